@@ -1,0 +1,102 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ToNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string AppOptions::HelpText() {
+  return R"(Usage: quorbelin [options]
+  --headless           run without a window or sound device, with a fixed frame time
+  --fps N              headless frames per second (default 60)
+  --frames N           stop after N frames
+  --seed S             seed of the game's random source (default 1)
+  --input FILE         play scripted input (one event per line: <seconds> <event> [args])
+  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, UIGallery, SoundBoard)
+  --stage-order N      start at this stage order (0..41)
+  --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
+  --size WxH           window size in pixels (default 540x960)
+  --safe-area X,Y,W,H  pretend the device's safe area is this pixel rectangle
+  --screenshot FILE    write the last frame as PNG and exit (with --frames)
+  --lang zh|en|ja      pretend the device language is this one
+  --host-config FILE   channel configuration answered by the desktop host
+  --video success|fail|none|ask   how the desktop host answers rewarded videos
+  --report             print one JSON line about the run at exit
+  --bot                let the bot play (with --seed)
+  --help               this text
+)";
+}
+
+bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto bad = [&](const char* message) {
+      if (error.empty()) error = message;
+      return false;
+    };
+    std::string v;
+    if (a == "--headless") headless = true;
+    else if (a == "--help" || a == "-h") help = true;
+    else if (a == "--report") report = true;
+    else if (a == "--bot") bot = true;
+    else if (a == "--fps") {
+      if (!value(v) || !ToNumber(v, fps) || fps <= 0 || fps > 1000)
+        return bad("--fps takes 1..1000");
+    } else if (a == "--frames") {
+      if (!value(v) || !ToNumber(v, frames) || frames < 0)
+        return bad("--frames takes a whole number");
+    } else if (a == "--seed") {
+      if (!value(v) || !ToNumber(v, seed))
+        return bad("--seed takes a whole number");
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      auto x = v.find('x');
+      if (x == std::string::npos || !ToNumber(v.substr(0, x), width) ||
+          !ToNumber(v.substr(x + 1), height) || width < 64 || height < 64)
+        return bad("--size takes WxH, e.g. 540x960");
+    } else if (a == "--safe-area") {
+      if (!value(v)) return false;
+      safeArea = v;
+    } else if (a == "--video") {
+      if (!value(v)) return false;
+      if (v != "success" && v != "fail" && v != "none" && v != "ask")
+        return bad("--video takes success, fail, none or ask");
+      video = v;
+    } else if (a == "--lang") {
+      if (!value(v)) return false;
+      if (v != "zh" && v != "en" && v != "ja") return bad("--lang takes zh, en or ja");
+      lang = v;
+    } else if (a == "--input") {
+      if (!value(inputFile)) return false;
+    } else if (a == "--scene") {
+      if (!value(scene)) return false;
+    } else if (a == "--stage-order") {
+      if (!value(stageOrder)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(dataDir)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(screenshot)) return false;
+    } else if (a == "--host-config") {
+      if (!value(hostConfig)) return false;
+    } else {
+      error = "unknown option " + a + " (see --help)";
+      return false;
+    }
+  }
+  return true;
+}

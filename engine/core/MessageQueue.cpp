@@ -1,0 +1,54 @@
+#include "engine/core/MessageQueue.h"
+
+#include <deque>
+#include <mutex>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+struct Message {
+  std::string object, method, text;
+};
+std::mutex queueMutex;
+std::deque<Message> queue;
+}  // namespace
+
+void MessageQueue::Post(std::string objectName, std::string methodName, std::string text) {
+  std::lock_guard lock(queueMutex);
+  queue.push_back({std::move(objectName), std::move(methodName), std::move(text)});
+}
+
+void MessageQueue::DeliverPending() {
+  std::deque<Message> batch;
+  {
+    std::lock_guard lock(queueMutex);
+    batch.swap(queue);
+  }
+  for (const Message& m : batch) {
+    GameObject* target = GameObject::FindByName(m.object);
+    bool delivered = false;
+    if (target)
+      for (Behaviour* b : target->GetComponents<Behaviour>())
+        if (b->IsActiveAndEnabled() && b->HandlesMessage(m.method)) {
+          b->DeliverMessage(m.method, m.text);
+          delivered = true;
+        }
+    if (!delivered)
+      Log::Warning("message " + m.method + " for object '" + m.object + "' has no receiver");
+  }
+}
+
+size_t MessageQueue::PendingCount() {
+  std::lock_guard lock(queueMutex);
+  return queue.size();
+}
+
+void MessageQueue::Clear() {
+  std::lock_guard lock(queueMutex);
+  queue.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Touch queries that read the same on desktop (mouse) and on a touch screen, and null-safe
+// callback calls.
+#include <functional>
+
+#include "engine/core/Math.h"
+
+class Util {
+ public:
+  enum class TouchInfo { BEGAN = 0, MOVED = 1, STATIONARY = 2, ENDED = 3, CANCELED = 4, NONE = 99 };
+
+  // Desktop (mouse pointer): button 0 went down → BEGAN, held → MOVED, went up → ENDED, else
+  // NONE. Touch screen: NONE without a finger, else the phase of touch 0.
+  static TouchInfo GetTouch();
+  // Pixels from the bottom-left corner; zero when nothing touches.
+  static engine::Vec3 GetTouchPosition();
+
+  template <class... Args>
+  static void SafeCall(const std::function<void(Args...)>& event, Args... args) {
+    if (event) event(args...);
+  }
+
+ private:
+  static inline engine::Vec3 TouchPosition{0};
+};
