@@ -20,18 +20,18 @@ void Component::RefreshLive() {
   bool active = owner_->ActiveInHierarchy() && !IsDestroyRequested();
   if (active && !woken_) {
     woken_ = true;
-    OnWake();
+    Runtime::Guarded("a wake handler", [this] { OnWake(); });
   }
   bool live = active && enabled_;
   if (live == live_) return;
   live_ = live;
   auto* behaviour = dynamic_cast<Behaviour*>(this);
   if (live) {
-    OnEnable();
+    Runtime::Guarded("an enable handler", [this] { OnEnable(); });
     if (behaviour && !behaviour->started_) Runtime::Get().pendingStarts_.push_back(behaviour);
   } else {
     if (behaviour && !owner_->ActiveInHierarchy()) behaviour->StopAllRoutines();
-    OnDisable();
+    Runtime::Guarded("a disable handler", [this] { OnDisable(); });
   }
 }
 

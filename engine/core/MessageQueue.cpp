@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -33,7 +34,7 @@ void MessageQueue::DeliverPending() {
     if (target)
       for (Behaviour* b : target->GetComponents<Behaviour>())
         if (b->IsActiveAndEnabled() && b->HandlesMessage(m.method)) {
-          b->DeliverMessage(m.method, m.text);
+          Runtime::Guarded("a host message handler", [&] { b->DeliverMessage(m.method, m.text); });
           delivered = true;
         }
     if (!delivered)

@@ -1,6 +1,5 @@
 #include "engine/core/Routine.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/core/Behaviour.h"
@@ -23,15 +22,15 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
+// The routine ends where it threw; a routine awaiting it goes on.
 void Routine::promise_type::unhandled_exception() {
   try {
     std::rethrow_exception(std::current_exception());
   } catch (const std::exception& e) {
-    Log::Error(std::string("a routine threw: ") + e.what());
+    Log::Error(std::string("exception in a routine: ") + e.what());
   } catch (...) {
-    Log::Error("a routine threw an unknown exception");
+    Log::Error("unknown exception in a routine");
   }
-  std::terminate();
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {

@@ -15,6 +15,16 @@ namespace {
 Runtime* current = nullptr;
 }
 
+void Runtime::Guarded(const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("exception in ") + hook + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string("unknown exception in ") + hook);
+  }
+}
+
 struct Runtime::DelayedCall {
   uint64_t id;
   Ref<Behaviour> owner;
@@ -108,9 +118,9 @@ void Runtime::RemoveDestroyed() {
       if (owner.IsDestroyRequested()) continue;  // goes with its object below
       if (c->live_) {
         c->live_ = false;
-        c->OnDisable();
+        Guarded("a disable handler", [c] { c->OnDisable(); });
       }
-      if (c->woken_) c->OnDestroy();
+      if (c->woken_) Guarded("a destroy handler", [c] { c->OnDestroy(); });
       ForgetBehaviour(behaviours_, c);
       ForgetBehaviour(pendingStarts_, c);
       auto& list = owner.components_;
@@ -134,11 +144,11 @@ void Runtime::RemoveDestroyed() {
         for (auto& c : o->components_)
           if (c->live_) {
             c->live_ = false;
-            c->OnDisable();
+            Guarded("a disable handler", [&c] { c->OnDisable(); });
           }
       for (GameObject* o : order)
         for (auto& c : o->components_)
-          if (c->woken_) c->OnDestroy();
+          if (c->woken_) Guarded("a destroy handler", [&c] { c->OnDestroy(); });
       std::reverse(order.begin(), order.end());
       for (GameObject* o : order) {
         auto listeners = std::move(o->destroyListeners_);
@@ -179,7 +189,8 @@ void Runtime::RunFixedStep() {
   clock_.inFixedStep = true;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_ && !b->IsDestroyRequested()) b->OnFixedStep();
+    if (b && b->live_ && b->started_ && !b->IsDestroyRequested())
+      Guarded("a fixed step", [b] { b->OnFixedStep(); });
   }
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_))
     s->FixedStep(static_cast<float>(Clock::FixedStep));
@@ -194,7 +205,7 @@ void Runtime::RunStarts() {
     Behaviour* b = pendingStarts_[i];
     if (!b || b->started_ || !b->live_ || b->IsDestroyRequested()) continue;
     b->started_ = true;
-    b->OnStart();
+    Guarded("a start handler", [b] { b->OnStart(); });
   }
   pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),
                                       [](Behaviour* b) { return !b || b->started_; }),
@@ -237,7 +248,7 @@ void Runtime::RunDelayedCalls() {
     if (c->interval < 0) c->cancelled = true;
     else c->due += std::max(c->interval, 1e-6);
     std::function<void()> fn = c->fn;
-    fn();
+    Guarded("a delayed call", fn);
   }
   delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(),
                                      [](auto& c) { return c->cancelled; }),
@@ -271,7 +282,8 @@ void Runtime::Frame(double realDelta) {
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_ && !b->IsDestroyRequested()) b->OnUpdate();
+    if (b && b->live_ && b->started_ && !b->IsDestroyRequested())
+      Guarded("an update", [b] { b->OnUpdate(); });
   }
 
   routines_.ResumeDue(c.frameCount, c.gameTime, c.unscaledTime);
@@ -280,7 +292,8 @@ void Runtime::Frame(double realDelta) {
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_ && !b->IsDestroyRequested()) b->OnLateUpdate();
+    if (b && b->live_ && b->started_ && !b->IsDestroyRequested())
+      Guarded("a late update", [b] { b->OnLateUpdate(); });
   }
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->LateUpdate();
 

@@ -64,6 +64,10 @@ class Runtime {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // Runs a game hook; an exception that escapes it is logged and the frame goes on (the rest
+  // of that hook does not run).
+  static void Guarded(const char* hook, const std::function<void()>& call);
+
   uint64_t AddDelayedCall(Behaviour* owner, std::function<void()> fn, double delay,
                           double interval);
   void CancelDelayedCall(uint64_t id);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -31,6 +33,34 @@ TEST(MessageQueueTest, MessagesFromAnyThreadArriveBetweenFramesInOrder) {
   rt.Frame(0.016);
   EXPECT_EQ(r->got, (std::vector<std::string>{"0", "1", "2"}));
   EXPECT_EQ(MessageQueue::PendingCount(), 0u);
+}
+
+class Thrower : public Behaviour {
+ public:
+  int updates = 0;
+  void OnWake() override {
+    RegisterMessage("boom", [](const std::string&) { throw std::runtime_error("no such method"); });
+  }
+  void OnUpdate() override {
+    if (++updates == 1) throw std::runtime_error("first update fails");
+  }
+};
+
+TEST(MessageQueueTest, AnExceptionInAHandlerIsLoggedAndTheGameGoesOn) {
+  Runtime rt;
+  std::vector<std::string> errors;
+  int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Error) errors.push_back(line);
+  });
+  auto* t = GameObject::Create("Thrower")->AddComponent<Thrower>();
+  MessageQueue::Post("Thrower", "boom", "");
+  rt.Frame(0.016);
+  rt.Frame(0.016);
+  Log::RemoveSink(sink);
+  EXPECT_EQ(t->updates, 2);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("no such method"), std::string::npos);
+  EXPECT_NE(errors[1].find("first update fails"), std::string::npos);
 }
 
 TEST(RandomTest, TheSameSeedGivesTheSameSequenceAndRangesHoldTheirBounds) {
