@@ -1,0 +1,49 @@
+#pragma once
+// The preference file on SQLite: one table of (key, type, value) rows. Every write runs as its
+// own transaction, committed and synced to the disk before the call returns (write-ahead log,
+// full sync), so a process killed at any moment, or a power cut, leaves every committed value
+// in place and the file consistent.
+// Statements are prepared once and always bound, never built from keys or values.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/PreferenceValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceDatabase {
+ public:
+  // Opens (or creates) `file` and fills `values` with its rows. A file that cannot be read or
+  // is not a sound preference database is renamed to "<file>.corrupt-<UTC time>" (its
+  // write-ahead log alongside, with "-wal" appended), logged, and replaced by an empty one.
+  // Returns null, with the reason logged, when no usable file can be had (e.g. the folder is
+  // read-only or another process holds the file locked).
+  static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
+                                                  std::map<std::string, PreferenceValue>& values);
+  ~PreferenceDatabase();
+  PreferenceDatabase(const PreferenceDatabase&) = delete;
+  PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
+
+  // Each returns true once the change is committed; false (logged) when it failed.
+  bool Write(const std::string& key, const PreferenceValue& value);
+  bool Delete(const std::string& key);
+  bool DeleteAll();
+
+ private:
+  PreferenceDatabase() = default;
+  bool TryOpen(const std::filesystem::path& file, std::map<std::string, PreferenceValue>& values,
+               bool& damaged, std::string& reason);
+  bool Run(sqlite3_stmt* statement, const char* what);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/assets/ResourceStore.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <exception>
+#include <set>
+#include <system_error>
+#include <typeinfo>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool IsHidden(const std::filesystem::path& name) {
+  const std::string text = name.filename().string();
+  return !text.empty() && text[0] == '.';
+}
+
+bool SameKind(const LoadedAsset& a, const LoadedAsset& b) {
+  return a.asset && b.asset && typeid(*a.asset) == typeid(*b.asset);
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {
+  RegisterLoader({".json", ".txt"}, &TextAsset::Load);
+}
+
+ResourceStore& ResourceStore::Default() {
+  static ResourceStore store(AssetRoot::Find());
+  return store;
+}
+
+void ResourceStore::SetRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+  Rescan();
+}
+
+void ResourceStore::Rescan() {
+  index_.clear();
+  indexed_ = false;
+  loaded_.clear();
+}
+
+void ResourceStore::RegisterLoader(const std::vector<std::string>& extensions, AssetLoader loader) {
+  for (const std::string& extension : extensions) {
+    assert(extension.size() > 1 && extension[0] == '.' && "an extension starts with a dot");
+    loaders_[Lower(extension)] = loader;
+  }
+}
+
+void ResourceStore::Register(const std::string& path, LoadedAsset asset) {
+  assert(asset.asset && "a registration needs an asset");
+  std::vector<LoadedAsset>& at = registered_[path];
+  auto same = std::find_if(at.begin(), at.end(),
+                           [&asset](const LoadedAsset& other) { return SameKind(asset, other); });
+  if (same != at.end()) {
+    *same = std::move(asset);
+  } else {
+    at.push_back(std::move(asset));
+  }
+}
+
+void ResourceStore::RegisterPrefab(const std::string& path, Prefab::Recipe recipe) {
+  Register(path, {std::make_shared<Prefab>(std::move(recipe)), {}});
+}
+
+void ResourceStore::Unregister(const std::string& path) {
+  registered_.erase(path);
+}
+
+void ResourceStore::Visit(const std::string& path, const Visitor& visit) {
+  auto offer = [&visit](const LoadedAsset& entry) {
+    if (entry.asset && visit(entry.asset)) return true;
+    for (const auto& part : entry.parts) {
+      if (part && visit(part)) return true;
+    }
+    return false;
+  };
+  if (auto it = registered_.find(path); it != registered_.end()) {
+    for (const LoadedAsset& entry : it->second) {
+      if (offer(entry)) return;
+    }
+  }
+  if (!indexed_) BuildIndex();
+  auto files = index_.find(path);
+  if (files == index_.end()) return;
+  for (const std::filesystem::path& file : files->second) {
+    const LoadedAsset* entry = LoadFile(path, file);
+    if (entry && offer(*entry)) return;
+  }
+}
+
+const AssetLoader* ResourceStore::LoaderFor(const std::filesystem::path& file) const {
+  auto it = loaders_.find(Lower(file.extension().string()));
+  return it == loaders_.end() ? nullptr : &it->second;
+}
+
+const LoadedAsset* ResourceStore::LoadFile(const std::string& path,
+                                           const std::filesystem::path& file) {
+  const AssetLoader* loader = LoaderFor(file);
+  if (!loader) return nullptr;  // no layer loads this kind of file (yet)
+  auto cached = loaded_.find(file.string());
+  if (cached != loaded_.end()) return &cached->second;
+  LoadedAsset entry;
+  try {
+    entry = (*loader)(AssetFile{path, file});
+  } catch (const std::exception& e) {
+    Log::Warning("asset " + file.string() + " cannot be loaded: " + e.what());
+    entry = {};
+  }
+  return &loaded_.emplace(file.string(), std::move(entry)).first->second;
+}
+
+void ResourceStore::BuildIndex() const {
+  indexed_ = true;
+  index_.clear();
+  std::error_code ec;
+  if (root_.empty() || !std::filesystem::is_directory(root_, ec)) return;
+  auto options = std::filesystem::directory_options::skip_permission_denied;
+  std::filesystem::recursive_directory_iterator it(root_, options, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (IsHidden(it->path())) {
+      if (it->is_directory(ec)) it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file(ec) || !it->path().has_extension()) continue;
+    std::filesystem::path relative = it->path().lexically_relative(root_);
+    relative.replace_extension();
+    index_[relative.generic_string()].push_back(it->path());
+  }
+  if (ec) Log::Warning("asset folder " + root_.string() + " listed partly: " + ec.message());
+  for (auto& [path, files] : index_) {
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+      return Lower(a.extension().string()) < Lower(b.extension().string());
+    });
+  }
+}
+
+void ResourceStore::Tick() {
+  for (auto& complete : std::exchange(pending_, {})) complete();
+}
+
+std::vector<std::string> ResourceStore::List(const std::string& folder) const {
+  if (!indexed_) BuildIndex();
+  const std::string prefix = folder.empty() ? "" : folder + "/";
+  std::set<std::string> paths;
+  auto take = [&](const std::string& path) {
+    if (path.compare(0, prefix.size(), prefix) == 0) paths.insert(path);
+  };
+  for (const auto& [path, files] : index_) {
+    const bool loadable = std::any_of(files.begin(), files.end(),
+                                      [this](const auto& file) { return LoaderFor(file); });
+    if (loadable) take(path);
+  }
+  for (const auto& [path, entries] : registered_) take(path);
+  return {paths.begin(), paths.end()};
+}
+
+}  // namespace engine

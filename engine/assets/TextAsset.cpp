@@ -1,0 +1,40 @@
+#include "engine/assets/TextAsset.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TextAsset::TextAsset(std::string text, std::string source)
+    : text_(std::move(text)), source_(std::move(source)) {}
+
+TextAsset::~TextAsset() = default;
+
+const nlohmann::json* TextAsset::Json() const {
+  if (!parsed_) {
+    parsed_ = true;
+    nlohmann::json value = nlohmann::json::parse(text_, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
+      Log::Warning("text asset " + source_ + " is not valid JSON");
+    } else {
+      json_ = std::make_unique<nlohmann::json>(std::move(value));
+    }
+  }
+  return json_.get();
+}
+
+LoadedAsset TextAsset::Load(const AssetFile& file) {
+  std::ifstream in(file.file, std::ios::binary);
+  std::string text;
+  if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), {});
+  if (!in.is_open() || in.bad()) {
+    Log::Warning("text asset " + file.file.string() + " cannot be read");
+    return {};
+  }
+  return {std::make_shared<TextAsset>(std::move(text), file.file.string()), {}};
+}
+
+}  // namespace engine
