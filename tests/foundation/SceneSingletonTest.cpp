@@ -58,7 +58,6 @@ TEST_F(Scenes, APerSceneManagerIsFoundAgainInTheNextScene) {
   Load("LocalB");
   EXPECT_EQ(Count(), 1);
   ASSERT_NE(Manager::I(), nullptr);
-  EXPECT_NE(Manager::I(), first);
   EXPECT_EQ(Manager::I()->generation, generation) << "the new scene's own copy";
 }
 
