@@ -87,7 +87,7 @@ void Apply(const InputEvent& e) {
 // Virtual buttons are made of keys and pad buttons.
 const std::map<std::string, std::pair<std::string, std::string>>& Virtuals() {
   static const std::map<std::string, std::pair<std::string, std::string>> v{
-      {"Submit", {"Return", "joystick button 0"}}, {"Cancel", {"Escape", "joystick button 1"}}};
+      {"Submit", {"Return", "joystick button 16"}}, {"Cancel", {"Escape", "joystick button 17"}}};
   return v;
 }
 
@@ -129,13 +129,13 @@ float Input::GetAxis(const std::string& name) {
   if (name == "Horizontal") {
     keys = KeyAxis("Left", "A", "Right", "D");
     stick = s.padAxes.count("LeftX") ? s.padAxes["LeftX"] : 0;
-    dpad = (s.pads.held.count("joystick button 14") ? 1.f : 0.f) -
-           (s.pads.held.count("joystick button 13") ? 1.f : 0.f);
+    dpad = (s.pads.held.count("joystick button 3") ? 1.f : 0.f) -
+           (s.pads.held.count("joystick button 2") ? 1.f : 0.f);
   } else if (name == "Vertical") {
     keys = KeyAxis("Down", "S", "Up", "W");
     stick = s.padAxes.count("LeftY") ? s.padAxes["LeftY"] : 0;
-    dpad = (s.pads.held.count("joystick button 11") ? 1.f : 0.f) -
-           (s.pads.held.count("joystick button 12") ? 1.f : 0.f);
+    dpad = (s.pads.held.count("joystick button 0") ? 1.f : 0.f) -
+           (s.pads.held.count("joystick button 1") ? 1.f : 0.f);
   } else {
     return s.padAxes.count(name) ? s.padAxes[name] : 0;
   }

@@ -5,8 +5,8 @@
 //
 // Names: keys by their printed name ("Space", "Escape", "Return", "R", "Left", "Right", "Up",
 // "Down", "A".."Z", "0".."9"); game-pad buttons as "joystick button N" (numbering in
-// engine/input/README.md); virtual buttons "Submit" (Return, or the pad's south button 0) and
-// "Cancel" (Escape, or the pad's east button 1); axes "Horizontal" and "Vertical" in -1..1
+// engine/platform/README.md); virtual buttons "Submit" (Return, or the pad's south button 16)
+// and "Cancel" (Escape, or the east button 17); axes "Horizontal" and "Vertical" in -1..1
 // (arrow keys, A/D and W/S, the pad's left stick and d-pad).
 #include <string>
 #include <vector>

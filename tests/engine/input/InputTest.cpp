@@ -35,16 +35,16 @@ TEST_F(InputFixture, APressAndAReleaseInOneFrameBothShow) {
 }
 
 TEST_F(InputFixture, HeldKeysPadButtonsAndVirtualButtons) {
-  Script("0 key-down Return\n0 pad-down 3\n0.05 key-up Return\n");
+  Script("0 key-down Return\n0 pad-down 18\n0.05 key-up Return\n");
   rt.Frame(1.0 / 60);
   EXPECT_TRUE(Input::GetButtonDown("Submit"));
-  EXPECT_TRUE(Input::GetButtonDown("joystick button 3"));
+  EXPECT_TRUE(Input::GetButtonDown("joystick button 18"));
   rt.Frame(1.0 / 60);
   EXPECT_TRUE(Input::GetButton("Submit"));
   EXPECT_FALSE(Input::GetButtonDown("Submit"));
   rt.Frame(1.0 / 60);  // 0.05 s: the release is due
   EXPECT_TRUE(Input::GetButtonUp("Submit"));
-  EXPECT_TRUE(Input::GetButton("joystick button 3"));
+  EXPECT_TRUE(Input::GetButton("joystick button 18"));
 }
 
 TEST_F(InputFixture, TouchesKeepTheirIdAndGoThroughTheirPhases) {

@@ -1,0 +1,76 @@
+#include "engine/render/RenderSystem.h"
+
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace engine {
+
+namespace {
+
+// Enabled components of type T on active objects, in object creation order.
+template <class T>
+std::vector<T*> ActiveComponents() {
+  std::vector<T*> out;
+  for (GameObject* o : Runtime::Get().Objects()) {
+    if (o->IsDestroyRequested() || !o->ActiveInHierarchy()) continue;
+    for (T* c : o->GetComponents<T>())
+      if (c->IsActiveAndEnabled()) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Renderer* renderer) : renderer_(renderer) {}
+
+void RenderSystem::LateUpdate() {
+  float dt = Time::DeltaTime();
+  std::vector<VirtualCamera*> cameras = ActiveComponents<VirtualCamera>();
+  for (VirtualCamera* c : cameras) c->Step(dt);
+  for (CameraBrain* brain : ActiveComponents<CameraBrain>()) brain->Step(dt, cameras);
+}
+
+void RenderSystem::Render() {
+  if (!renderer_) return;
+  FrameTarget target = target_.value_or(FrameTarget{0, {Screen::Width(), Screen::Height()}});
+  if (target.size.width <= 0 || target.size.height <= 0) return;
+
+  LightSettings light = SkySettings::LightFor(look_, renderer_->Light());
+  std::vector<DirectionalLight*> lights = ActiveComponents<DirectionalLight>();
+  if (!lights.empty()) {
+    const DirectionalLight& sun = *lights.front();
+    light.direction = sun.OwnerTransform().Forward();
+    Color tint = sun.GetColor();
+    light.color = {light.color.r * tint.r, light.color.g * tint.g, light.color.b * tint.b};
+    light.intensity *= sun.Intensity();
+    light.shadows = sun.Shadows();
+  }
+  renderer_->SetLight(light);
+  renderer_->SetSky(SkySettings::For(look_));
+  renderer_->SetFog(SkySettings::FogFor(look_, renderer_->Fog()));
+
+  std::vector<Camera*> cameras = ActiveComponents<Camera>();
+  if (!cameras.empty()) renderer_->SetCamera(cameras.front()->View());
+
+  renderer_->Clear();
+  for (MeshRenderer* m : ActiveComponents<MeshRenderer>()) {
+    DrawItem item;
+    item.mesh = renderer_->Mesh(m->GetShape());
+    item.material = m->GetMaterial();
+    item.world = m->OwnerTransform().LocalToWorldMatrix();
+    item.castsShadow = m->CastsShadows();
+    renderer_->Submit(item);
+  }
+  renderer_->Render(target);
+}
+
+}  // namespace engine

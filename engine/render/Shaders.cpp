@@ -1,0 +1,157 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::Shaders {
+
+const char* const SurfaceVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uWorld;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+  vec4 world = uWorld * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vLight = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Lighting: wrapped Lambert from the sun (soft terminator), hemisphere ambient, a shadow map read
+// with two hardware-filtered taps (four cost three times as much on the software renderer),
+// world-space patterns, exponential fog toward the horizon colour.
+const char* const SurfaceFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform vec4 uPatternColor;
+uniform int uPattern;
+uniform float uPatternScale;
+uniform int uHasTexture;
+uniform sampler2D uTexture;
+uniform float uEmission;
+uniform int uUnlit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowSoftness;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogParams;
+out vec4 fragColor;
+
+float PatternMask(vec3 p, vec3 n) {
+  vec3 a = abs(n);
+  vec2 plane = a.y >= a.x && a.y >= a.z ? p.xz : (a.x >= a.z ? p.zy : p.xy);
+  vec2 cell = floor(plane / uPatternScale);
+  if (uPattern == 1) return mod(cell.x + cell.y, 2.0);
+  return step(0.5, fract((p.x + p.y + p.z) / (2.0 * uPatternScale)));
+}
+
+float Shadow(vec3 n, vec3 l) {
+  if (uShadows == 0) return 1.0;
+  vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, l), 0.0, 1.0);
+  s.z -= uShadowTexel * (1.5 + 6.0 * slope);
+  float r = uShadowTexel * uShadowSoftness;
+  return 0.5 * (texture(uShadowMap, vec3(s.xy + vec2(-r, r * 0.5), s.z)) +
+                texture(uShadowMap, vec3(s.xy + vec2(r, -r * 0.5), s.z)));
+}
+
+void main() {
+  vec4 base = uColor;
+  if (uHasTexture == 1) base *= texture(uTexture, vUv);
+  if (uPattern != 0) base.rgb = mix(base.rgb, uPatternColor.rgb, PatternMask(vWorld, vNormal) * uPatternColor.a);
+  if (uUnlit == 1) {
+    fragColor = base;
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  float facing = dot(n, uToLight);
+  float direct = clamp(facing * 0.85 + 0.15, 0.0, 1.0) * step(0.0, facing + 0.15);
+  direct *= Shadow(n, uToLight);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 lit = base.rgb * (ambient + uLightColor * direct);
+  vec3 colour = mix(lit, base.rgb, uEmission);
+  if (uFog == 1) {
+    float d = max(length(vWorld - uCameraPosition) - uFogParams.x, 0.0);
+    colour = mix(colour, uFogColor, 1.0 - exp(-uFogParams.y * d));
+  }
+  fragColor = vec4(colour, base.a);
+}
+)";
+
+const char* const DepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uWorldViewProjection;
+void main() { gl_Position = uWorldViewProjection * vec4(aPosition, 1.0); }
+)";
+
+const char* const DepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+// A full-screen triangle at the far plane; each pixel's view direction picks its colour.
+const char* const SkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+  vDirection = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform float uStarDensity;
+out vec4 fragColor;
+
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+void main() {
+  vec3 d = normalize(vDirection);
+  float up = clamp(d.y, 0.0, 1.0);
+  vec3 colour = mix(uHorizon, uTop, pow(up, 0.55));
+  if (uStarDensity > 0.0 && d.y > 0.08) {
+    vec3 p = d * 90.0;
+    vec3 cell = floor(p);
+    float h = Hash(cell);
+    if (h < uStarDensity) {
+      vec3 centre = cell + 0.5 + (vec3(Hash(cell + 1.7), Hash(cell + 3.1), Hash(cell + 5.3)) - 0.5) * 0.5;
+      float glow = smoothstep(0.22, 0.0, length(p - centre));
+      colour = mix(colour, vec3(1.0, 0.98, 0.9), glow * smoothstep(0.08, 0.3, d.y));
+    }
+  }
+  fragColor = vec4(colour, 1.0);
+}
+)";
+
+}  // namespace engine::Shaders

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/MeshData.h"
+
+namespace engine {
+namespace {
+
+struct ShapeCase {
+  const char* name;
+  ShapeDesc desc;
+  Vec3 extent;  // half the bounding box (m)
+};
+
+// The point a surface point's outward direction is measured from: the shape's centre line.
+Vec3 Core(const ShapeDesc& d, Vec3 p) {
+  switch (d.shape) {
+    case Shape::Capsule: {
+      float half = std::max(d.height / 2 - d.radius, 0.f);
+      return {0, std::clamp(p.y, -half, half), 0};
+    }
+    case Shape::Plane:
+      return {p.x, -1, p.z};
+    default:
+      return {0, 0, 0};
+  }
+}
+
+class MeshShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(MeshShapes, TrianglesWindOutwardNormalsAreUnitAndTheSizeMatches) {
+  const ShapeCase& c = GetParam();
+  MeshData m = MeshData::Build(c.desc);
+  ASSERT_FALSE(m.indices.empty());
+  ASSERT_EQ(m.indices.size() % 3, 0u);
+  Vec3 lo(1e9f), hi(-1e9f);
+  for (const MeshVertex& v : m.vertices) {
+    EXPECT_NEAR(glm::length(v.normal), 1, 1e-4f);
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(hi[axis], c.extent[axis], 1e-4f) << c.name << " axis " << axis;
+    EXPECT_NEAR(lo[axis], -c.extent[axis], 1e-4f) << c.name << " axis " << axis;
+  }
+  int inward = 0;
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    for (int k = 0; k < 3; ++k) ASSERT_LT(m.indices[i + k], m.vertices.size());
+    Vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+         cc = m.vertices[m.indices[i + 2]].position;
+    Vec3 n = glm::cross(b - a, cc - a);
+    if (glm::length(n) < 1e-9f) continue;  // degenerate slivers at the poles
+    Vec3 centroid = (a + b + cc) / 3.f;
+    if (glm::dot(n, centroid - Core(c.desc, centroid)) <= 0) ++inward;
+  }
+  EXPECT_EQ(inward, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllShapes, MeshShapes,
+    ::testing::Values(ShapeCase{"box", ShapeDesc::Box({2, 1, 3}), {1, 0.5f, 1.5f}},
+                      ShapeCase{"sphere", ShapeDesc::Sphere(0.7f), {0.7f, 0.7f, 0.7f}},
+                      ShapeCase{"capsule", ShapeDesc::Capsule(0.25f, 1.5f), {0.25f, 0.75f, 0.25f}},
+                      ShapeCase{
+                          "short capsule", ShapeDesc::Capsule(0.5f, 0.4f), {0.5f, 0.5f, 0.5f}},
+                      ShapeCase{"cylinder", ShapeDesc::Cylinder(0.5f, 3), {0.5f, 1.5f, 0.5f}},
+                      ShapeCase{"plane", ShapeDesc::Plane(4, 6), {2, 0, 3}}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace engine
