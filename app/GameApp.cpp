@@ -2,43 +2,100 @@
 
 #include <cstdio>
 
-#include "app/CoreSandbox.h"
+#include "app/InputBridge.h"
+#include "app/PlatformSystem.h"
+#include "app/Scenes.h"
+#include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+
+namespace {
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "quorbelin: %s\n", message.c_str());
+  return code;
+}
+
+}  // namespace
 
 int GameApp::Run() {
+  if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
+  std::string error;
+  if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
+
+  engine::PlatformSettings settings;
+  settings.headless = options_.headless;
+  settings.size = {options_.width, options_.height};
+  settings.headlessFrameSeconds = 1.f / options_.fps;
+  if (options_.safeArea) {
+    auto area = engine::ParsePixelRect(*options_.safeArea);
+    if (!area) return Fail(2, "--safe-area takes X,Y,W,H in whole pixels");
+    settings.safeArea = *area;
+  }
+  std::unique_ptr<engine::Platform> platform = engine::Platform::Create(settings, error);
+  if (!platform) return Fail(1, error);
+
+  std::unique_ptr<engine::Renderer> renderer;
+  if (platform->HasGraphics()) {
+    renderer = engine::Renderer::Create(error);
+    if (!renderer) return Fail(1, error);
+  }
+
   engine::Runtime runtime;
   engine::Random::Seed(options_.seed);
-  RegisterCoreSandbox();
+  engine::Input::SetPointerIsMouse(true);
+
+  InputBridge bridge(platform->ScreenSize().height);
+  bridge.onQuit = [&] { runtime.RequestQuit(); };
+  bridge.onPause = [&](bool paused) { runtime.NotifyApplicationPause(paused); };
+  platform->SetEventSink(&bridge);
 
   engine::InputSystem input;
   if (!options_.inputFile.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();
-    std::string error;
-    if (!script->LoadFile(options_.inputFile, error)) {
-      std::fprintf(stderr, "quorbelin: %s\n", error.c_str());
-      return 2;
-    }
+    if (!script->LoadFile(options_.inputFile, error)) return Fail(2, error);
     input.SetScript(std::move(script));
   }
-  runtime.AddSystem(&input);
 
-  std::string scene = options_.scene.empty() ? "CoreSandbox" : options_.scene;
-  if (!engine::SceneManager::Exists(scene)) {
-    std::fprintf(stderr, "quorbelin: no scene named '%s'\n", scene.c_str());
-    return 2;
-  }
+  engine::ResourceStore& store = engine::ResourceStore::Default();
+  PlatformSystem platformSystem(*platform);
+  engine::AssetRequestSystem assetRequests(store);
+  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless),
+                            store.Root().string());
+  engine::PhysicsSystem physics;
+  engine::RenderSystem render(renderer.get());
+  // Frame order of the devices: platform events, then the input snapshot, then the rest.
+  for (engine::EngineSystem* s : std::initializer_list<engine::EngineSystem*>{
+           &platformSystem, &input, &assetRequests, &audio, &physics, &render})
+    runtime.AddSystem(s);
+
+  RegisterScenes();
+  std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
+  if (!engine::SceneManager::Exists(scene)) return Fail(2, "no scene named '" + scene + "'");
   engine::SceneManager::Load(scene);
 
-  const double frameTime = 1.0 / options_.fps;
+  double last = platform->Now();
   for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-    runtime.Frame(frameTime);
-    if (runtime.QuitRequested()) break;
+    double now = platform->Now();
+    double delta = options_.headless ? 1.0 / options_.fps : now - last;
+    last = now;
+    runtime.Frame(delta);
+    bool lastFrame = options_.frames >= 0 && frame + 1 == options_.frames;
+    if (lastFrame && !options_.screenshot.empty() && !platform->SaveScreenshot(options_.screenshot))
+      return Fail(1, "could not write the screenshot " + options_.screenshot);
+    platform->Present();
+    if (runtime.QuitRequested() || platform->QuitRequested()) break;
   }
   return 0;
 }
