@@ -1,0 +1,240 @@
+#include "engine/ui/FontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct FoundFile {
+  std::string path;
+  int index = 0;
+};
+
+// The file fontconfig matches for `pattern`; empty when its family is not `family` (the
+// closest match of another family would give wrong glyph shapes for the chain).
+FoundFile FindFace(const char* pattern, const char* family) {
+  FoundFile found;
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (!pat) return found;
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  if (match) {
+    FcChar8* file = nullptr;
+    FcChar8* matchedFamily = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        strcasecmp(reinterpret_cast<const char*>(matchedFamily), family) == 0) {
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      found.path = reinterpret_cast<const char*>(file);
+      found.index = index;
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pat);
+  return found;
+}
+
+// Copies the ink of a rendered glyph surface into `rgba` and returns its box in the surface.
+struct Ink {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
+  bool Empty() const { return x1 < x0; }
+};
+
+Ink FindInk(SDL_Surface* s) {
+  Ink ink{s->w, s->h, -1, -1};
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 0) {
+        ink.x0 = std::min(ink.x0, x);
+        ink.x1 = std::max(ink.x1, x);
+        ink.y0 = std::min(ink.y0, y);
+        ink.y1 = std::max(ink.y1, y);
+      }
+  }
+  return ink;
+}
+
+SDL_Surface* RenderGlyph(TTF_Font* font, char32_t cp, SDL_Color color) {
+  SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, cp, color);
+  if (!raw) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  return rgba;
+}
+
+// Source-over of `src` (straight alpha) onto `dst` at (dx, dy); both RGBA32.
+void BlendOnto(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
+  for (int y = 0; y < src->h; ++y) {
+    const int ty = y + dy;
+    if (ty < 0 || ty >= dst->h) continue;
+    const auto* s = static_cast<const uint8_t*>(src->pixels) + y * src->pitch;
+    auto* d = static_cast<uint8_t*>(dst->pixels) + ty * dst->pitch;
+    for (int x = 0; x < src->w; ++x) {
+      const int tx = x + dx;
+      if (tx < 0 || tx >= dst->w) continue;
+      const float sa = s[x * 4 + 3] / 255.f;
+      const float da = d[tx * 4 + 3] / 255.f;
+      const float oa = sa + da * (1 - sa);
+      for (int k = 0; k < 3; ++k) {
+        const float c = oa > 0 ? (s[x * 4 + k] * sa + d[tx * 4 + k] * da * (1 - sa)) / oa : 0;
+        d[tx * 4 + k] = static_cast<uint8_t>(std::clamp(c, 0.f, 255.f));
+      }
+      d[tx * 4 + 3] = static_cast<uint8_t>(std::clamp(oa * 255.f, 0.f, 255.f));
+    }
+  }
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    Log::Error(std::string("UI text: SDL_ttf failed to start: ") + TTF_GetError());
+    return;
+  }
+  if (!FcInit()) Log::Warning("UI text: fontconfig failed to start");
+  struct Wanted {
+    const char* pattern;
+    const char* family;
+    int* slot;
+    bool cjk;
+  };
+  const Wanted wanted[] = {
+      {"DejaVu Sans:style=Book", "DejaVu Sans", &latinRegular_, false},
+      {"DejaVu Sans:style=Bold", "DejaVu Sans", &latinBold_, false},
+      {"WenQuanYi Micro Hei", "WenQuanYi Micro Hei", &cjk_, true},
+  };
+  for (const Wanted& w : wanted) {
+    FoundFile f = FindFace(w.pattern, w.family);
+    if (f.path.empty()) {
+      Log::Warning(std::string("UI text: font not found: ") + w.pattern);
+      continue;
+    }
+    *w.slot = static_cast<int>(faces_.size());
+    faces_.push_back({f.path, f.index, w.cjk});
+  }
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : open_)
+    if (font) TTF_CloseFont(font);
+}
+
+std::vector<std::string> FontLibrary::FaceFiles() const {
+  std::vector<std::string> out;
+  for (const Face& f : faces_) out.push_back(f.path + "#" + std::to_string(f.index));
+  return out;
+}
+
+std::vector<int> FontLibrary::Chain(FontWeight weight) const {
+  std::vector<int> chain;
+  const int latin = weight == FontWeight::Bold && latinBold_ >= 0 ? latinBold_ : latinRegular_;
+  if (latin >= 0) chain.push_back(latin);
+  if (cjk_ >= 0) chain.push_back(cjk_);
+  if (chain.empty() && latinBold_ >= 0) chain.push_back(latinBold_);
+  return chain;
+}
+
+TTF_Font* FontLibrary::Open(int face, int pixelSize, int outline, bool syntheticBold) {
+  const auto key = std::make_tuple(face, pixelSize, outline, syntheticBold);
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  const Face& f = faces_[face];
+  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+  if (!font) {
+    Log::Warning("UI text: cannot open " + f.path + ": " + TTF_GetError());
+  } else {
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font, outline);
+    if (syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  open_[key] = font;
+  return font;
+}
+
+FontMetrics FontLibrary::Metrics(int pixelSize, FontWeight weight) {
+  assert(pixelSize > 0 && "font pixel size must be positive");
+  FontMetrics m;
+  for (int face : Chain(weight)) {
+    TTF_Font* font = Open(face, pixelSize, 0, false);
+    if (!font) continue;
+    m.ascent = std::max(m.ascent, static_cast<float>(TTF_FontAscent(font)));
+    m.descent = std::max(m.descent, static_cast<float>(-TTF_FontDescent(font)));
+    m.lineHeight = std::max(m.lineHeight, static_cast<float>(TTF_FontLineSkip(font)));
+  }
+  if (m.lineHeight <= 0) {  // no font at all: keep layout sane for the placeholder boxes
+    m.ascent = pixelSize * 0.8f;
+    m.descent = pixelSize * 0.2f;
+    m.lineHeight = pixelSize * 1.2f;
+  }
+  return m;
+}
+
+bool FontLibrary::Rasterize(char32_t cp, int pixelSize, FontWeight weight, int outline,
+                            GlyphBitmap* out) {
+  assert(pixelSize > 0 && pixelSize <= 512 && "glyph pixel size out of range");
+  for (int face : Chain(weight)) {
+    const bool syntheticBold = weight == FontWeight::Bold && faces_[face].cjk;
+    TTF_Font* font = Open(face, pixelSize, 0, syntheticBold);
+    if (!font || !TTF_GlyphIsProvided32(font, cp)) continue;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance);
+    *out = GlyphBitmap{};
+    out->advance = static_cast<float>(advance);
+    SDL_Surface* fill = RenderGlyph(font, cp, SDL_Color{255, 255, 255, 255});
+    if (!fill) return true;  // provided but nothing to draw (a space)
+    const Ink ink = FindInk(fill);
+    if (ink.Empty()) {
+      SDL_FreeSurface(fill);
+      return true;
+    }
+    // The rendered surface puts the pen at x = max(0, -minx) on the baseline y = ascent.
+    const int originX = std::max(0, -minx);
+    const int baseline = TTF_FontAscent(font);
+    SDL_Surface* result = fill;
+    Ink box = ink;
+    if (outline > 0) {
+      TTF_Font* outlined = Open(face, pixelSize, outline, syntheticBold);
+      SDL_Surface* ring = outlined ? RenderGlyph(outlined, cp, SDL_Color{0, 0, 0, 255}) : nullptr;
+      const Ink ringInk = ring ? FindInk(ring) : Ink{};
+      if (ring && !ringInk.Empty()) {
+        // The outline's ink is the fill's grown by `outline` on every side.
+        BlendOnto(ring, fill, ringInk.x0 + outline - ink.x0, ringInk.y0 + outline - ink.y0);
+        SDL_FreeSurface(fill);
+        result = ring;
+        box = {ringInk.x0, ringInk.y0, ringInk.x1, ringInk.y1};
+        out->bearingX = ink.x0 - originX - outline;
+        out->bearingTop = baseline - ink.y0 + outline;
+      } else if (ring) {
+        SDL_FreeSurface(ring);
+      }
+    }
+    if (result == fill) {
+      out->bearingX = ink.x0 - originX;
+      out->bearingTop = baseline - ink.y0;
+    }
+    out->width = box.x1 - box.x0 + 1;
+    out->height = box.y1 - box.y0 + 1;
+    out->rgba.resize(static_cast<size_t>(out->width) * out->height * 4);
+    for (int y = 0; y < out->height; ++y)
+      std::memcpy(
+          &out->rgba[static_cast<size_t>(y) * out->width * 4],
+          static_cast<const uint8_t*>(result->pixels) + (box.y0 + y) * result->pitch + box.x0 * 4,
+          static_cast<size_t>(out->width) * 4);
+    SDL_FreeSurface(result);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace engine

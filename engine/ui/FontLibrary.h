@@ -1,0 +1,68 @@
+#pragma once
+// The fonts of the game's texts, found through fontconfig and opened with SDL2_ttf:
+// DejaVu Sans (regular and bold) for Latin text, WenQuanYi Micro Hei for Chinese and
+// Japanese. Each code point is drawn by the first face of its weight's chain that has it
+// (Latin face, then the CJK face). Glyphs are rasterised at an exact pixel size so text is
+// drawn one texel per screen pixel.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace engine {
+
+enum class FontWeight { Regular, Bold };
+
+// One rasterised glyph: straight-alpha RGBA, cropped to its ink. Pixel units; the pen sits
+// on the baseline, y grows upward.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  int bearingX = 0;    // pen to the bitmap's left edge
+  int bearingTop = 0;  // baseline to the bitmap's top edge (positive above)
+  float advance = 0;   // pen movement after the glyph
+};
+
+// Vertical metrics of a pixel size, the largest over the faces of a chain (pixels).
+struct FontMetrics {
+  float ascent = 0;
+  float descent = 0;  // positive below the baseline
+  float lineHeight = 0;
+};
+
+class FontLibrary {
+ public:
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // False when no face could be found or opened (texts then draw placeholder boxes).
+  bool Ready() const { return !faces_.empty(); }
+  // Rasterises `codePoint` at `pixelSize` (1..512) with a dark outline of `outlinePixels`
+  // around a white fill (0: no outline). False when no face of the chain has the glyph.
+  bool Rasterize(char32_t codePoint, int pixelSize, FontWeight weight, int outlinePixels,
+                 GlyphBitmap* out);
+  FontMetrics Metrics(int pixelSize, FontWeight weight);
+  // Files in use, for diagnostics ("path#index").
+  std::vector<std::string> FaceFiles() const;
+
+ private:
+  struct Face {
+    std::string path;
+    int index = 0;
+    bool cjk = false;
+  };
+  std::vector<Face> faces_;  // 0: Latin regular, 1: Latin bold, 2: CJK (absent ones dropped)
+  int latinRegular_ = -1, latinBold_ = -1, cjk_ = -1;
+  std::map<std::tuple<int, int, int, bool>, _TTF_Font*> open_;  // face, size, outline, bold
+
+  std::vector<int> Chain(FontWeight weight) const;
+  _TTF_Font* Open(int face, int pixelSize, int outline, bool syntheticBold);
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A text drawn in its rectangle: wrapped at the box width (or not), aligned, with rich-text
+// colour tags, clipped to the box so a text larger than it never spills outside. Glyphs are
+// rasterised at the canvas's pixel size, so text is sharp at any screen resolution.
+#include <string>
+
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+class UiLabel : public UiGraphic {
+ public:
+  UiLabel() { acceptsPointer = false; }
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  // The style's colour is ignored: the graphic's colour is the text colour.
+  TextStyle style;
+  bool clipToBox = true;
+
+  // Size the text needs at the box's width (or unwrapped when the box has no width yet).
+  Vec2 PreferredSize() const;
+  void Draw(const UiDrawContext& context) override;
+  const char* TypeName() const override { return "UiLabel"; }
+
+ private:
+  std::string text_;
+  // The last layout and what it was made from.
+  struct Cache {
+    std::string text;
+    TextStyle style;
+    Vec2 box{-1};
+    float pixelsPerUnit = 0;
+    uint64_t generation = 0;
+    TextBlock block;
+  } cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ui/UiSelectable.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/AlphaGroup.h"
+
+namespace engine {
+
+namespace {
+std::vector<UiSelectable*>& Registry() {
+  static std::vector<UiSelectable*> all;
+  return all;
+}
+}  // namespace
+
+const std::vector<UiSelectable*>& UiSelectable::Enabled() {
+  return Registry();
+}
+
+void UiSelectable::OnEnable() {
+  Registry().push_back(this);
+}
+
+void UiSelectable::OnDisable() {
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  hoveredBy_.clear();
+  pressedBy_.clear();
+  selected_ = false;
+  Refresh();
+}
+
+bool UiSelectable::IsInteractable() const {
+  if (!interactable || !IsActiveAndEnabled()) return false;
+  for (const Transform* t = &OwnerTransform(); t; t = t->Parent())
+    for (const AlphaGroup* g : t->Owner().GetComponents<AlphaGroup>())
+      if (!g->interactable) return false;
+  return true;
+}
+
+SelectableState UiSelectable::State() const {
+  if (!IsInteractable()) return SelectableState::Disabled;
+  if (IsPressed()) return SelectableState::Pressed;
+  if (IsHovered()) return SelectableState::Hovered;
+  if (selected_) return SelectableState::Selected;
+  return SelectableState::Normal;
+}
+
+UiGraphic* UiSelectable::Target() const {
+  if (UiGraphic* g = targetGraphic.Get()) return g;
+  return Owner().GetComponent<UiGraphic>();
+}
+
+void UiSelectable::Refresh() {
+  const SelectableState state = State();
+  if (UiGraphic* g = Target()) {
+    switch (state) {
+      case SelectableState::Normal:
+        g->SetStateTint(look.normal);
+        break;
+      case SelectableState::Hovered:
+        g->SetStateTint(look.hovered);
+        break;
+      case SelectableState::Pressed:
+        g->SetStateTint(look.pressed);
+        break;
+      case SelectableState::Selected:
+        g->SetStateTint(look.selected);
+        break;
+      case SelectableState::Disabled:
+        g->SetStateTint(look.disabled);
+        break;
+    }
+  }
+  if (auto* rect = Owner().GetComponent<UiRect>())
+    rect->visualScale = state == SelectableState::Pressed ? look.pressedScale : Vec2(1);
+}
+
+bool UiSelectable::AcceptsPointer(PointerEventKind kind) const {
+  return kind == PointerEventKind::Enter || kind == PointerEventKind::Exit ||
+         kind == PointerEventKind::Down || kind == PointerEventKind::Up;
+}
+
+void UiSelectable::OnPointer(const PointerEvent& e) {
+  switch (e.kind) {
+    case PointerEventKind::Enter:
+      hoveredBy_.insert(e.pointerId);
+      break;
+    case PointerEventKind::Exit:
+      hoveredBy_.erase(e.pointerId);
+      break;
+    case PointerEventKind::Down:
+      if (IsInteractable()) pressedBy_.insert(e.pointerId);
+      break;
+    case PointerEventKind::Up:
+      pressedBy_.erase(e.pointerId);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

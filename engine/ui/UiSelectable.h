@@ -1,0 +1,69 @@
+#pragma once
+// Base of the UI controls a player can use (buttons, sliders, toggles): an interactable flag,
+// looks for the normal, hovered, pressed, selected and disabled states (a tint of the target
+// graphic and a squash of the rectangle while pressed), and the hooks of keyboard and
+// game-pad navigation. A control is usable when interactable, active and under no alpha group
+// that is not interactable.
+#include <set>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+enum class NavDirection { Left, Right, Up, Down };
+enum class SelectableState { Normal, Hovered, Pressed, Selected, Disabled };
+
+struct SelectableLook {
+  Color normal{1, 1, 1, 1};
+  Color hovered{0.94f, 0.94f, 0.94f, 1};
+  Color pressed{0.82f, 0.82f, 0.82f, 1};
+  Color selected{0.94f, 0.94f, 0.94f, 1};
+  Color disabled{0.7f, 0.72f, 0.76f, 0.8f};
+  Vec2 pressedScale{1.04f, 0.9f};  // squash while held
+};
+
+class UiSelectable : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  SelectableLook look;
+  // The graphic tinted by the look; the first graphic on this object when not set.
+  Ref<UiGraphic> targetGraphic;
+
+  bool IsInteractable() const;
+  SelectableState State() const;
+  bool IsSelected() const { return selected_; }
+  bool IsPressed() const { return !pressedBy_.empty(); }
+  bool IsHovered() const { return !hoveredBy_.empty(); }
+
+  // "Submit" on the selected control.
+  virtual void Submit() {}
+  // A navigation move while selected; true when the control used it (a slider's left and
+  // right), so the selection stays.
+  virtual bool Move(NavDirection) { return false; }
+  // Applies the look for the current state; the UI system calls it before each layout.
+  virtual void Refresh();
+
+  bool AcceptsPointer(PointerEventKind kind) const override;
+  void OnPointer(const PointerEvent& event) override;
+
+  // Enabled selectables in the order they became enabled.
+  static const std::vector<UiSelectable*>& Enabled();
+  // Told by the UI system.
+  void SetSelected(bool selected) { selected_ = selected; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  UiGraphic* Target() const;
+
+ private:
+  std::set<int> hoveredBy_;
+  std::set<int> pressedBy_;
+  bool selected_ = false;
+};
+
+}  // namespace engine
