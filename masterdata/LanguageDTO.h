@@ -1,0 +1,13 @@
+#pragma once
+// One text of the template layer in Japanese and English. Key is unique within the table.
+#include <string>
+
+namespace Shared::Database::Game {
+
+struct LanguageDTO {
+  std::string Key;
+  std::string JP;
+  std::string EN;
+};
+
+}  // namespace Shared::Database::Game
