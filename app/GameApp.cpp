@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "masterdata/DeviceLanguage.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int GameApp::Run() {
 
   engine::Runtime runtime;
   engine::Random::Seed(options_.seed);
+  if (!options_.lang.empty()) DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
   engine::Input::SetPointerIsMouse(true);
 
   InputBridge bridge(platform->ScreenSize().height);
