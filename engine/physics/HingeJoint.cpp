@@ -1,0 +1,75 @@
+#include "engine/physics/HingeJoint.h"
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void HingeJoint::OnEnable() {
+  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Attach(*this);
+}
+
+void HingeJoint::OnDisable() {
+  if (system_) system_->Detach(*this);
+}
+
+void HingeJoint::Changed() {
+  if (system_) system_->Rebuild(*this);
+}
+
+std::unique_ptr<Component> HingeJoint::Clone() const {
+  auto copy = std::make_unique<HingeJoint>();
+  copy->settings_ = settings_;
+  copy->connected_ = connected_;
+  return copy;
+}
+
+void HingeJoint::SetConnectedBody(Rigidbody* body) {
+  connected_.Reset(body);
+  Changed();
+}
+
+void HingeJoint::SetAnchor(Vec3 anchor) {
+  settings_.anchor = anchor;
+  Changed();
+}
+
+void HingeJoint::SetRotationAxis(Vec3 axis) {
+  settings_.axis = axis;
+  Changed();
+}
+
+void HingeJoint::SetLimits(bool use, float minDegrees, float maxDegrees) {
+  settings_.useLimits = use;
+  settings_.minAngle = minDegrees;
+  settings_.maxAngle = maxDegrees;
+  if (system_ && id_ != HingeId::None)
+    system_->World().SetHingeLimits(id_, use, minDegrees, maxDegrees);
+}
+
+void HingeJoint::SetUseSpring(bool use) {
+  settings_.useSpring = use;
+  if (system_ && id_ != HingeId::None) system_->World().SetHingeSpring(id_, use, settings_.spring);
+}
+
+void HingeJoint::SetSpring(const HingeSpring& spring) {
+  settings_.spring = spring;
+  if (system_ && id_ != HingeId::None)
+    system_->World().SetHingeSpring(id_, settings_.useSpring, spring);
+}
+
+void HingeJoint::SetEnableCollision(bool enable) {
+  settings_.enableCollision = enable;
+  Changed();
+}
+
+float HingeJoint::Angle() const {
+  return system_ && id_ != HingeId::None ? system_->World().HingeAngle(id_) : 0.f;
+}
+
+float HingeJoint::Velocity() const {
+  return system_ && id_ != HingeId::None ? system_->World().HingeVelocity(id_) : 0.f;
+}
+
+}  // namespace engine
