@@ -43,14 +43,18 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
+  DestroyAllObjects();
+  MessageQueue::Clear();
+  SceneManager::Reset();
+  current = nullptr;
+}
+
+void Runtime::DestroyAllObjects() {
   routines_.Clear();
   delayedCalls_.clear();
   DestroyAllIn(activeScene_.get());
   DestroyAllIn(persistentScene_.get());
   RemoveDestroyed();
-  MessageQueue::Clear();
-  SceneManager::Reset();
-  current = nullptr;
 }
 
 Runtime& Runtime::Get() {

@@ -40,6 +40,9 @@ class Runtime {
 
   // Runs one frame that lasted `realDelta` seconds.
   void Frame(double realDelta);
+  // Destroys every object now (disable and destroy handlers run) while the devices still
+  // exist; the destructor does the same for what is left.
+  void DestroyAllObjects();
   // Tells every active behaviour that the application paused or resumed.
   void NotifyApplicationPause(bool paused);
 
