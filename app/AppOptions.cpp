@@ -50,10 +50,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       return false;
     };
     std::string v;
-    if (a == "--headless") headless = true;
-    else if (a == "--help" || a == "-h") help = true;
-    else if (a == "--report") report = true;
-    else if (a == "--bot") bot = true;
+    if (a == "--headless")
+      headless = true;
+    else if (a == "--help" || a == "-h")
+      help = true;
+    else if (a == "--report")
+      report = true;
+    else if (a == "--bot")
+      bot = true;
     else if (a == "--fps") {
       if (!value(v) || !ToNumber(v, fps) || fps <= 0 || fps > 1000)
         return bad("--fps takes 1..1000");
@@ -61,8 +65,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!value(v) || !ToNumber(v, frames) || frames < 0)
         return bad("--frames takes a whole number");
     } else if (a == "--seed") {
-      if (!value(v) || !ToNumber(v, seed))
-        return bad("--seed takes a whole number");
+      if (!value(v) || !ToNumber(v, seed)) return bad("--seed takes a whole number");
     } else if (a == "--size") {
       if (!value(v)) return false;
       auto x = v.find('x');

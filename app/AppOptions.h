@@ -8,21 +8,21 @@
 struct AppOptions {
   bool headless = false;
   bool help = false;
-  int fps = 60;                // headless frame rate: fixed frame time 1/fps
-  int64_t frames = -1;         // frames to run; -1 runs until quit
+  int fps = 60;         // headless frame rate: fixed frame time 1/fps
+  int64_t frames = -1;  // frames to run; -1 runs until quit
   uint64_t seed = 1;
-  std::string inputFile;       // scripted input
-  std::string scene;           // start scene; empty: the game's first scene
-  std::string dataDir;         // application data directory override
+  std::string inputFile;  // scripted input
+  std::string scene;      // start scene; empty: the game's first scene
+  std::string dataDir;    // application data directory override
   int width = 540, height = 960;
-  std::string screenshot;      // PNG of the last frame
+  std::string screenshot;               // PNG of the last frame
   std::optional<std::string> safeArea;  // "x,y,w,h" in pixels from the bottom-left
-  std::string lang;            // zh | en | ja
-  std::string hostConfig;      // channel configuration file of the desktop host
-  std::string video = "success";  // success | fail | none | ask
-  bool report = false;         // one JSON line at exit
+  std::string lang;                     // zh | en | ja
+  std::string hostConfig;               // channel configuration file of the desktop host
+  std::string video = "success";        // success | fail | none | ask
+  bool report = false;                  // one JSON line at exit
   bool bot = false;
-  std::string stageOrder;      // start stage order (0..41)
+  std::string stageOrder;  // start stage order (0..41)
 
   // Returns false with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

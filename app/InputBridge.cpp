@@ -1,6 +1,5 @@
 #include "app/InputBridge.h"
 
-
 #include "engine/input/Input.h"
 #include "engine/platform/ControllerButtons.h"
 
@@ -21,7 +20,9 @@ void InputBridge::OnPointerDown(int button, engine::Vec2 pixel) {
 void InputBridge::OnPointerUp(int button, engine::Vec2 pixel) {
   Feed(K::PointerUp, "", button, Flip(pixel));
 }
-void InputBridge::OnPointerMove(engine::Vec2 pixel) { Feed(K::PointerMove, "", 0, Flip(pixel)); }
+void InputBridge::OnPointerMove(engine::Vec2 pixel) {
+  Feed(K::PointerMove, "", 0, Flip(pixel));
+}
 void InputBridge::OnTouchDown(int64_t finger, engine::Vec2, engine::Vec2 pixel) {
   Feed(K::TouchDown, "", static_cast<int>(finger), Flip(pixel));
 }
@@ -34,7 +35,9 @@ void InputBridge::OnTouchUp(int64_t finger, engine::Vec2, engine::Vec2 pixel) {
 void InputBridge::OnKeyDown(const std::string& key, bool repeat) {
   if (!repeat) Feed(K::KeyDown, key, 0, engine::Vec2(0));
 }
-void InputBridge::OnKeyUp(const std::string& key) { Feed(K::KeyUp, key, 0, engine::Vec2(0)); }
+void InputBridge::OnKeyUp(const std::string& key) {
+  Feed(K::KeyUp, key, 0, engine::Vec2(0));
+}
 
 void InputBridge::OnControllerButtonDown(int, int button) {
   if (int n = engine::JoystickButtonNumber(button); n >= 0)
@@ -53,7 +56,9 @@ void InputBridge::OnControllerAxis(int, int axis, float value) {
   if (a == ControllerAxis::LeftY) Feed(K::PadAxis, "LeftY", 0, engine::Vec2(0), -value);
 }
 
-void InputBridge::OnWindowResized(int, int height) { screenHeight_ = height; }
+void InputBridge::OnWindowResized(int, int height) {
+  screenHeight_ = height;
+}
 
 void InputBridge::OnQuit() {
   if (onQuit) onQuit();

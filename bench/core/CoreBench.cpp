@@ -23,9 +23,9 @@ void FrameDispatch(benchmark::State& state) {
   rt.Frame(0.001);  // start them
   for (auto _ : state) rt.Frame(0.001);
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["ns_per_behaviour"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -42,9 +42,9 @@ void RoutineResume(benchmark::State& state) {
   auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
   for (int i = 0; i < count; ++i) host->StartRoutine(EveryFrame());
   for (auto _ : state) rt.Frame(0.001);
-  state.counters["ns_per_resume"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_resume"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,8 @@ using engine::Vec3;
 const Color BoxColors[] = {Color::Hex(0xff8a3d), Color::Hex(0x3d8bfd), Color::Hex(0xffc53d),
                            Color::Hex(0x37d67a), Color::Hex(0xff5a5f)};
 
-GameObject* Solid(const char* name, engine::ShapeDesc shape, Vec3 size, Vec3 position, Color color) {
+GameObject* Solid(const char* name, engine::ShapeDesc shape, Vec3 size, Vec3 position,
+                  Color color) {
   GameObject* o = GameObject::Create(name);
   o->GetTransform().SetPosition(position);
   o->AddComponent<engine::MeshRenderer>(shape, color);
@@ -128,4 +129,6 @@ void Build() {
 
 }  // namespace
 
-void RegisterSandbox() { engine::SceneManager::Register("Sandbox", -1, Build); }
+void RegisterSandbox() {
+  engine::SceneManager::Register("Sandbox", -1, Build);
+}

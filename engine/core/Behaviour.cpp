@@ -23,9 +23,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
   return Runtime::Get().Routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { Runtime::Get().Routines().Stop(handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+  Runtime::Get().Routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { Runtime::Get().Routines().StopAll(this); }
+void Behaviour::StopAllRoutines() {
+  Runtime::Get().Routines().StopAll(this);
+}
 
 uint64_t Behaviour::CallLater(std::function<void()> fn, float seconds) {
   return Runtime::Get().AddDelayedCall(this, std::move(fn), seconds, -1);
@@ -35,9 +39,13 @@ uint64_t Behaviour::CallRepeating(std::function<void()> fn, float delay, float i
   return Runtime::Get().AddDelayedCall(this, std::move(fn), delay, interval);
 }
 
-void Behaviour::CancelCall(uint64_t id) { Runtime::Get().CancelDelayedCall(id); }
+void Behaviour::CancelCall(uint64_t id) {
+  Runtime::Get().CancelDelayedCall(id);
+}
 
-void Behaviour::CancelCalls() { Runtime::Get().CancelDelayedCalls(this); }
+void Behaviour::CancelCalls() {
+  Runtime::Get().CancelDelayedCalls(this);
+}
 
 void Behaviour::RegisterMessage(const std::string& method,
                                 std::function<void(const std::string&)> handler) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 struct Clock {
-  static constexpr double FixedStep = 0.02;  // seconds of scaled time per physics step
+  static constexpr double FixedStep = 0.02;           // seconds of scaled time per physics step
   static constexpr double MaxFrameDelta = 1.0 / 3.0;  // a longer frame is counted as this
 
   double timeScale = 1;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::OwnerTransform() const { return owner_->GetTransform(); }
+Transform& Component::OwnerTransform() const {
+  return owner_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -14,7 +16,9 @@ void Component::SetEnabled(bool enabled) {
   RefreshLive();
 }
 
-bool Component::IsActiveAndEnabled() const { return live_; }
+bool Component::IsActiveAndEnabled() const {
+  return live_;
+}
 
 void Component::RefreshLive() {
   bool active = owner_->ActiveInHierarchy() && !IsDestroyRequested();

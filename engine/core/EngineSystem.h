@@ -7,12 +7,12 @@ namespace engine {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void BeginFrame() {}           // step 1: poll devices into this frame's input
+  virtual void BeginFrame() {}             // step 1: poll devices into this frame's input
   virtual void FixedStep(float /*dt*/) {}  // step 2: after behaviours' fixed step, once per step
-  virtual void AfterUpdate() {}          // step 6: after routines and delayed calls
-  virtual void LateUpdate() {}           // step 7: after behaviours' late update
-  virtual void Render() {}               // step 9: draw
-  virtual void EndFrame() {}             // after everything, before the next frame
+  virtual void AfterUpdate() {}            // step 6: after routines and delayed calls
+  virtual void LateUpdate() {}             // step 7: after behaviours' late update
+  virtual void Render() {}                 // step 9: draw
+  virtual void EndFrame() {}               // after everything, before the next frame
 };
 
 }  // namespace engine

@@ -16,7 +16,8 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   Runtime& rt = Runtime::Get();
   Scene* scene = parent ? parent->Owner().scene_ : &rt.ActiveScene();
-  GameObject* object = rt.Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
+  GameObject* object =
+      rt.Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
   auto transform = std::make_unique<Transform>();
   object->transform_ = transform.get();
   transform->parent_ = parent;
@@ -134,7 +135,9 @@ void GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
   raw->RefreshLive();
 }
 
-std::vector<Transform*>& GameObject::SceneRoots() const { return scene_->roots_; }
+std::vector<Transform*>& GameObject::SceneRoots() const {
+  return scene_->roots_;
+}
 
 void GameObject::Detach() {
   auto& list = transform_->parent_ ? transform_->parent_->children_ : SceneRoots();
@@ -156,6 +159,8 @@ int GameObject::AddDestroyListener(std::function<void()> listener) {
   return id;
 }
 
-void GameObject::RemoveDestroyListener(int id) { destroyListeners_.erase(id); }
+void GameObject::RemoveDestroyListener(int id) {
+  destroyListeners_.erase(id);
+}
 
 }  // namespace engine

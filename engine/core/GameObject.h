@@ -113,7 +113,8 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* c : transform_->Children()) c->Owner().CollectInChildren<T>(out, includeInactive);
+    for (Transform* c : transform_->Children())
+      c->Owner().CollectInChildren<T>(out, includeInactive);
   }
 
   std::string name_;

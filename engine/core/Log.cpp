@@ -18,9 +18,12 @@ bool consoleEnabled = true;
 int nextSinkId = 1;
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warn] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Info:
+      return "[info] ";
+    case LogLevel::Warning:
+      return "[warn] ";
+    case LogLevel::Error:
+      return "[error] ";
   }
   return "";
 }

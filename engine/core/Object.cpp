@@ -9,6 +9,8 @@ std::atomic<uint64_t> nextId{1};
 
 Object::Object() : id_(nextId++), life_(std::make_shared<bool>(true)) {}
 
-Object::~Object() { *life_ = false; }
+Object::~Object() {
+  *life_ = false;
+}
 
 }  // namespace engine

@@ -44,9 +44,7 @@ class Ref {
     ptr_ = object;
     life_ = object ? std::weak_ptr<bool>(object->LifeToken()) : std::weak_ptr<bool>();
   }
-  T* Get() const {
-    return life_.expired() ? nullptr : ptr_;
-  }
+  T* Get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

@@ -5,7 +5,9 @@ namespace {
 uint64_t state = 0x9E3779B97F4A7C15ull;
 }
 
-void Random::Seed(uint64_t seed) { state = seed ^ 0x9E3779B97F4A7C15ull; }
+void Random::Seed(uint64_t seed) {
+  state = seed ^ 0x9E3779B97F4A7C15ull;
+}
 
 uint64_t Random::NextBits() {
   // splitmix64
@@ -21,8 +23,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(NextBits() % span));
 }
 
-float Random::Value() { return static_cast<float>((NextBits() >> 40) / double((1ull << 24) - 1)); }
+float Random::Value() {
+  return static_cast<float>((NextBits() >> 40) / double((1ull << 24) - 1));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -60,7 +60,9 @@ bool RoutineHandle::IsRunning() const {
 }
 
 namespace {
-RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
+RoutineState& StateOf(Routine::Handle h) {
+  return *h.promise().state;
+}
 }  // namespace
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
@@ -84,7 +86,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
   s.condition = condition;
   s.afterFrame = Runtime::Get().GetClock().frameCount;
 }
-void WaitFixedStep::await_suspend(Routine::Handle h) const { StateOf(h).wait = WaitKind::FixedStep; }
+void WaitFixedStep::await_suspend(Routine::Handle h) const {
+  StateOf(h).wait = WaitKind::FixedStep;
+}
 
 RoutineState::~RoutineState() {
   if (root) root.destroy();
@@ -134,12 +138,24 @@ void RoutineScheduler::ResumeDue(uint64_t frame, double scaledTime, double realT
     }
     bool due = false;
     switch (s->wait) {
-      case WaitKind::None: due = true; break;
-      case WaitKind::Frame: due = frame > s->afterFrame; break;
-      case WaitKind::ScaledTime: due = scaledTime + 1e-6 >= s->until; break;
-      case WaitKind::RealTime: due = realTime + 1e-6 >= s->until; break;
-      case WaitKind::Condition: due = frame > s->afterFrame && s->condition && s->condition(); break;
-      case WaitKind::FixedStep: due = false; break;
+      case WaitKind::None:
+        due = true;
+        break;
+      case WaitKind::Frame:
+        due = frame > s->afterFrame;
+        break;
+      case WaitKind::ScaledTime:
+        due = scaledTime + 1e-6 >= s->until;
+        break;
+      case WaitKind::RealTime:
+        due = realTime + 1e-6 >= s->until;
+        break;
+      case WaitKind::Condition:
+        due = frame > s->afterFrame && s->condition && s->condition();
+        break;
+      case WaitKind::FixedStep:
+        due = false;
+        break;
     }
     if (due) Resume(s);
   }

@@ -16,7 +16,7 @@ struct RoutineState {
   Routine::Handle root;
   Routine::Handle leaf;  // the innermost routine, the one that is waiting
   WaitKind wait = WaitKind::None;
-  double until = 0;       // seconds on the clock of the wait
+  double until = 0;         // seconds on the clock of the wait
   uint64_t afterFrame = 0;  // frame waits resume in a later frame than this one
   std::function<bool()> condition;
   bool done = false;

@@ -62,7 +62,9 @@ Runtime& Runtime::Get() {
   return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+  return current != nullptr;
+}
 
 void Runtime::AddSystem(EngineSystem* system) {
   if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
@@ -80,7 +82,9 @@ GameObject* Runtime::Adopt(std::unique_ptr<GameObject> object) {
   return raw;
 }
 
-void Runtime::RegisterBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+void Runtime::RegisterBehaviour(Behaviour* b) {
+  behaviours_.push_back(b);
+}
 
 void Runtime::RequestDestroy(GameObject* object) {
   if (object->IsDestroyRequested()) return;
@@ -168,8 +172,8 @@ void Runtime::RemoveDestroyed() {
         o->Detach();
         o->transform_->children_.clear();
         objectOrder_.erase(std::find(objectOrder_.begin(), objectOrder_.end(), o));
-        auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [o](auto& p) { return p.get() == o; });
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
         objects_.erase(it);
       }
       behavioursDirty_ = true;
@@ -249,8 +253,10 @@ void Runtime::RunDelayedCalls() {
       continue;
     }
     if (clock_.gameTime + 1e-6 < c->due) continue;
-    if (c->interval < 0) c->cancelled = true;
-    else c->due += std::max(c->interval, 1e-6);
+    if (c->interval < 0)
+      c->cancelled = true;
+    else
+      c->due += std::max(c->interval, 1e-6);
     std::function<void()> fn = c->fn;
     Guarded("a delayed call", fn);
   }

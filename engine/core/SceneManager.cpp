@@ -40,7 +40,9 @@ void SceneManager::Register(const std::string& name, int buildIndex, Builder bui
   S().scenes[name] = {buildIndex, std::move(builder)};
 }
 
-bool SceneManager::Exists(const std::string& name) { return S().scenes.count(name) > 0; }
+bool SceneManager::Exists(const std::string& name) {
+  return S().scenes.count(name) > 0;
+}
 
 std::string SceneManager::NameOfIndex(int buildIndex) {
   for (auto& [name, e] : S().scenes)
@@ -48,7 +50,9 @@ std::string SceneManager::NameOfIndex(int buildIndex) {
   return {};
 }
 
-void SceneManager::Load(const std::string& name) { Request(name, 0); }
+void SceneManager::Load(const std::string& name) {
+  Request(name, 0);
+}
 
 void SceneManager::Load(int buildIndex) {
   std::string name = NameOfIndex(buildIndex);
@@ -72,7 +76,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(int buildIndex) {
   return LoadAsync(name);
 }
 
-Scene& SceneManager::ActiveScene() { return Runtime::Get().ActiveScene(); }
+Scene& SceneManager::ActiveScene() {
+  return Runtime::Get().ActiveScene();
+}
 
 void SceneManager::KeepAcrossLoads(GameObject* object) {
   if (!object) return;
@@ -94,7 +100,9 @@ int SceneManager::AddLoadedListener(std::function<void(Scene&)> listener) {
   return id;
 }
 
-void SceneManager::RemoveLoadedListener(int id) { S().listeners.erase(id); }
+void SceneManager::RemoveLoadedListener(int id) {
+  S().listeners.erase(id);
+}
 
 void SceneManager::ProcessPendingLoads() {
   auto pending = S().pending;  // loads requested while building wait for the next frame
@@ -116,6 +124,8 @@ void SceneManager::ProcessPendingLoads() {
   }
 }
 
-void SceneManager::Reset() { S().pending.clear(); }
+void SceneManager::Reset() {
+  S().pending.clear();
+}
 
 }  // namespace engine

@@ -99,7 +99,9 @@ void Transform::SetSiblingIndex(int index) {
   Touch();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::FindChild(const std::string& name, bool deep) const {
   for (Transform* c : children_)

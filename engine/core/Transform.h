@@ -36,7 +36,9 @@ class Transform : public Component {
 
   void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
   // Turns by `degrees` about a world axis through the object's position.
-  void Rotate(Vec3 worldAxis, float degrees) { SetRotation(AngleAxis(degrees, worldAxis) * Rotation()); }
+  void Rotate(Vec3 worldAxis, float degrees) {
+    SetRotation(AngleAxis(degrees, worldAxis) * Rotation());
+  }
 
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorldMatrix() const;

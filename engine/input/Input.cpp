@@ -37,7 +37,9 @@ State& S() {
   return s;
 }
 
-std::string PadName(const std::string& number) { return "joystick button " + number; }
+std::string PadName(const std::string& number) {
+  return "joystick button " + number;
+}
 
 float KeyAxis(const char* negA, const char* negB, const char* posA, const char* posB) {
   auto& k = S().keys.held;
@@ -50,8 +52,12 @@ float KeyAxis(const char* negA, const char* negB, const char* posA, const char* 
 void Apply(const InputEvent& e) {
   State& s = S();
   switch (e.kind) {
-    case InputEvent::Kind::KeyDown: s.keys.Press(e.name); break;
-    case InputEvent::Kind::KeyUp: s.keys.Release(e.name); break;
+    case InputEvent::Kind::KeyDown:
+      s.keys.Press(e.name);
+      break;
+    case InputEvent::Kind::KeyUp:
+      s.keys.Release(e.name);
+      break;
     case InputEvent::Kind::PointerDown:
       s.pointerPosition = e.position;
       s.pointer.Press(std::to_string(e.id));
@@ -60,7 +66,9 @@ void Apply(const InputEvent& e) {
       s.pointerPosition = e.position;
       s.pointer.Release(std::to_string(e.id));
       break;
-    case InputEvent::Kind::PointerMove: s.pointerPosition = e.position; break;
+    case InputEvent::Kind::PointerMove:
+      s.pointerPosition = e.position;
+      break;
     case InputEvent::Kind::TouchDown:
       s.touches.push_back({e.id, e.position, TouchPhase::Began});
       break;
@@ -78,9 +86,15 @@ void Apply(const InputEvent& e) {
           t.phase = TouchPhase::Ended;
         }
       break;
-    case InputEvent::Kind::PadDown: s.pads.Press(PadName(e.name)); break;
-    case InputEvent::Kind::PadUp: s.pads.Release(PadName(e.name)); break;
-    case InputEvent::Kind::PadAxis: s.padAxes[e.name] = std::clamp(e.value, -1.f, 1.f); break;
+    case InputEvent::Kind::PadDown:
+      s.pads.Press(PadName(e.name));
+      break;
+    case InputEvent::Kind::PadUp:
+      s.pads.Release(PadName(e.name));
+      break;
+    case InputEvent::Kind::PadAxis:
+      s.padAxes[e.name] = std::clamp(e.value, -1.f, 1.f);
+      break;
   }
 }
 
@@ -95,33 +109,64 @@ bool Query(const std::string& name, const std::set<std::string> ButtonSet::*whic
   State& s = S();
   auto it = Virtuals().find(name);
   if (it == Virtuals().end()) return (s.pads.*which).count(name) > 0;
-  return (s.keys.*which).count(it->second.first) > 0 || (s.pads.*which).count(it->second.second) > 0;
+  return (s.keys.*which).count(it->second.first) > 0 ||
+         (s.pads.*which).count(it->second.second) > 0;
 }
 
 }  // namespace
 
-bool Input::GetKey(const std::string& n) { return S().keys.held.count(n) > 0; }
-bool Input::GetKeyDown(const std::string& n) { return S().keys.down.count(n) > 0; }
-bool Input::GetKeyUp(const std::string& n) { return S().keys.up.count(n) > 0; }
-bool Input::AnyKeyDown() { return !S().keys.down.empty(); }
+bool Input::GetKey(const std::string& n) {
+  return S().keys.held.count(n) > 0;
+}
+bool Input::GetKeyDown(const std::string& n) {
+  return S().keys.down.count(n) > 0;
+}
+bool Input::GetKeyUp(const std::string& n) {
+  return S().keys.up.count(n) > 0;
+}
+bool Input::AnyKeyDown() {
+  return !S().keys.down.empty();
+}
 
-bool Input::GetPointer(int b) { return S().pointer.held.count(std::to_string(b)) > 0; }
-bool Input::GetPointerDown(int b) { return S().pointer.down.count(std::to_string(b)) > 0; }
-bool Input::GetPointerUp(int b) { return S().pointer.up.count(std::to_string(b)) > 0; }
-Vec2 Input::PointerPosition() { return S().pointerPosition; }
-bool Input::PointerIsMouse() { return S().pointerIsMouse; }
-void Input::SetPointerIsMouse(bool mouse) { S().pointerIsMouse = mouse; }
+bool Input::GetPointer(int b) {
+  return S().pointer.held.count(std::to_string(b)) > 0;
+}
+bool Input::GetPointerDown(int b) {
+  return S().pointer.down.count(std::to_string(b)) > 0;
+}
+bool Input::GetPointerUp(int b) {
+  return S().pointer.up.count(std::to_string(b)) > 0;
+}
+Vec2 Input::PointerPosition() {
+  return S().pointerPosition;
+}
+bool Input::PointerIsMouse() {
+  return S().pointerIsMouse;
+}
+void Input::SetPointerIsMouse(bool mouse) {
+  S().pointerIsMouse = mouse;
+}
 
-int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+int Input::TouchCount() {
+  return static_cast<int>(S().touches.size());
+}
 TouchPoint Input::GetTouch(int i) {
   auto& t = S().touches;
   return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : TouchPoint{};
 }
-const std::vector<TouchPoint>& Input::Touches() { return S().touches; }
+const std::vector<TouchPoint>& Input::Touches() {
+  return S().touches;
+}
 
-bool Input::GetButton(const std::string& n) { return Query(n, &ButtonSet::held); }
-bool Input::GetButtonDown(const std::string& n) { return Query(n, &ButtonSet::down); }
-bool Input::GetButtonUp(const std::string& n) { return Query(n, &ButtonSet::up); }
+bool Input::GetButton(const std::string& n) {
+  return Query(n, &ButtonSet::held);
+}
+bool Input::GetButtonDown(const std::string& n) {
+  return Query(n, &ButtonSet::down);
+}
+bool Input::GetButtonUp(const std::string& n) {
+  return Query(n, &ButtonSet::up);
+}
 
 float Input::GetAxis(const std::string& name) {
   State& s = S();

@@ -25,13 +25,24 @@ struct TouchPoint {
 
 // A device event, fed by the platform backend or by a script.
 struct InputEvent {
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, TouchDown, TouchMove,
-                    TouchUp, PadDown, PadUp, PadAxis };
+  enum class Kind {
+    KeyDown,
+    KeyUp,
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    PadDown,
+    PadUp,
+    PadAxis
+  };
   Kind kind;
-  std::string name;   // key name; pad button number as text; axis name for PadAxis
-  int id = 0;         // pointer button (0 primary) or finger id
-  Vec2 position{0};   // pixels from the bottom-left corner
-  float value = 0;    // PadAxis value in -1..1
+  std::string name;  // key name; pad button number as text; axis name for PadAxis
+  int id = 0;        // pointer button (0 primary) or finger id
+  Vec2 position{0};  // pixels from the bottom-left corner
+  float value = 0;   // PadAxis value in -1..1
 };
 
 class Input {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void ScriptedInput::Add(double time, InputEvent event) { events_.push_back({time, std::move(event)}); }
+void ScriptedInput::Add(double time, InputEvent event) {
+  events_.push_back({time, std::move(event)});
+}
 
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
   std::ifstream in(path);
@@ -60,7 +62,7 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& sourceN
                                       : K::PointerMove;
       if (!readXY()) return fail(kind + " needs X Y");
     } else if (kind == "touch-down" || kind == "touch-move" || kind == "touch-up") {
-      e.kind = kind == "touch-down" ? K::TouchDown
+      e.kind = kind == "touch-down"   ? K::TouchDown
                : kind == "touch-move" ? K::TouchMove
                                       : K::TouchUp;
       if (!(words >> e.id) || !readXY()) return fail(kind + " needs ID X Y");
@@ -80,7 +82,8 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& sourceN
 }
 
 void ScriptedInput::FeedDue(double now) {
-  while (next_ < events_.size() && events_[next_].time <= now + 1e-9) Input::Feed(events_[next_++].event);
+  while (next_ < events_.size() && events_[next_].time <= now + 1e-9)
+    Input::Feed(events_[next_++].event);
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ TEST(ResourceFacades, EveryLoadTypeReadsTheBuiltInStoreAndWrongKindsAnswerNull) 
   EXPECT_EQ(Resource::LoadPrefab("Texts/Hello"), nullptr);
   EXPECT_EQ(ResourceCommon::LoadTextAsset("Texts/Missing"), nullptr);
   EXPECT_EQ(ResourceCommon::LoadTextAsset("Texts/Hello", AssetLoadType::DL),
-            Resource::LoadTextAsset("Texts/Hello")) << "one shared asset";
+            Resource::LoadTextAsset("Texts/Hello"))
+      << "one shared asset";
   std::filesystem::remove_all(root);
 }
 

@@ -61,6 +61,8 @@ TEST_F(Scenes, APerSceneManagerIsFoundAgainInTheNextScene) {
   EXPECT_EQ(Manager::I()->generation, generation) << "the new scene's own copy";
 }
 
-TEST_F(Scenes, NoManagerLoadedGivesNull) { EXPECT_EQ(Manager::I(), nullptr); }
+TEST_F(Scenes, NoManagerLoadedGivesNull) {
+  EXPECT_EQ(Manager::I(), nullptr);
+}
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(Lifecycle, WakeAndEnableAtCreationThenStartBeforeTheFirstUpdate) {
   GameObject::Create("a")->AddComponent<Recorder>(log, "a");
   EXPECT_EQ(Only(log, "a"), (std::vector<std::string>{"wake", "enable"}));
   rt.Frame(0.02);  // exactly one fixed step, but a behaviour is not stepped before it starts
-  EXPECT_EQ(Only(log, "a"), (std::vector<std::string>{"wake", "enable", "start", "update", "late"}));
+  EXPECT_EQ(Only(log, "a"),
+            (std::vector<std::string>{"wake", "enable", "start", "update", "late"}));
   rt.Frame(0.02);
   auto calls = Only(log, "a", true);
   EXPECT_EQ(std::vector<std::string>(calls.begin() + 5, calls.end()),
@@ -42,7 +43,8 @@ TEST(Lifecycle, ABehaviourCreatedDuringAnUpdateStartsOnTheNextFrame) {
   rt.Frame(Frame60);
   EXPECT_EQ(Only(log, "b"), (std::vector<std::string>{"wake", "enable"}));
   rt.Frame(Frame60);
-  EXPECT_EQ(Only(log, "b"), (std::vector<std::string>{"wake", "enable", "start", "update", "late"}));
+  EXPECT_EQ(Only(log, "b"),
+            (std::vector<std::string>{"wake", "enable", "start", "update", "late"}));
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRunsDisableThenDestroy) {
@@ -60,7 +62,8 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRunsDisableThenDestroy) {
   EXPECT_EQ(GameObject::FindByName("p"), nullptr) << "a destroyed object is not found";
   rt.Frame(Frame60);
   EXPECT_FALSE(childRef);
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"p.disable", "c.disable", "p.destroy", "c.destroy"}))
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"p.disable", "c.disable", "p.destroy", "c.destroy"}))
       << "no update after the request";
   EXPECT_EQ(rt.ObjectCount(), 0u);
 }
