@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "masterdata/DeviceLanguage.h"
 
 namespace {
@@ -77,9 +78,12 @@ int GameApp::Run() {
                             store.Root().string());
   engine::PhysicsSystem physics;
   engine::RenderSystem render(renderer.get());
+  engine::UiSystem ui;  // after the input snapshot; draws over the 3D scene
+  ui.SetFollowsScreen(true);
+  if (renderer && !ui.EnableDrawing(error)) return Fail(1, error);
   // Frame order of the devices: platform events, then the input snapshot, then the rest.
   for (engine::EngineSystem* s : std::initializer_list<engine::EngineSystem*>{
-           &platformSystem, &input, &assetRequests, &audio, &physics, &render})
+           &platformSystem, &input, &assetRequests, &audio, &physics, &render, &ui})
     runtime.AddSystem(s);
 
   RegisterScenes();
@@ -99,5 +103,6 @@ int GameApp::Run() {
     platform->Present();
     if (runtime.QuitRequested() || platform->QuitRequested()) break;
   }
+  runtime.DestroyAllObjects();  // while the devices the components talk to still exist
   return 0;
 }

@@ -2,8 +2,8 @@
 
 #include "app/CoreSandbox.h"
 #include "content/sandbox/Sandbox.h"
-#include "content/uigallery/UIGallery.h"
 #include "content/soundboard/SoundBoard.h"
+#include "content/uigallery/UIGallery.h"
 
 void RegisterScenes() {
   RegisterCoreSandbox();

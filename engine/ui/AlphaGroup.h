@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class AlphaGroup : public Component {
+class AlphaGroup : public CopyableComponent<AlphaGroup> {
  public:
   float alpha = 1;  // 0..1
   bool interactable = true;

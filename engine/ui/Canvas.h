@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas : public CopyableComponent<Canvas> {
  public:
   int sortOrder = 0;
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class CanvasScaler : public Component {
+class CanvasScaler : public CopyableComponent<CanvasScaler> {
  public:
   Vec2 referenceResolution{1080, 1920};  // canvas units
   float matchWidthOrHeight = 0;          // 0 width .. 1 height

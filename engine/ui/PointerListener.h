@@ -10,8 +10,11 @@
 
 namespace engine {
 
-class PointerListener : public Component, public PointerHandler {
+class PointerListener : public CopyableComponent<PointerListener>, public PointerHandler {
  public:
+  PointerListener() = default;
+  // A copy starts without callbacks: they are code that captured the original's objects.
+  PointerListener(const PointerListener& other) : CopyableComponent(other), PointerHandler(other) {}
   using Callback = std::function<void(const PointerEvent&)>;
   // Returns an id for Unlisten.
   int Listen(PointerEventKind kind, Callback callback);

@@ -8,8 +8,11 @@
 
 namespace engine {
 
-class UiButton : public UiSelectable {
+class UiButton : public CopyableComponent<UiButton, UiSelectable> {
  public:
+  UiButton() = default;
+  // A copy starts without click listeners: they are code that captured the original's objects.
+  UiButton(const UiButton& other) : CopyableComponent(other) {}
   // Returns an id for RemoveClickListener.
   int AddClickListener(std::function<void()> listener);
   void RemoveClickListener(int id);

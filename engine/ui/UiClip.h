@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class UiClip : public Component {
+class UiClip : public CopyableComponent<UiClip> {
  public:
   const char* TypeName() const override { return "UiClip"; }
 };

@@ -14,7 +14,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 enum class ImageShape { Rectangle, RoundedRectangle, Circle };
 enum class GradientDirection { None, Vertical, Horizontal };
 
-class UiImage : public UiGraphic {
+class UiImage : public CopyableComponent<UiImage, UiGraphic> {
  public:
   std::shared_ptr<const UiSprite> sprite;
   bool preserveAspect = false;  // fit the sprite inside the box, centred

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class UiLabel : public UiGraphic {
+class UiLabel : public CopyableComponent<UiLabel, UiGraphic> {
  public:
   UiLabel() { acceptsPointer = false; }
 

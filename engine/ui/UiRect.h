@@ -38,7 +38,7 @@ struct UiAffine {
   bool IsAxisAligned() const { return axisX.y == 0 && axisY.x == 0; }
 };
 
-class UiRect : public Component {
+class UiRect : public CopyableComponent<UiRect> {
  public:
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+UiScrollView::UiScrollView(const UiScrollView& other)
+    : CopyableComponent(other), PointerHandler(other), deceleration(other.deceleration) {
+  copiedRefs_.Carry(other.Owner(), other.viewport, viewport);
+  copiedRefs_.Carry(other.Owner(), other.content, content);
+}
+
 UiRect* UiScrollView::Viewport() const {
   if (UiRect* v = viewport.Get()) return v;
   return Owner().GetComponent<UiRect>();

@@ -7,12 +7,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiCopiedRefs.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
 
-class UiScrollView : public Component, public PointerHandler {
+class UiScrollView : public CopyableComponent<UiScrollView>, public PointerHandler {
  public:
+  UiScrollView() = default;
+  // A copy keeps the settings, does not glide, and its viewport and content follow the
+  // original's within the copied tree.
+  UiScrollView(const UiScrollView& other);
   Ref<UiRect> viewport;  // this object's rectangle when not set
   Ref<UiRect> content;
   float deceleration = 0.135f;  // share of the glide speed kept after one second
@@ -28,7 +33,11 @@ class UiScrollView : public Component, public PointerHandler {
   void OnPointer(const PointerEvent& event) override;
   const char* TypeName() const override { return "UiScrollView"; }
 
+ protected:
+  void OnWake() override { copiedRefs_.Resolve(Owner()); }
+
  private:
+  UiCopiedRefs copiedRefs_;
   float velocity_ = 0;  // canvas units per second, positive scrolls toward the bottom
   bool dragging_ = false;
   float lastDragTime_ = 0;

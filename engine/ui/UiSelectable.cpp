@@ -18,6 +18,11 @@ const std::vector<UiSelectable*>& UiSelectable::Enabled() {
   return Registry();
 }
 
+UiSelectable::UiSelectable(const UiSelectable& other)
+    : Component(other), PointerHandler(other), interactable(other.interactable), look(other.look) {
+  copiedRefs_.Carry(other.Owner(), other.targetGraphic, targetGraphic);
+}
+
 void UiSelectable::OnEnable() {
   Registry().push_back(this);
 }

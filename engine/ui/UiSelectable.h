@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiCopiedRefs.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -56,9 +57,15 @@ class UiSelectable : public Component, public PointerHandler {
   void SetSelected(bool selected) { selected_ = selected; }
 
  protected:
+  UiSelectable() = default;
+  // A copy keeps the settings and the look; it is not hovered, pressed or selected, and its
+  // target graphic follows the original's within the copied tree (UiCopiedRefs).
+  UiSelectable(const UiSelectable& other);
+  void OnWake() override { copiedRefs_.Resolve(Owner()); }
   void OnEnable() override;
   void OnDisable() override;
   UiGraphic* Target() const;
+  UiCopiedRefs copiedRefs_;
 
  private:
   std::set<int> hoveredBy_;

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+UiSlider::UiSlider(const UiSlider& other)
+    : CopyableComponent(other), step(other.step), value_(other.value_) {
+  copiedRefs_.Carry(other.Owner(), other.fillRect, fillRect);
+  copiedRefs_.Carry(other.Owner(), other.handleRect, handleRect);
+}
+
 void UiSlider::SetValueWithoutNotify(float value) {
   value_ = std::clamp(value, 0.f, 1.f);
 }

@@ -9,12 +9,15 @@
 
 namespace engine {
 
-class UiSlider : public UiSelectable {
+class UiSlider : public CopyableComponent<UiSlider, UiSelectable> {
  public:
   UiSlider() { look.pressedScale = Vec2(1); }  // a squash would shift the value under the finger
-  Ref<UiRect> fillRect;                        // anchors x 0..value
-  Ref<UiRect> handleRect;                      // anchors x at value
-  float step = 0.1f;                           // per navigation move
+  // A copy keeps the value and step, starts without listeners, and its fill and handle follow
+  // the original's within the copied tree.
+  UiSlider(const UiSlider& other);
+  Ref<UiRect> fillRect;    // anchors x 0..value
+  Ref<UiRect> handleRect;  // anchors x at value
+  float step = 0.1f;       // per navigation move
 
   float Value() const { return value_; }
   // Clamps to 0..1; tells listeners when the value changed.

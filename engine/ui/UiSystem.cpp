@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRenderer.h"
@@ -98,6 +99,8 @@ void UiSystem::ReadNavigation() {
 }
 
 void UiSystem::BeginFrame() {
+  if (followsScreen_)
+    SetScreenSize({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
   Layout();
   if (!readsInput_) return;
   ReadInput();

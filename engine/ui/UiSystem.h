@@ -27,6 +27,9 @@ class UiSystem : public EngineSystem {
   ~UiSystem() override;
 
   void SetScreenSize(Vec2 pixels);
+  // When on, each BeginFrame first takes the screen size the platform published to
+  // engine::Screen (the running game); off by default, for tests that set the size.
+  void SetFollowsScreen(bool follows) { followsScreen_ = follows; }
   Vec2 ScreenSize() const { return screen_; }
   // Whether BeginFrame reads the Input snapshot (on by default; tests feed pointers).
   void SetReadsInput(bool reads) { readsInput_ = reads; }
@@ -63,6 +66,7 @@ class UiSystem : public EngineSystem {
  private:
   Vec2 screen_{1080, 1920};
   bool readsInput_ = true;
+  bool followsScreen_ = false;
   uint64_t frame_ = 0;
   UiLayoutPass layout_;
   UiBatch batch_;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+UiToggle::UiToggle(const UiToggle& other) : CopyableComponent(other), on_(other.on_) {
+  copiedRefs_.Carry(other.Owner(), other.checkmark, checkmark);
+}
+
 void UiToggle::SetOnWithoutNotify(bool on) {
   on_ = on;
   if (GameObject* mark = checkmark.Get(); mark && mark->ActiveSelf() != on_) mark->SetActive(on_);

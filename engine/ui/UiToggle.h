@@ -8,8 +8,12 @@
 
 namespace engine {
 
-class UiToggle : public UiSelectable {
+class UiToggle : public CopyableComponent<UiToggle, UiSelectable> {
  public:
+  UiToggle() = default;
+  // A copy keeps the state, starts without listeners, and its checkmark follows the
+  // original's within the copied tree.
+  UiToggle(const UiToggle& other);
   Ref<GameObject> checkmark;
 
   bool IsOn() const { return on_; }

@@ -1,0 +1,152 @@
+#include "app/DesktopHost.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/GamepadRumble.h"
+#include "host/Base64.h"
+#include "host/ClientIde.h"
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The channel answer of the file: its JSON object in compact form, or "" (the game then keeps
+// its defaults) when the file is missing or holds no JSON object.
+std::string LoadChannelAnswer(const std::filesystem::path& path) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) {
+    engine::Log::Warning("desktop host: no channel configuration at " + path.string() +
+                         "; answering with the defaults");
+    return "";
+  }
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) {
+    engine::Log::Error("desktop host: " + path.string() +
+                       " is not a JSON object; answering with the defaults");
+    return "";
+  }
+  return json.dump();
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
+  if (options_.configPath.empty())
+    options_.configPath = options_.assetsRoot / "host" / "channel.json";
+  channelAnswer_ = LoadChannelAnswer(options_.configPath);
+}
+
+std::optional<VideoAnswer> DesktopHost::ParseVideoAnswer(std::string_view text) {
+  if (text == "success") return VideoAnswer::Success;
+  if (text == "fail") return VideoAnswer::Fail;
+  if (text == "none") return VideoAnswer::None;
+  if (text == "ask") return VideoAnswer::Ask;
+  return std::nullopt;
+}
+
+void DesktopHost::Answer(const std::string& method, const std::string& text) const {
+  engine::MessageQueue::Post(options_.receiverName, method, text);
+}
+
+void DesktopHost::AnswerVideo(bool watched, const std::string& tag) const {
+  if (watched)
+    Answer("callMsg", tag.empty() ? "watched" : tag);
+  else
+    Answer("callFail", "the video was closed before its end");
+}
+
+void DesktopHost::ClientCell(const std::string& name, const std::string& parameter) {
+  if (name == ClientIde::ChannelInfo) {
+    Answer("callChannel", channelAnswer_);
+  } else if (name == ClientIde::Img) {
+    Answer("callImgArr", PictureAnswer(parameter));
+  } else if (name == ClientIde::Video || name == ClientIde::TestVideo) {
+    if (options_.video == VideoAnswer::None) {
+      engine::Log::Info("desktop host: video \"" + parameter + "\" left unanswered");
+      return;
+    }
+    videos_.push_back({engine::Time::UnscaledTime() + options_.videoSeconds, parameter});
+  } else if (name == ClientIde::YsclVal) {
+    Answer("callYSVal", PrivacyText());
+  } else if (name == ClientIde::hasShortcut || name == ClientIde::installShortcut ||
+             name == ClientIde::isShortcut) {
+    Answer("callBool", "false");
+  } else if (name == ClientIde::ABPath) {
+    Answer("callAbPath", "[]");
+  } else if (name == ClientIde::Quit) {
+    engine::Log::Info("desktop host: quit");
+    if (engine::Runtime::Exists()) engine::Runtime::Get().RequestQuit();
+  } else if (name == ClientIde::vibShort) {
+    Vibrate(0.5f, 80, "short");
+  } else if (name == ClientIde::vibLong) {
+    Vibrate(1.0f, 400, "long");
+  } else if (name == ClientIde::Alert || name == ClientIde::Toast) {
+    if (noticeSink_)
+      noticeSink_(name, parameter);
+    else
+      engine::Log::Info("desktop host " + name + ": " + parameter);
+  } else {
+    engine::Log::Info("desktop host: " + name + "(" + parameter + ")");
+  }
+}
+
+void DesktopHost::BeginFrame() {
+  const double now = engine::Time::UnscaledTime();
+  while (!videos_.empty() && videos_.front().dueTime <= now) {
+    const std::string tag = std::move(videos_.front().tag);
+    videos_.pop_front();
+    switch (options_.video) {
+      case VideoAnswer::Success:
+        AnswerVideo(true, tag);
+        break;
+      case VideoAnswer::Fail:
+        AnswerVideo(false, tag);
+        break;
+      case VideoAnswer::Ask:
+        if (videoPrompt_)
+          videoPrompt_(tag, [this, tag](bool watched) { AnswerVideo(watched, tag); });
+        else
+          AnswerVideo(true, tag);
+        break;
+      case VideoAnswer::None:
+        break;
+    }
+  }
+}
+
+std::string DesktopHost::PictureAnswer(const std::string& parameter) const {
+  std::string answer = parameter + "_QVX_";
+  if (parameter != "1" && parameter != "2" && parameter != "3") return answer;
+  for (const char* extension : {".png", ".jpg"}) {
+    const auto path = options_.assetsRoot / "host" / ("CustomizeImg_" + parameter + extension);
+    if (const std::optional<std::string> bytes = ReadFile(path)) {
+      answer += Base64::Encode(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+      return answer;
+    }
+  }
+  return answer;
+}
+
+std::string DesktopHost::PrivacyText() const {
+  const auto path = options_.assetsRoot / "host" / "privacy.txt";
+  std::optional<std::string> text = ReadFile(path);
+  if (!text) engine::Log::Warning("desktop host: no privacy policy at " + path.string());
+  return text.value_or("");
+}
+
+void DesktopHost::Vibrate(float strength, uint32_t milliseconds, const char* what) const {
+  if (!engine::GamepadRumble::Rumble(strength, milliseconds))
+    engine::Log::Info(std::string("desktop host: vibrate ") + what + " (no game pad can rumble)");
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The native host's part played on desktop, in-process: it takes every command the game sends
+// and answers the ones the game waits for, through engine::MessageQueue like a real host:
+//  - "onChannelInfo": the channel answer from a JSON file, once per request, in order;
+//  - "CustomizeImg" 1..3: the Base64 text of <assets>/host/CustomizeImg_<i>.png (or .jpg),
+//    nothing after the separator when there is no such file;
+//  - "ADShowVideo" / "TestADShowVideo": after `videoSeconds` of real time, success, failure or
+//    no answer, or (ask) whatever the installed video prompt decides;
+//  - "YinSiZhengCeVal": the text of <assets>/host/privacy.txt;
+//  - shortcut queries: "false"; "onAbPath": no paths;
+//  - "ADShowQuit": ends the game (Runtime::RequestQuit);
+//  - "onVibrateShort" / "onVibrateLong": a game-pad rumble, else a log line;
+//  - "ADShowAlert" / "ADShowTost": to the notice sink (the log by default);
+//  - everything else: logged, fire and forget.
+// Add it to the Runtime as a system so delayed answers are released. Main loop only.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/EngineSystem.h"
+#include "host/transport/IHostTransport.h"
+
+enum class VideoAnswer { Success, Fail, None, Ask };
+
+struct DesktopHostOptions {
+  std::filesystem::path assetsRoot;  // the folder that holds host/
+  std::filesystem::path configPath;  // channel answer file; empty: <assetsRoot>/host/channel.json
+  VideoAnswer video = VideoAnswer::Success;
+  double videoSeconds = 1.0;                      // real seconds a rewarded video "plays"
+  std::string receiverName = "ClientIdeMessage";  // the object the answers go to
+};
+
+class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
+ public:
+  // `answer(true)` when the player watched the video to the end, `answer(false)` when skipped.
+  using VideoPrompt =
+      std::function<void(const std::string& tag, std::function<void(bool watched)> answer)>;
+  using NoticeSink = std::function<void(const std::string& command, const std::string& text)>;
+
+  explicit DesktopHost(DesktopHostOptions options);
+
+  // "success", "fail", "none" or "ask"; none for anything else.
+  static std::optional<VideoAnswer> ParseVideoAnswer(std::string_view text);
+
+  void ClientCell(const std::string& name, const std::string& parameter) override;
+  void BeginFrame() override;
+
+  // The overlay that asks the player (video mode ask); without one, ask answers success.
+  void SetVideoPrompt(VideoPrompt prompt) { videoPrompt_ = std::move(prompt); }
+  // Where alerts and toasts go; without one they are logged.
+  void SetNoticeSink(NoticeSink sink) { noticeSink_ = std::move(sink); }
+
+  // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
+  const std::string& ChannelAnswerText() const { return channelAnswer_; }
+  size_t WaitingVideos() const { return videos_.size(); }
+
+ private:
+  struct PendingVideo {
+    double dueTime;  // engine::Time::UnscaledTime, s
+    std::string tag;
+  };
+  void Answer(const std::string& method, const std::string& text) const;
+  void AnswerVideo(bool watched, const std::string& tag) const;
+  std::string PictureAnswer(const std::string& parameter) const;
+  std::string PrivacyText() const;
+  void Vibrate(float strength, uint32_t milliseconds, const char* what) const;
+
+  DesktopHostOptions options_;
+  std::string channelAnswer_;
+  std::deque<PendingVideo> videos_;
+  VideoPrompt videoPrompt_;
+  NoticeSink noticeSink_;
+};
