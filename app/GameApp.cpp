@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/DesktopHost.h"
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/Scenes.h"
@@ -20,6 +21,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "host/ClientIdeMessage.h"
+#include "host/ClientIdeSystem.h"
+#include "host/GamepadVibrator.h"
+#include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
 
 namespace {
@@ -78,13 +83,25 @@ int GameApp::Run() {
                             store.Root().string());
   engine::PhysicsSystem physics;
   engine::RenderSystem render(renderer.get());
+  DesktopHostOptions hostOptions;
+  hostOptions.assetsRoot = store.Root();
+  hostOptions.configPath = options_.hostConfig;
+  hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
+  DesktopHost desktopHost(hostOptions);
   engine::UiSystem ui;  // after the input snapshot; draws over the 3D scene
   ui.SetFollowsScreen(true);
   if (renderer && !ui.EnableDrawing(error)) return Fail(1, error);
   // Frame order of the devices: platform events, then the input snapshot, then the rest.
   for (engine::EngineSystem* s : std::initializer_list<engine::EngineSystem*>{
-           &platformSystem, &input, &assetRequests, &audio, &physics, &render, &ui})
+           &platformSystem, &input, &assetRequests, &desktopHost, &audio, &physics, &render, &ui})
     runtime.AddSystem(s);
+  ClientIdeSystem::SetTransport(&desktopHost);
+  VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
+
+  // The one receiver of host answers lives for the whole run.
+  engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
+  receiver->AddComponent<ClientIdeMessage>();
+  engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
@@ -104,5 +121,6 @@ int GameApp::Run() {
     if (runtime.QuitRequested() || platform->QuitRequested()) break;
   }
   runtime.DestroyAllObjects();  // while the devices the components talk to still exist
+  ClientIdeSystem::SetTransport(nullptr);
   return 0;
 }

@@ -27,7 +27,10 @@ bool IsHidden(const std::filesystem::path& name) {
 }
 
 bool SameKind(const LoadedAsset& a, const LoadedAsset& b) {
-  return a.asset && b.asset && typeid(*a.asset) == typeid(*b.asset);
+  if (!a.asset || !b.asset) return false;
+  const Asset& first = *a.asset;
+  const Asset& second = *b.asset;
+  return typeid(first) == typeid(second);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ uint32_t BigEndian32(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-uint16_t BigEndian16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+uint16_t BigEndian16(const uint8_t* p) {
+  return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
 
 bool IsPng(const uint8_t* bytes, size_t size) {
   return size >= 8 && std::memcmp(bytes, PngSignature, 8) == 0;
@@ -35,6 +37,20 @@ bool ReadPngSize(const uint8_t* bytes, size_t size, int& width, int& height) {
   return true;
 }
 
+// Every chunk of a PNG must lie inside the bytes, up to IEND. The decoder underneath does not
+// stop at the end of a memory buffer, so a chunk that claims more bytes than are left would
+// make it read stale data for ever.
+bool PngChunksInside(const uint8_t* bytes, size_t size) {
+  size_t at = 8;
+  while (at + 12 <= size) {
+    const uint32_t length = BigEndian32(bytes + at);
+    if (length > 0x7FFFFFFF || length > size - at - 12) return false;
+    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return false;
+}
+
 // Walks the JPEG's marker segments up to the first start-of-frame, which holds the size.
 bool ReadJpegSize(const uint8_t* bytes, size_t size, int& width, int& height) {
   size_t at = 2;
@@ -52,8 +68,8 @@ bool ReadJpegSize(const uint8_t* bytes, size_t size, int& width, int& height) {
     if (at + 2 > size) return false;
     const uint16_t length = BigEndian16(bytes + at);
     if (length < 2) return false;
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                       marker != 0xCC;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (length < 7 || at + 7 > size) return false;
       height = BigEndian16(bytes + at + 3);
@@ -89,13 +105,16 @@ Image ImageDecode::FromBytes(const uint8_t* bytes, size_t size, int maxSide, std
     error = "picture file too large";
     return {};
   }
+  if (IsPng(bytes, size) && !PngChunksInside(bytes, size)) {
+    error = "PNG cut short or malformed";
+    return {};
+  }
   SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!source) {
     error = SDL_GetError();
     return {};
   }
-  SDL_Surface* decoded =
-      IsPng(bytes, size) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+  SDL_Surface* decoded = IsPng(bytes, size) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
   SDL_RWclose(source);
   if (!decoded) {
     error = std::string("picture not decoded: ") + IMG_GetError();

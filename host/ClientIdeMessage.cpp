@@ -1,0 +1,241 @@
+#include "host/ClientIdeMessage.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "host/CanvasAdjustment.h"
+#include "host/ChannelAnswer.h"
+#include "host/ClientIde.h"
+#include "host/ClientIdeSystem.h"
+#include "host/PictureAnswer.h"
+
+namespace {
+
+engine::Ref<ClientIdeMessage> instance;
+
+constexpr std::array<const char*, ClientIdeMessage::RouteCount> RouteNames = {
+    "abMask",           "callNaviteData", "callIconNaviteData", "hideNavite",
+    "hideIconNavite",   "IconSetActive",  "callAcceptOperate",  "callSHowPP",
+    "OpenPrivacyPolicy"};
+
+// Host texts can be long; log lines show their start only (cut at a UTF-8 boundary).
+std::string Excerpt(const std::string& text) {
+  constexpr size_t Max = 200;
+  if (text.size() <= Max) return text;
+  size_t cut = Max;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
+engine::Camera* OrthographicMainCamera() {
+  engine::Camera* camera = engine::GameObject::FindComponent<engine::Camera>();
+  return camera && camera->GetProjection() == engine::Projection::Orthographic ? camera : nullptr;
+}
+
+template <class Callback>
+std::optional<Callback> TakeOldest(std::deque<Callback>& queue) {
+  if (queue.empty()) return std::nullopt;
+  Callback oldest = std::move(queue.front());
+  queue.pop_front();
+  return oldest;
+}
+
+}  // namespace
+
+ClientIdeMessage* ClientIdeMessage::Instance() {
+  return instance.Get();
+}
+
+const char* ClientIdeMessage::RouteName(Route route) {
+  return RouteNames[static_cast<size_t>(route)];
+}
+
+void ClientIdeMessage::SetRouteHandler(Route route, RouteHandler handler) {
+  routeHandlers_[static_cast<size_t>(route)] = std::move(handler);
+}
+
+void ClientIdeMessage::OnWake() {
+  if (ClientIdeMessage* live = Instance(); live && live != this) {
+    engine::GameObject::Destroy(&Owner());
+    return;
+  }
+  instance = this;
+  engine::SceneManager::KeepAcrossLoads(&Owner());
+  channel_ = ChannelObj();
+  RegisterRoutes();
+  ClientIdeSystem::Control(ClientIde::Ready);
+}
+
+void ClientIdeMessage::OnStart() {
+  if (Instance() != this) return;
+  // The scene this receiver came with loaded before it could listen: record its camera now.
+  if (engine::Camera* camera = OrthographicMainCamera())
+    OldorthographicSize = camera->OrthographicSize();
+  sceneLoadedListener_ =
+      engine::SceneManager::AddLoadedListener([this](engine::Scene&) { OnSceneLoaded(); });
+}
+
+void ClientIdeMessage::OnDestroy() {
+  if (sceneLoadedListener_) engine::SceneManager::RemoveLoadedListener(sceneLoadedListener_);
+  sceneLoadedListener_ = 0;
+  if (Instance() == this) instance.Reset();
+}
+
+void ClientIdeMessage::RegisterRoutes() {
+  RegisterMessage("callMsg", [this](const std::string& t) { callMsg(t); });
+  RegisterMessage("callFail", [this](const std::string& t) { callFail(t); });
+  RegisterMessage("callChannel", [this](const std::string& t) { callChannel(t); });
+  RegisterMessage("callImgArr", [this](const std::string& t) { callImgArr(t); });
+  RegisterMessage("callBool", [this](const std::string& t) { callBool(t); });
+  RegisterMessage("callYSVal", [this](const std::string& t) { callYSVal(t); });
+  RegisterMessage("AdjustCanvasScalers", [this](const std::string& t) { AdjustCanvasScalers(t); });
+  RegisterMessage("callAbPath", [this](const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> paths;
+    bool valid = json.is_array();
+    for (const auto& item : valid ? json : nlohmann::json::array()) {
+      if (!item.is_string()) {
+        valid = false;
+        break;
+      }
+      paths.push_back(item.get<std::string>());
+    }
+    if (!valid) {
+      engine::Log::Warning("asset-path answer rejected (not a JSON array of texts): " +
+                           Excerpt(text));
+      return;
+    }
+    callAbPath(paths);
+  });
+  for (size_t i = 0; i < RouteCount; ++i)
+    RegisterMessage(RouteNames[i], [this, i](const std::string& text) {
+      if (routeHandlers_[i]) {
+        routeHandlers_[i](text);
+        return;
+      }
+      engine::Log::Info(std::string("host answer ") + RouteNames[i] +
+                        " has no screen to drive yet: dropped");
+    });
+}
+
+void ClientIdeMessage::callMsg(const std::string& info) {
+  engine::Log::Info("接收成功");
+  if (info.empty() || !Action) return;
+  BoolCallback callback = std::move(Action);
+  Action = nullptr;
+  callback(true);
+}
+
+void ClientIdeMessage::callFail(const std::string& info) {
+  engine::Log::Info("err：" + Excerpt(info));
+  if (!Action) return;
+  BoolCallback callback = std::move(Action);
+  Action = nullptr;
+  callback(false);
+}
+
+void ClientIdeMessage::callChannel(const std::string& info) {
+  if (info.empty()) {
+    engine::Log::Info("使用默认参数");
+  } else {
+    std::string error;
+    std::optional<ChannelObj> parsed = ChannelAnswer::Parse(info, error);
+    if (!parsed) {
+      engine::Log::Warning("channel answer rejected (" + error + "): " + Excerpt(info));
+      return;
+    }
+    channel_ = std::move(*parsed);
+  }
+  auto callback = TakeOldest(ActionCh);
+  if (!callback) {
+    engine::Log::Info("channel answer with no waiting request: configuration stored");
+    return;
+  }
+  if (*callback) (*callback)(channel_);
+}
+
+void ClientIdeMessage::callImgArr(const std::string& imgStr) {
+  const std::optional<PictureAnswer> answer = PictureAnswer::Parse(imgStr);
+  if (!answer) {
+    engine::Log::Warning("picture answer rejected (no \"_QVX_\" after a decimal index): " +
+                         Excerpt(imgStr));
+    return;
+  }
+  auto callback = TakeOldest(ActionIMG);
+  if (!callback) {
+    engine::Log::Info("picture answer with no waiting request: dropped");
+    return;
+  }
+  HostPictureRef picture;
+  if (!answer->picture.empty()) {
+    picture = HostPicture::FromBase64(answer->picture);
+  } else {
+    const int entry = answer->index - 1;
+    if (entry >= 0 && static_cast<size_t>(entry) < customizeImgArr.size())
+      picture = customizeImgArr[static_cast<size_t>(entry)];
+    engine::Log::Info("没有自定义图片使用默认参数");
+  }
+  if (*callback) (*callback)(picture);
+}
+
+void ClientIdeMessage::callBool(const std::string& info) {
+  auto callback = TakeOldest(ActionBool);
+  if (!callback) {
+    engine::Log::Info("shortcut answer with no waiting request: dropped");
+    return;
+  }
+  if (*callback) (*callback)(info == "true");
+}
+
+void ClientIdeMessage::callYSVal(const std::string& text) {
+  if (text.empty()) engine::Log::Info("没有接收到参数");
+  if (!ActionString) return;
+  StringCallback callback = std::move(ActionString);
+  ActionString = nullptr;
+  callback(text);
+}
+
+void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
+  if (!ActionAb) return;
+  StringArrayCallback callback = std::move(ActionAb);
+  ActionAb = nullptr;
+  callback(paths);
+}
+
+void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
+  ScreenPixels screen{engine::Screen::Width(), engine::Screen::Height()};
+  if (!info.empty()) {
+    const std::optional<ScreenPixels> reported = CanvasAdjustment::ParseSize(info);
+    if (!reported) {
+      engine::Log::Warning("canvas adjustment ignored: \"" + Excerpt(info) +
+                           "\" is not width_height in pixels");
+      return;
+    }
+    screen = *reported;
+  }
+  if (screen.width <= 0 || screen.height <= 0 || width <= 0 || height <= 0) {
+    engine::Log::Warning("canvas adjustment ignored: no screen or design size");
+    return;
+  }
+  const CanvasAdjustment adjustment =
+      CanvasAdjustment::Compute(screen, {width, height}, OldorthographicSize);
+  if (engine::Camera* camera = OrthographicMainCamera(); camera && OldorthographicSize > 0)
+    camera->SetOrthographicSize(adjustment.orthographicSize);
+  for (engine::Canvas* canvas : engine::Canvas::Enabled())
+    if (auto* scaler = canvas->Owner().GetComponent<engine::CanvasScaler>())
+      scaler->matchWidthOrHeight = adjustment.match;
+}
+
+void ClientIdeMessage::OnSceneLoaded() {
+  if (engine::Camera* camera = OrthographicMainCamera())
+    OldorthographicSize = camera->OrthographicSize();
+  AdjustCanvasScalers("");
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The one receiver of the native host's answers: a persistent scene object the host addresses
+// by name. It holds the callbacks of the requests still waiting (ClientIdeSystem stores them
+// before it sends) and serves each answer to the one waiting for it:
+//  - queues (ActionIMG, ActionCh, ActionBool): first in, first out; one answer serves the
+//    oldest request and removes it; they grow by one per request and shrink by one per answer;
+//  - single slots (Action, ActionString, ActionAb): a new request replaces a callback that is
+//    still waiting, which is then never called.
+// An answer with no waiting request is dropped (a channel answer still updates the stored
+// configuration). The first receiver to wake becomes Instance() for the whole process and
+// survives scene loads; any later one destroys its own object when it wakes. Main loop only.
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "host/ChannelObj.h"
+#include "host/HostPicture.h"
+
+class ClientIdeMessage : public engine::Behaviour {
+ public:
+  using BoolCallback = std::function<void(bool)>;
+  using PictureCallback = std::function<void(HostPictureRef)>;
+  using ChannelCallback = std::function<void(const ChannelObj&)>;
+  using StringCallback = std::function<void(const std::string&)>;
+  using StringArrayCallback = std::function<void(const std::vector<std::string>&)>;
+  using RouteHandler = std::function<void(const std::string&)>;
+
+  // The object name the hosts of this game address unless a scene names the receiver
+  // otherwise.
+  static constexpr const char* ObjectName = "ClientIdeMessage";
+
+  // The live receiver of the process; null before the first one woke or after it was freed.
+  static ClientIdeMessage* Instance();
+
+  // Waiting callbacks.
+  BoolCallback Action;  // the rewarded video
+  std::deque<PictureCallback> ActionIMG;
+  std::deque<ChannelCallback> ActionCh;
+  std::deque<BoolCallback> ActionBool;  // shortcut queries
+  StringCallback ActionString;          // the privacy text
+  StringArrayCallback ActionAb;         // asset paths
+
+  // The last channel configuration received (the defaults until the first valid answer).
+  const ChannelObj& StoredChannel() const { return channel_; }
+  // Kept with the configuration; no answer sets them.
+  bool showAdView = false;
+  bool showAdIconView = false;
+
+  // Set in the scene: default pictures for picture answers without one (entry i-1 belongs to
+  // request index i) and the design resolution of the canvas adjustment, pixels.
+  std::vector<HostPictureRef> customizeImgArr;
+  int width = 1080;
+  int height = 1920;
+  // The main camera's orthographic size (m) recorded when the current scene loaded; 0 until
+  // one was recorded, and the camera is then left alone.
+  static inline float OldorthographicSize = 0;
+
+  // The host's answers (each also a message of the same name on this object).
+  void callMsg(const std::string& info);
+  void callFail(const std::string& info);
+  void callChannel(const std::string& info);
+  void callImgArr(const std::string& imgStr);
+  void callBool(const std::string& info);
+  void callYSVal(const std::string& text);
+  // As a message the paths come as a JSON array of texts.
+  void callAbPath(const std::vector<std::string>& paths);
+  // info: the usable screen size "width_height" in pixels, or empty for the screen's size.
+  void AdjustCanvasScalers(const std::string& info);
+
+  // Answers that drive screens built elsewhere (native ad views, lucky-bag events, the privacy
+  // scene): the screen installs its handler here; without one the answer is logged and dropped.
+  enum class Route {
+    abMask,
+    callNaviteData,
+    callIconNaviteData,
+    hideNavite,
+    hideIconNavite,
+    IconSetActive,
+    callAcceptOperate,
+    callSHowPP,
+    OpenPrivacyPolicy,
+  };
+  static constexpr size_t RouteCount = 9;
+  static const char* RouteName(Route route);
+  // An empty handler removes the route's handler.
+  void SetRouteHandler(Route route, RouteHandler handler);
+
+  const char* TypeName() const override { return "ClientIdeMessage"; }
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void RegisterRoutes();
+  void OnSceneLoaded();
+
+  ChannelObj channel_;
+  std::array<RouteHandler, RouteCount> routeHandlers_;
+  int sceneLoadedListener_ = 0;
+};

@@ -1,0 +1,184 @@
+#include "app/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
+#include "engine/core/Runtime.h"
+#include "host/ClientIdeMessage.h"
+#include "host/ClientIdeSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// A desktop host over a throw-away assets folder, wired to a live receiver.
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  DesktopHostTest() {
+    root = fs::path(::testing::TempDir()) /
+           ("desktop_host_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    fs::create_directories(root / "host");
+    engine::GameObject::Create(ClientIdeMessage::ObjectName)->AddComponent<ClientIdeMessage>();
+  }
+  ~DesktopHostTest() override {
+    ClientIdeSystem::SetTransport(nullptr);
+    if (host) runtime.RemoveSystem(host.get());
+    fs::remove_all(root);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root / "host" / name, std::ios::binary) << text;
+  }
+  void Start(VideoAnswer video = VideoAnswer::Success, fs::path config = {}) {
+    DesktopHostOptions options;
+    options.assetsRoot = root;
+    options.configPath = std::move(config);
+    options.video = video;
+    options.videoSeconds = 0.5;
+    host = std::make_unique<DesktopHost>(options);
+    runtime.AddSystem(host.get());
+    ClientIdeSystem::SetTransport(host.get());
+  }
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) runtime.Frame(FrameSeconds);
+  }
+  // Requests a video and runs past its 0.5 s; returns the answers its callback got.
+  std::vector<bool> WatchVideo() {
+    ClientIdeSystem::Control("ADShowVideo", "Coins", true,
+                             [this](bool ok) { videoResults.push_back(ok); });
+    RunFrames(25);
+    EXPECT_TRUE(videoResults.empty()) << "answered before the video's length";
+    RunFrames(10);
+    return videoResults;
+  }
+
+  engine::Runtime runtime;
+  fs::path root;
+  std::unique_ptr<DesktopHost> host;
+  std::vector<bool> videoResults;  // what the video callbacks were called with
+};
+
+TEST_F(DesktopHostTest, ChannelRequestsAreAnsweredFromTheFileInOrder) {
+  Write("channel.json", R"({"channelName":"oppo","showExit":true})");
+  Start();
+  std::vector<Channel> served;
+  for (int i = 0; i < 2; ++i)
+    ClientIdeSystem::Control("onChannelInfo",
+                             [&](const ChannelObj& c) { served.push_back(c.initChannel()); });
+  RunFrames(1);
+  EXPECT_EQ(served, (std::vector<Channel>{Channel::oppo, Channel::oppo}));
+  EXPECT_TRUE(ClientIdeMessage::Instance()->StoredChannel().showExit());
+}
+
+TEST_F(DesktopHostTest, AMissingOrBrokenConfigurationAnswersWithTheDefaults) {
+  Write("broken.json", "[1,2]");
+  Start(VideoAnswer::Success, root / "host" / "broken.json");
+  EXPECT_EQ(host->ChannelAnswerText(), "");
+  int served = 0;
+  ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj& c) {
+    ++served;
+    EXPECT_EQ(c, ChannelObj());
+  });
+  RunFrames(1);
+  EXPECT_EQ(served, 1);
+}
+
+TEST_F(DesktopHostTest, TheShippedConfigurationAndPolicyAreValid) {
+  DesktopHostOptions options;
+  options.assetsRoot = QUORBELIN_ASSETS_DIR;
+  host = std::make_unique<DesktopHost>(options);
+  runtime.AddSystem(host.get());
+  ClientIdeSystem::SetTransport(host.get());
+  std::optional<ChannelObj> served;
+  std::string policy;
+  ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj& c) { served = c; });
+  ClientIdeSystem::Control("YinSiZhengCeVal", [&](const std::string& t) { policy = t; });
+  RunFrames(1);
+  ASSERT_TRUE(served);
+  EXPECT_EQ(served->platform(), Platform::Pc);
+  EXPECT_NE(policy.find("隐私政策"), std::string::npos);
+  EXPECT_NE(policy.find("Privacy Policy"), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, PicturesComeFromTheirFilesOrAsNone) {
+  engine::Image picture(4, 2);
+  ASSERT_TRUE(picture.SavePng((root / "host" / "CustomizeImg_3.png").string()));
+  Start();
+  auto defaultPicture = std::make_shared<HostPicture>();
+  ClientIdeMessage::Instance()->customizeImgArr = {defaultPicture, nullptr, nullptr};
+  std::vector<HostPictureRef> got;
+  for (int index : {3, 1})
+    ClientIdeSystem::Control("CustomizeImg", index, [&](HostPictureRef p) { got.push_back(p); });
+  RunFrames(1);
+  ASSERT_EQ(got.size(), 2u);
+  ASSERT_TRUE(got[0]);
+  EXPECT_EQ(got[0]->image.Width(), 4);
+  EXPECT_EQ(got[1], defaultPicture);
+}
+
+TEST_F(DesktopHostTest, RewardedVideosEndAfterTheirLengthAsConfigured) {
+  Start(VideoAnswer::Success);
+  EXPECT_EQ(WatchVideo(), std::vector<bool>{true});
+}
+
+TEST_F(DesktopHostTest, AFailingVideoAnswersFalse) {
+  Start(VideoAnswer::Fail);
+  EXPECT_EQ(WatchVideo(), std::vector<bool>{false});
+}
+
+TEST_F(DesktopHostTest, AnUnansweredVideoLeavesTheCallbackWaiting) {
+  Start(VideoAnswer::None);
+  EXPECT_TRUE(WatchVideo().empty());
+  EXPECT_TRUE(ClientIdeMessage::Instance()->Action);
+}
+
+TEST_F(DesktopHostTest, AskHandsTheVideoToThePromptWhichAnswersLater) {
+  Start(VideoAnswer::Ask);
+  std::function<void(bool)> pending;
+  std::string askedTag;
+  host->SetVideoPrompt([&](const std::string& tag, std::function<void(bool)> answer) {
+    askedTag = tag;
+    pending = std::move(answer);
+  });
+  EXPECT_TRUE(WatchVideo().empty());
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(askedTag, "Coins");
+  // The video's callback still waits; the prompt's answer reaches it.
+  pending(false);
+  RunFrames(1);
+  EXPECT_EQ(videoResults, std::vector<bool>{false});
+}
+
+TEST_F(DesktopHostTest, QuitEndsTheGameAndOtherCommandsAreOnlyLogged) {
+  Start();
+  std::vector<std::string> notices;
+  host->SetNoticeSink([&](const std::string& command, const std::string& text) {
+    notices.push_back(command + ":" + text);
+  });
+  ClientIdeSystem::Control("ADShowAlert", "金币 +100");
+  ClientIdeSystem::Control("onVibrateShort");
+  ClientIdeSystem::Control("ADShowNative", "101");
+  EXPECT_FALSE(runtime.QuitRequested());
+  ClientIdeSystem::Control("ADShowQuit");
+  EXPECT_TRUE(runtime.QuitRequested());
+  EXPECT_EQ(notices, std::vector<std::string>{"ADShowAlert:金币 +100"});
+  EXPECT_EQ(engine::MessageQueue::PendingCount(), 0u);
+}
+
+TEST(DesktopHostOptionsTest, VideoModesAreReadByName) {
+  EXPECT_EQ(DesktopHost::ParseVideoAnswer("success"), VideoAnswer::Success);
+  EXPECT_EQ(DesktopHost::ParseVideoAnswer("fail"), VideoAnswer::Fail);
+  EXPECT_EQ(DesktopHost::ParseVideoAnswer("none"), VideoAnswer::None);
+  EXPECT_EQ(DesktopHost::ParseVideoAnswer("ask"), VideoAnswer::Ask);
+  EXPECT_FALSE(DesktopHost::ParseVideoAnswer("Success"));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "host/HostPicture.h"
+
+#include "host/PictureAnswer.h"
+#include "tests/host/HostBridgeFixture.h"
+
+namespace hosttest {
+namespace {
+
+// A PNG signature and IHDR chunk that claim a picture of width × height.
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                            0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+  b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  return b;
+}
+
+// tiny.png with the chunk after IHDR claiming 8 MiB that the file does not have.
+std::vector<uint8_t> ChunkPastTheEnd() {
+  std::vector<uint8_t> b = DataFile("tiny.png");
+  const uint8_t length[4] = {0x00, 0x80, 0x00, 0x04};
+  std::copy(std::begin(length), std::end(length), b.begin() + 33);
+  return b;
+}
+
+TEST(Base64Test, RoundTripsAndRejectsWhatIsNotBase64) {
+  for (std::string plain : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {
+    const std::vector<uint8_t> bytes(plain.begin(), plain.end());
+    EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes) << plain;
+  }
+  EXPECT_EQ(Base64::Encode(std::vector<uint8_t>{'f', 'o', 'o', 'b'}), "Zm9vYg==");
+  EXPECT_EQ(Base64::Decode("Zm9v\r\nYg=="), (std::vector<uint8_t>{'f', 'o', 'o', 'b'}));
+  EXPECT_EQ(Base64::Decode("Zm9vYg"), (std::vector<uint8_t>{'f', 'o', 'o', 'b'}));
+  for (std::string_view bad : {"Zm9v!", "Z", "Zm9vY", "Zm=9", "Zg===", "Zm9vYg=", "QVX_"})
+    EXPECT_FALSE(Base64::Decode(bad)) << bad;
+}
+
+TEST(PictureAnswerTest, TheIndexComesBeforeTheSeparatorAndThePictureAfterIt) {
+  struct Case {
+    std::string text;
+    std::optional<int> index;
+    std::string picture;
+  };
+  const std::vector<Case> cases = {
+      {"2_QVX_", 2, ""},
+      {"3_QVX_QUJD", 3, "QUJD"},
+      {" 1 _QVX_x", 1, "x"},
+      {"+4_QVX_", 4, ""},
+      {"-1_QVX_", -1, ""},
+      {"1_QVX_a_QVX_b", 1, "a"},
+      {"2", std::nullopt, ""},
+      {"_QVX_abc", std::nullopt, ""},
+      {"x_QVX_", std::nullopt, ""},
+      {"1.5_QVX_", std::nullopt, ""},
+      {"99999999999_QVX_", std::nullopt, ""},
+      {"++1_QVX_", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = PictureAnswer::Parse(c.text);
+    ASSERT_EQ(parsed.has_value(), c.index.has_value()) << c.text;
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->index, *c.index) << c.text;
+    EXPECT_EQ(parsed->picture, c.picture) << c.text;
+  }
+}
+
+TEST(HostPictureTest, PngAndJpegDecodeWithTheirSizeAndACentredPivot) {
+  const HostPictureRef png = HostPicture::FromBase64(DataFileBase64("tiny.png"));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->image.Width(), 5);
+  EXPECT_EQ(png->image.Height(), 3);
+  EXPECT_EQ(png->image.At(4, 2), (engine::Rgba8{0xff, 0xc5, 0x3d, 0xff}));
+  EXPECT_EQ(png->pivot, engine::Vec2(0.5f, 0.5f));
+
+  const HostPictureRef jpeg = HostPicture::FromBase64(DataFileBase64("tiny.jpg"));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->image.Width(), 8);
+  EXPECT_EQ(jpeg->image.Height(), 6);
+}
+
+TEST(HostPictureTest, BadOrOversizedPicturesAreRefusedAsNoPicture) {
+  std::vector<uint8_t> cut = DataFile("tiny.png");
+  cut.resize(cut.size() / 2);
+  const std::vector<std::string> refused = {
+      "@@@@",                                       // not Base64
+      Base64::Encode(std::vector<uint8_t>(64, 7)),  // not a picture
+      Base64::Encode(cut),                          // a PNG cut short
+      Base64::Encode(PngHeader(4097, 16)),          // wider than 4096
+      Base64::Encode(ChunkPastTheEnd()),            // would make the decoder read for ever
+      Base64::Encode(PngHeader(100000, 100000)),    // would be 40 GB: refused unread
+      std::string(HostPicture::MaxBase64Length + 4, 'A'),
+  };
+  for (const std::string& text : refused)
+    EXPECT_FALSE(HostPicture::FromBase64(text)) << text.substr(0, 40);
+}
+
+TEST(HostPictureTest, APictureOfExactlyTheLimitIsAccepted) {
+  // 4096 × 1 written as a real PNG by the engine.
+  engine::Image wide(HostPicture::MaxSide, 1);
+  const std::string path = ::testing::TempDir() + "/host_wide.png";
+  ASSERT_TRUE(wide.SavePng(path));
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const HostPictureRef picture = HostPicture::FromBase64(Base64::Encode(bytes));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->image.Width(), HostPicture::MaxSide);
+}
+
+class PictureRoutingTest : public HostBridgeTest {
+ protected:
+  PictureRoutingTest() {
+    receiver = CreateReceiver();
+    for (int i = 0; i < 3; ++i) {
+      auto picture = std::make_shared<HostPicture>();
+      picture->image = engine::Image(i + 1, 1);
+      defaults.push_back(picture);
+    }
+    receiver->customizeImgArr = defaults;
+  }
+  void Request(std::vector<HostPictureRef>& out, int index) {
+    ClientIdeSystem::Control("CustomizeImg", index, [&out](HostPictureRef p) { out.push_back(p); });
+  }
+  ClientIdeMessage* receiver;
+  std::vector<HostPictureRef> defaults;
+};
+
+TEST_F(PictureRoutingTest, AnEmptyPictureServesTheDefaultOfItsIndexAndADecodedOneItself) {
+  std::vector<HostPictureRef> first, second, third;
+  Request(first, 1);
+  Request(second, 3);
+  Request(third, 2);
+  Answer("callImgArr", "2_QVX_");
+  Answer("callImgArr", "3_QVX_" + DataFileBase64("tiny.png"));
+  Answer("callImgArr", "9_QVX_");  // a default index outside the list: no picture
+  RunFrames();
+
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0], defaults[1]);  // served in request order, whatever the index
+  ASSERT_EQ(second.size(), 1u);
+  ASSERT_TRUE(second[0]);
+  EXPECT_EQ(second[0]->image.Width(), 5);
+  ASSERT_EQ(third.size(), 1u);
+  EXPECT_EQ(third[0], nullptr);
+  EXPECT_TRUE(Logged("没有自定义图片使用默认参数"));
+}
+
+TEST_F(PictureRoutingTest, AMalformedAnswerLeavesTheRequestWaitingAndABadPictureServesNone) {
+  std::vector<HostPictureRef> got;
+  Request(got, 1);
+  Answer("callImgArr", "1QVX");
+  Answer("callImgArr", "one_QVX_");
+  RunFrames();
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(receiver->ActionIMG.size(), 1u);
+
+  Answer("callImgArr", "1_QVX_bm90IGEgcGljdHVyZQ==");
+  RunFrames();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], nullptr);
+}
+
+}  // namespace
+}  // namespace hosttest
