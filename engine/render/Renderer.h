@@ -89,7 +89,6 @@ class Renderer {
   std::unique_ptr<ShaderProgram> skyProgram_;
   std::unique_ptr<ShadowMap> shadowMap_;
   unsigned skyVertexArray_ = 0;
-  unsigned whiteTexture_ = 0;
   std::vector<std::unique_ptr<GpuMesh>> meshes_;  // MeshId - 1
   std::map<ShapeDesc, MeshId> meshByShape_;
   std::vector<unsigned> textures_;
