@@ -1,6 +1,8 @@
 #include "foundation/Util.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 Util::TouchInfo Util::GetTouch() {
   using engine::Input;
@@ -26,4 +28,9 @@ engine::Vec3 Util::GetTouchPosition() {
   TouchPosition.x = p.x;
   TouchPosition.y = p.y;
   return TouchPosition;
+}
+
+engine::Vec3 Util::GetTouchWorldPosition(const engine::Camera& camera) {
+  return camera.View().ScreenToWorld(GetTouchPosition(), static_cast<float>(engine::Screen::Width()),
+                                     static_cast<float>(engine::Screen::Height()));
 }

@@ -5,6 +5,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Camera;
+}
+
 class Util {
  public:
   enum class TouchInfo { BEGAN = 0, MOVED = 1, STATIONARY = 2, ENDED = 3, CANCELED = 4, NONE = 99 };
@@ -14,6 +18,8 @@ class Util {
   static TouchInfo GetTouch();
   // Pixels from the bottom-left corner; zero when nothing touches.
   static engine::Vec3 GetTouchPosition();
+  // GetTouchPosition() seen through `camera` (its z, 0, is the distance from the camera).
+  static engine::Vec3 GetTouchWorldPosition(const engine::Camera& camera);
 
   template <class... Args>
   static void SafeCall(const std::function<void(Args...)>& event, Args... args) {

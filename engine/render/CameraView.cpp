@@ -26,6 +26,16 @@ Vec3 CameraView::WorldToPixel(Vec3 world, float width, float height) const {
   return {(ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height, ndc.z * 0.5f + 0.5f};
 }
 
+Vec3 CameraView::ScreenToWorld(Vec3 screen, float width, float height) const {
+  float aspect = width / height;
+  Vec2 ndc{2 * screen.x / width - 1, 2 * screen.y / height - 1};
+  float halfHeight = projection == Projection::Perspective
+                         ? screen.z * std::tan(fieldOfView * 0.5f * DegToRad)
+                         : orthoSize;
+  Vec3 local{ndc.x * halfHeight * aspect, ndc.y * halfHeight, screen.z};
+  return position + rotation * local;
+}
+
 Quat CameraView::LookRotation(Vec3 forward, Vec3 up) {
   float length = glm::length(forward);
   if (!(length > 1e-6f)) return Quat(1, 0, 0, 0);

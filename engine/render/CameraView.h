@@ -27,6 +27,9 @@ struct CameraView {
   // A world point in the target's pixels: x from the left, y from the top, z the depth in
   // 0..1 (points behind the camera answer z outside 0..1).
   Vec3 WorldToPixel(Vec3 world, float width, float height) const;
+  // A screen point back in the world: x, y in pixels from the bottom-left corner of a
+  // width × height target, z the distance in metres in front of the camera.
+  Vec3 ScreenToWorld(Vec3 screen, float width, float height) const;
   Vec3 Forward() const { return rotation * Axis::Forward; }
 
   // The rotation that looks along `forward` with `up` as near to the top as possible.

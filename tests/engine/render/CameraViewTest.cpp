@@ -52,3 +52,25 @@ TEST(CameraView, AnOrthographicViewShowsOrthoSizeAboveAndBelowTheCentre) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(CameraViewScreenToWorld, AScreenPointGoesBackToTheWorldPointItCameFrom) {
+  for (Projection p : {Projection::Perspective, Projection::Orthographic}) {
+    CameraView view;
+    view.projection = p;
+    view.position = {1, 2, -8};
+    view.rotation = CameraView::LookRotation({0.2f, -0.1f, 1});
+    const Vec3 world{2.5f, 1.f, 3.f};
+    Vec3 pixel = view.WorldToPixel(world, 540, 960);
+    float distance = glm::dot(world - view.position, view.Forward());
+    Vec3 back = view.ScreenToWorld({pixel.x, 960 - pixel.y, distance}, 540, 960);
+    EXPECT_NEAR(back.x, world.x, 1e-3f);
+    EXPECT_NEAR(back.y, world.y, 1e-3f);
+    EXPECT_NEAR(back.z, world.z, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace engine
