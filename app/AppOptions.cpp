@@ -15,7 +15,8 @@ bool ToNumber(const std::string& text, T& out) {
 std::string AppOptions::HelpText() {
   return R"(Usage: quorbelin [options]
   --headless           run without a window or sound device, with a fixed frame time
-  --fps N              headless frames per second (default 60)
+  --fps N              advance the game by 1/N s per frame, with or without a window
+                       (headless runs always do; default 60)
   --frames N           stop after N frames
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
@@ -28,8 +29,9 @@ std::string AppOptions::HelpText() {
   --lang zh|en|ja      pretend the device language is this one
   --host-config FILE   channel configuration answered by the desktop host
   --video success|fail|none|ask   how the desktop host answers rewarded videos
-  --report             print one JSON line about the run at exit
-  --bot                let the bot play (with --seed)
+  --report             print one JSON line about the run at exit (score, flips, pose, ...)
+  --bot                search flip timings on the flip sandbox (with --seed) and print the
+                       best one as a JSON line
   --help               this text
 )";
 }
@@ -61,6 +63,7 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
     else if (a == "--fps") {
       if (!value(v) || !ToNumber(v, fps) || fps <= 0 || fps > 1000)
         return bad("--fps takes 1..1000");
+      fixedFrameTime = true;
     } else if (a == "--frames") {
       if (!value(v) || !ToNumber(v, frames) || frames < 0)
         return bad("--frames takes a whole number");

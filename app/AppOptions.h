@@ -8,8 +8,9 @@
 struct AppOptions {
   bool headless = false;
   bool help = false;
-  int fps = 60;         // headless frame rate: fixed frame time 1/fps
-  int64_t frames = -1;  // frames to run; -1 runs until quit
+  int fps = 60;                 // frame rate of the fixed frame time 1/fps
+  bool fixedFrameTime = false;  // --fps given: a window also advances by 1/fps per frame
+  int64_t frames = -1;          // frames to run; -1 runs until quit
   uint64_t seed = 1;
   std::string inputFile;  // scripted input
   std::string scene;      // start scene; empty: the game's first scene

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/DesktopHost.h"
+#include "app/FlipBot.h"
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
+#include "app/RunReport.h"
 #include "app/Scenes.h"
 #include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
@@ -37,6 +39,10 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int GameApp::Run() {
+  if (options_.bot) {
+    std::puts(FlipBot::ToJson(FlipBot::Search({options_.seed})).c_str());
+    return 0;
+  }
   if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
   std::string error;
   if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
@@ -61,7 +67,8 @@ int GameApp::Run() {
 
   engine::Runtime runtime;
   engine::Random::Seed(options_.seed);
-  if (!options_.lang.empty()) DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
+  if (!options_.lang.empty())
+    DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
   engine::Input::SetPointerIsMouse(true);
 
   InputBridge bridge(platform->ScreenSize().height);
@@ -109,17 +116,22 @@ int GameApp::Run() {
   engine::SceneManager::Load(scene);
 
   double last = platform->Now();
-  for (int64_t frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+  int64_t frame = 0;
+  for (; options_.frames < 0 || frame < options_.frames; ++frame) {
     double now = platform->Now();
-    double delta = options_.headless ? 1.0 / options_.fps : now - last;
+    double delta = options_.headless || options_.fixedFrameTime ? 1.0 / options_.fps : now - last;
     last = now;
     runtime.Frame(delta);
     bool lastFrame = options_.frames >= 0 && frame + 1 == options_.frames;
     if (lastFrame && !options_.screenshot.empty() && !platform->SaveScreenshot(options_.screenshot))
       return Fail(1, "could not write the screenshot " + options_.screenshot);
     platform->Present();
-    if (runtime.QuitRequested() || platform->QuitRequested()) break;
+    if (runtime.QuitRequested() || platform->QuitRequested()) {
+      ++frame;
+      break;
+    }
   }
+  if (options_.report) std::puts(RunReport::Capture(static_cast<uint64_t>(frame)).ToJson().c_str());
   runtime.DestroyAllObjects();  // while the devices the components talk to still exist
   ClientIdeSystem::SetTransport(nullptr);
   return 0;

@@ -2,12 +2,14 @@
 
 #include "app/CoreSandbox.h"
 #include "content/sandbox/Sandbox.h"
+#include "content/stages/FlipSandbox.h"
 #include "content/soundboard/SoundBoard.h"
 #include "content/uigallery/UIGallery.h"
 
 void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
+  RegisterFlipSandbox();
   RegisterUIGallery();
   RegisterSoundBoard();
 }

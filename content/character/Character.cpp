@@ -1,0 +1,241 @@
+// The ragdoll character.
+//
+// Layout: the main object "Character" (PlayerViewModel, Flips) carries no body and never
+// moves, so its axes are the facing. Every body part is a direct child of it: hips, torso,
+// head, thighs, shins, feet and arms, built standing straight with the arms down. The
+// character faces its forward axis (+z locally), its right is +x, it is 1.71 m tall.
+//
+// Hinges: every joint sits on the lower or outer part and connects to the part it hangs
+// from, about the character's side axis pointing left (-x). Angle 0 is the straight standing
+// pose; the signs of each joint:
+//   waist (torso on hips)   + leans the torso back,   - bends it forward   (tuck -45)
+//   thigh (thigh on hips)   + lifts the knee forward                       (squat 70, tuck 100)
+//   knee  (shin on thigh)   - bends the knee                               (squat -80, tuck -130)
+//   ankle (foot on shin)    + lifts the toes,          - points them       (take-off -45)
+//   shoulder (arm on torso) + swings the arm forward and up               (take-off 180)
+//   neck (head on torso)    undriven, a few degrees of play
+//
+// Pose-check reference convention: the pose check reads the x (pitch) Euler angle of the
+// head and of the objects carrying the ankle joints. So that these readings mean "upright"
+// at the band-A values, the head is read through a child frame "HeadReference" pitched
+// +62.5 degrees, and each foot body is built pitched -75 degrees with its visible and
+// colliding shape in a child "Sole" pitched back by +75. Standing upright on flat feet reads
+// head 62.5 and feet -75 (band A: 50..75 and -90..-60); the head may tilt 12.5 degrees either
+// way and the feet 15 degrees. Lying on the back reads head -27.5 and feet -15 (the pitch of
+// -165 folded through the Euler decomposition); lying on the face reads head 27.5 and feet 15:
+// both fail. Feet flat on the ground always read about -75, so a crouched landing whose head
+// stays within the band passes band A too; band B (head 15..30, feet -45..-35) is met when
+// the character rests on its toes with the head pitched forward.
+#include "content/character/Character.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/ResourceStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "player/Flips.h"
+#include "player/PlayerCollisionCheck.h"
+#include "player/PlayerFoot.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ShapeDesc;
+using engine::Transform;
+using engine::Vec3;
+
+// The look: one bold body colour, a lighter head, darker feet.
+const Color BodyColor = Color::Hex(0xff8a3d);
+const Color HipsColor = Color::Hex(0xe9732a);
+const Color HeadColor = Color::Hex(0xffc49a);
+const Color FeetColor = Color::Hex(0x9c4314);
+const Color EyeColor = Color::Hex(0x263238);
+const Color PhoneColor = Color::Hex(0x263238);
+const Color ScreenColor = Color::Hex(0x7cc8ff);
+const Color TieColor = Color::Hex(0x3d8bfd);
+const Color DustColor = Color::Hex(0xe9e1d3);
+
+// Heights of the joints above the feet (m) and the half spacing of the legs and arms.
+constexpr float AnkleY = 0.08f, KneeY = 0.50f, HipY = 0.92f, WaistY = 1.06f, ShoulderY = 1.44f;
+constexpr float NeckY = 1.50f, HeadY = 1.60f, HeadRadius = 0.11f;
+constexpr float LegX = 0.09f, ArmX = 0.235f, ArmLength = 0.62f;
+
+class Builder {
+ public:
+  Builder(Transform* root, const RigTuning& tuning) : root_(root), t_(tuning) {
+    const Vec3 side = root_->Right();
+    sideAxisIsX_ = std::abs(side.x) >= std::abs(side.z);
+  }
+
+  // A body part at `local` (m, in the character's frame) with its own body.
+  GameObject* Part(const std::string& name, Vec3 local, float mass, Vec3 pitchDegrees = Vec3{0}) {
+    GameObject* o = GameObject::Create(name, root_);
+    o->GetTransform().SetLocalPosition(local);
+    o->GetTransform().SetLocalEulerAngles(pitchDegrees);
+    auto* body = o->AddComponent<engine::Rigidbody>();
+    body->SetMass(mass);
+    body->SetDrag(t_.linearDrag);
+    body->SetAngularDrag(t_.angularDrag);
+    body->SetMaxAngularSpeed(t_.maxAngularSpeed);
+    body->SetCanSleep(false);
+    return o;
+  }
+
+  void Look(GameObject* o, const ShapeDesc& shape, Color color) {
+    o->AddComponent<engine::MeshRenderer>(shape, color);
+  }
+  void Box(GameObject* o, Vec3 size, Color color) {
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    o->GetComponent<engine::BoxCollider>()->SetMaterial(t_.friction, 0);
+    Look(o, ShapeDesc::Box(size), color);
+  }
+  void Capsule(GameObject* o, float radius, float height, Color color) {
+    auto* c = o->AddComponent<engine::CapsuleCollider>();
+    c->SetShape(radius, height, 1);
+    c->SetMaterial(t_.friction, 0);
+    Look(o, ShapeDesc::Capsule(radius, height), color);
+  }
+
+  // A hinge on `child` to `parent` at `anchorY` (m above the feet, in the child's plane),
+  // about the character's left axis.
+  engine::HingeJoint* Hinge(GameObject* child, GameObject* parent, float anchorY, float min,
+                            float max, float strength) {
+    Transform& ct = child->GetTransform();
+    const Vec3 worldAnchor = root_->TransformPoint({ct.LocalPosition().x, anchorY, 0});
+    auto* joint = child->AddComponent<engine::HingeJoint>();
+    joint->SetConnectedBody(parent->GetComponent<engine::Rigidbody>());
+    joint->SetAnchor(ct.InverseTransformPoint(worldAnchor));
+    joint->SetRotationAxis(ct.InverseTransformDirection(-root_->Right()));
+    joint->SetLimits(true, min, max);
+    if (strength > 0) {
+      joint->SetUseSpring(true);
+      joint->SetSpring({strength, t_.sceneDamper, 0});
+    }
+    return joint;
+  }
+
+  // Both horizontal positions locked (the squat frees the one along the facing); rotation
+  // locked about the two world axes other than the side axis, so the hips flip in the
+  // character's plane. The character must face along a world axis.
+  void LockHips(engine::Rigidbody* hips) {
+    hips->SetPositionLocks({true, false, true});
+    hips->SetRotationLocks(sideAxisIsX_ ? engine::AxisLocks{false, true, true}
+                                        : engine::AxisLocks{true, true, false});
+  }
+
+  Transform* root_;
+  const RigTuning& t_;
+  bool sideAxisIsX_;
+};
+
+GameObject* Child(const char* name, GameObject* parent, Vec3 local, Vec3 euler = Vec3{0}) {
+  GameObject* o = GameObject::Create(name, &parent->GetTransform());
+  o->GetTransform().SetLocalPosition(local);
+  o->GetTransform().SetLocalEulerAngles(euler);
+  return o;
+}
+
+}  // namespace
+
+GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& t) {
+  GameObject* character = GameObject::Create("Character", parent);
+  Transform* root = &character->GetTransform();
+  Builder b(root, t);
+
+  GameObject* hips = b.Part("hips", {0, (HipY + WaistY) / 2, 0}, t.hipsMass);
+  b.Box(hips, {0.30f, 0.16f, 0.18f}, HipsColor);
+  auto* hipsBody = hips->GetComponent<engine::Rigidbody>();
+  hipsBody->SetInertia(Vec3{t.hipsInertia});
+  hipsBody->SetMaxAngularSpeed(t.hipsMaxAngularSpeed);
+  hipsBody->SetDrag(t.hipsDrag);
+  hipsBody->SetAngularDrag(t.hipsAngularDrag);
+  b.LockHips(hipsBody);
+
+  GameObject* torso = b.Part("torso", {0, (WaistY + 1.48f) / 2, 0}, t.torsoMass);
+  b.Box(torso, {0.34f, 0.42f, 0.20f}, BodyColor);
+
+  GameObject* headPart = b.Part("head", {0, HeadY, 0}, t.headMass);
+  headPart->AddComponent<engine::SphereCollider>()->SetRadius(HeadRadius);
+  headPart->GetComponent<engine::SphereCollider>()->SetMaterial(t.friction, 0);
+  b.Look(headPart, ShapeDesc::Sphere(HeadRadius), HeadColor);
+  for (float x : {-0.04f, 0.04f})
+    b.Look(Child("eye", headPart, {x, 0.02f, HeadRadius - 0.01f}), ShapeDesc::Sphere(0.018f),
+           EyeColor);
+  GameObject* headReference =
+      Child("HeadReference", headPart, Vec3{0}, {t.headReferencePitch, 0, 0});
+
+  auto* pvm = character->AddComponent<PlayerViewModel>();
+  auto* flips = character->AddComponent<Flips>();
+  flips->backflip = style == JumpStyle::Backflip;
+  flips->gainer = style == JumpStyle::Gainer;
+  pvm->hips_rb = hipsBody;
+  pvm->head = &headReference->GetTransform();
+  pvm->hip = b.Hinge(torso, hips, WaistY, t.waistMin, t.waistMax, t.waistSpring);
+  b.Hinge(headPart, torso, NeckY, -t.neckLimit, t.neckLimit, 0);
+
+  GameObject* dust = Child("Thud", character, Vec3{0});
+  b.Look(dust, ShapeDesc::Sphere(0.16f), DustColor);
+  dust->SetActive(false);
+
+  for (int side = 0; side < 2; ++side) {
+    const bool right = side == 0;
+    const std::string s = right ? "_R" : "_L";
+    const float x = right ? LegX : -LegX;
+
+    GameObject* thigh = b.Part("thigh" + s, {x, (KneeY + HipY) / 2, 0}, t.thighMass);
+    b.Capsule(thigh, 0.07f, HipY - KneeY + 0.02f, BodyColor);
+    GameObject* shin = b.Part("shin" + s, {x, (AnkleY + KneeY) / 2, 0}, t.shinMass);
+    b.Capsule(shin, 0.055f, KneeY - AnkleY, BodyColor);
+    GameObject* foot = b.Part("foot" + s, {x, AnkleY - 0.03f, t.footForwardOffset}, t.footMass,
+                              {t.footReferencePitch, 0, 0});
+    GameObject* sole = Child("Sole", foot, Vec3{0}, {-t.footReferencePitch, 0, 0});
+    b.Box(sole, {0.11f, 0.07f, t.footLength}, FeetColor);
+    GameObject* arm =
+        b.Part("arm" + s, {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0}, t.armMass);
+    b.Capsule(arm, 0.045f, ArmLength, BodyColor);
+
+    engine::HingeJoint* thighJoint =
+        b.Hinge(thigh, hips, HipY, t.thighMin, t.thighMax, t.thighSpring);
+    engine::HingeJoint* knee = b.Hinge(shin, thigh, KneeY, t.kneeMin, t.kneeMax, t.kneeSpring);
+    engine::HingeJoint* ankle = b.Hinge(foot, shin, AnkleY, t.ankleMin, t.ankleMax, t.ankleSpring);
+    engine::HingeJoint* shoulder =
+        b.Hinge(arm, torso, ShoulderY, t.shoulderMin, t.shoulderMax, t.shoulderSpring);
+    (right ? pvm->upLeg_R : pvm->upLeg_L) = thighJoint;
+    (right ? pvm->downLeg_R : pvm->downLeg_L) = knee;
+    (right ? pvm->foot_R : pvm->foot_L) = ankle;
+    (right ? pvm->shoulder_R : pvm->shoulder_L) = shoulder;
+    (right ? pvm->foot_rb_R : pvm->foot_rb_L) = foot->GetComponent<engine::Rigidbody>();
+
+    for (GameObject* part : {thigh, shin, arm}) part->AddComponent<PlayerCollisionCheck>();
+    foot->AddComponent<PlayerFoot>()->thud = dust;
+
+    if (right) {
+      GameObject* phone = Child("Phone", arm, {0, -ArmLength / 2 + 0.02f, 0.05f}, {-20, 0, 0});
+      b.Look(phone, ShapeDesc::Box({0.045f, 0.09f, 0.012f}), PhoneColor);
+      b.Look(Child("Screen", phone, {0, 0, 0.007f}), ShapeDesc::Box({0.037f, 0.075f, 0.002f}),
+             ScreenColor);
+      GameObject* tie = Child("Tie", torso, {0, 0.02f, 0.103f});
+      b.Look(tie, ShapeDesc::Box({0.05f, 0.26f, 0.008f}), TieColor);
+      b.Look(Child("Knot", tie, {0, 0.14f, 0.004f}), ShapeDesc::Box({0.06f, 0.045f, 0.012f}),
+             TieColor);
+      pvm->SetAccessories(phone, tie);
+    }
+  }
+  for (GameObject* part : {hips, torso, headPart}) part->AddComponent<PlayerCollisionCheck>();
+  return character;
+}
+
+void RegisterCharacters() {
+  engine::ResourceStore& store = engine::ResourceStore::Default();
+  store.RegisterPrefab(BackflipCharacterPath, [](Transform* parent) {
+    return BuildCharacter(parent, JumpStyle::Backflip);
+  });
+  store.RegisterPrefab(GainerCharacterPath,
+                       [](Transform* parent) { return BuildCharacter(parent, JumpStyle::Gainer); });
+}

@@ -1,0 +1,92 @@
+#include "content/stages/FlipTrial.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "content/stages/FlipSandbox.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+void Line(std::string& out, double at, const char* what) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4f %s\n", at, what);
+  out += buffer;
+}
+
+}  // namespace
+
+std::string FlipTiming::Script() const {
+  std::string out;
+  Line(out, squatAt, "press");
+  Line(out, releaseAt, "release");
+  if (tuckAt >= 0) Line(out, tuckAt, "press");
+  if (tuckAt >= 0 && openAt >= 0) Line(out, openAt, "release");
+  return out;
+}
+
+FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& settings) {
+  engine::Input::Reset();
+  engine::PhysicsSettings world;
+  world.solverIterations = settings.solverIterations;
+  engine::PhysicsSystem physics(world);
+  engine::InputSystem input;
+  FlipOutcome outcome;
+  {
+    engine::Runtime runtime;
+    auto script = std::make_unique<engine::ScriptedInput>();
+    std::string error;
+    script->LoadText(timing.Script(), "flip timing", error);
+    input.SetScript(std::move(script));
+    runtime.AddSystem(&input);
+    runtime.AddSystem(&physics);
+
+    // As in the app, the stage is built at the end of the first frame (a scene load), so a
+    // script plays the same here and in `quorbelin --headless --scene FlipSandbox --input`.
+    const double frame = 1.0 / settings.fps;
+    runtime.Frame(frame);
+    ++outcome.frames;
+    engine::GameObject* stage = BuildFlipSandboxStage(nullptr, settings.style, settings.tuning);
+    std::shared_ptr<PlayerModel> model = StartFlipSandboxRun(stage);
+    outcome.hasPlayer = model != nullptr;
+    const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
+    const auto limit = static_cast<uint64_t>(settings.maxSeconds * settings.fps);
+    while (outcome.frames < limit) {
+      runtime.Frame(frame);
+      ++outcome.frames;
+      if (settings.onFrame && player) settings.onFrame(*player, outcome.frames);
+      if (!model) continue;
+      if (model->IsFinish().Value() || (model->IsClear().Value() && model->IsStop().Value())) break;
+    }
+    if (model) {
+      outcome.score = model->Score().Value();
+      outcome.isFinish = model->IsFinish().Value();
+      outcome.isCheckPose = model->IsCheckPose().Value();
+      outcome.isClear = model->IsClear().Value();
+      outcome.isStop = model->IsStop().Value();
+      outcome.isGround = model->IsGround().Value();
+    }
+    if (player) {
+      outcome.flips = player->FlipCount();
+      outcome.crashed = player->HasCrashed();
+      if (player->head) outcome.head = PlayerViewModel::PitchReading(player->head->Rotation());
+      if (player->foot_R)
+        outcome.rightFoot =
+            PlayerViewModel::PitchReading(player->foot_R->OwnerTransform().Rotation());
+      if (player->foot_L)
+        outcome.leftFoot =
+            PlayerViewModel::PitchReading(player->foot_L->OwnerTransform().Rotation());
+    }
+    runtime.RemoveSystem(&physics);
+    runtime.RemoveSystem(&input);
+  }
+  engine::Input::Reset();
+  return outcome;
+}

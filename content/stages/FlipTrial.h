@@ -1,0 +1,53 @@
+#pragma once
+// One headless run of the flip sandbox with a given press/release timing: a fresh runtime with
+// a physics world and scripted Space presses, stepped at a fixed frame time until the run ends
+// (finished, crashed or goal reached and at rest) or a time limit passes. Deterministic: the
+// same timing and make-up give the same outcome. The bot, the timing tool, the tests and the
+// benchmarks all play through it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "content/character/Character.h"
+
+class PlayerViewModel;
+
+// Seconds on the frame clock; negative tuck values mean "never". The defaults are the shipped
+// well-timed backflip: a 0.45 s squat, a press 0.28 s after the release, held 0.15 s.
+struct FlipTiming {
+  double squatAt = 0.517;    // press on the ground (the character may jump 1 s after start)
+  double releaseAt = 0.967;  // release: the jump
+  double tuckAt = 1.247;     // press in the air (negative: never)
+  double openAt = 1.4;       // release in the air (negative: hold the tuck)
+  // The timing as a scripted-input text (Space presses).
+  std::string Script() const;
+};
+
+struct FlipOutcome {
+  float score = 0;
+  int flips = 0;
+  bool isFinish = false;
+  bool isCheckPose = false;
+  bool isClear = false;
+  bool isStop = false;
+  bool isGround = false;
+  bool crashed = false;
+  bool hasPlayer = false;
+  uint64_t frames = 0;
+  // Pose-check readings at the end (degrees): head, right foot, left foot.
+  float head = 0, rightFoot = 0, leftFoot = 0;
+  // Landed a counted flip, came to rest and held the pose.
+  bool Landed() const { return isFinish && isCheckPose && flips >= 1 && !crashed; }
+};
+
+struct FlipTrialSettings {
+  JumpStyle style = JumpStyle::Backflip;
+  RigTuning tuning{};
+  int fps = 60;               // fixed frame rate of the run
+  double maxSeconds = 12;     // the run is cut after this much game time
+  int solverIterations = 20;  // of the physics world
+  // Called after every frame (tools and tests watch the character through it).
+  std::function<void(const PlayerViewModel&, uint64_t frame)> onFrame;
+};
+
+FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& settings = {});

@@ -1,0 +1,69 @@
+// The input half of PlayerViewModel: device polling, the queued press and release, the press
+// and release actions and the entry points for on-screen controls.
+#include "engine/core/Clock.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+// The primary pointer: the mouse's left button or the first finger on a touch screen.
+bool PrimaryWentDown() {
+  if (engine::Input::GetPointerDown(0)) return true;
+  return engine::Input::TouchCount() > 0 &&
+         engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+}
+
+bool PrimaryWentUp() {
+  if (engine::Input::GetPointerUp(0)) return true;
+  if (engine::Input::TouchCount() == 0) return false;
+  const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+  return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
+}
+
+}  // namespace
+
+void PlayerViewModel::OnUpdate() {
+  using engine::Input;
+  if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value()) return;
+  if (PrimaryWentDown())
+    handleMouseDown = true;
+  else if (PrimaryWentUp())
+    handleMouseUp = true;
+  if (Input::GetKeyDown("Space"))
+    handleMouseDown = true;
+  else if (Input::GetKeyUp("Space"))
+    handleMouseUp = true;
+  if (Input::GetButtonDown("Submit"))
+    handleMouseDown = true;
+  else if (Input::GetButtonUp("Submit"))
+    handleMouseUp = true;
+}
+
+void PlayerViewModel::ActionButtonPress() {
+  if (tutorial) return;
+  if (!jumping)
+    Squat();
+  else
+    Tuck();
+}
+
+void PlayerViewModel::ActionButtonRelease() {
+  if (squatting && !tutorial) shouldJump = true;
+  if (spinning && !tutorial) PrepareForLanding();
+}
+
+void PlayerViewModel::OnClick() {
+  Tuck();
+}
+
+void PlayerViewModel::JumpOnclick() {
+  const float step = engine::Time::FixedDeltaTime();
+  if (hips_rb) hips_rb->SetAngularVelocity(OwnerTransform().Right() * -spinSpeed);
+  if (_prop && !_prop->IsGround().Value() && !_prop->IsFinish().Value())
+    _prop->AddScore(step * 100);
+}
+
+void PlayerViewModel::JumpOnclickUp() {
+  if (hips_rb) hips_rb->AddForce(engine::Axis::Up * engine::Time::FixedDeltaTime() * 1000.f);
+}

@@ -1,0 +1,223 @@
+// The jump half of PlayerViewModel: the physics step, the jump routine, scoring, rest
+// detection, the pose check and the crash.
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "host/audio/BKMusic.h"
+#include "player/PlayerViewModel.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float ScorePerSecond = 100;  // airtime points per second of physics time
+constexpr float StandingForce = 1000;  // N per second of step: 20 N at 0.02 s
+constexpr const char* JumpSound = "Sounds/Quorbelin";
+
+Vec3 Direction(Vec3 from, Vec3 to) {
+  const Vec3 d = to - from;
+  const float length = glm::length(d);
+  return length > 0 ? d / length : Vec3{0};
+}
+
+}  // namespace
+
+void PlayerViewModel::OnFixedStep() {
+  if (!_prop || !_prop->IsReady().Value()) return;
+  if (_prop->IsStop().Value()) {
+    MoveJoints();
+    return;
+  }
+  const char* broken = nullptr;
+  if (!RigIsSane(&broken)) {
+    engine::Log::Warning(std::string("PlayerViewModel: ") + broken + "; the run crashes");
+    CrashLanded();
+    if (_prop->IsStop().Value()) return;
+  }
+  if (handleMouseDown) {
+    ActionButtonPress();
+    handleMouseDown = false;
+  }
+  if (handleMouseUp) {
+    handleMouseUp = false;
+    ActionButtonRelease();
+  }
+  if (clear) _prop->SetClear(true);
+  if (shouldJump) {
+    if (!jumping) StartRoutine(Jump());
+    shouldJump = false;
+  }
+  const float step = engine::Time::FixedDeltaTime();
+  if (jumping) {
+    if (hips_rb) hips_rb->SetAngularVelocity(OwnerTransform().Right() * -spinSpeed);
+    if (!_prop->IsGround().Value() && !_prop->IsFinish().Value())
+      _prop->AddScore(step * ScorePerSecond);
+  } else if (hips_rb) {
+    hips_rb->AddForce(engine::Axis::Up * step * StandingForce);
+  }
+  if (!_prop->IsFinish().Value()) {
+    const float speed = hips_rb ? glm::length(hips_rb->Velocity()) : 0.f;
+    if (jumping && speed < stopThreshold) {
+      stopTimer += step;
+      if (stopTimer >= stopTimeThreshold) {
+        if (!_prop->IsStop().Value()) {
+          _prop->SetStop(true);
+          Finish();
+        }
+      } else {
+        _prop->SetCountDown(stopTimer >= countDownTimeThreshold);
+      }
+    } else {
+      _prop->SetStop(false);
+      stopTimer = 0;
+    }
+  }
+  if (land) {
+    if (!canJump) return;
+    HitGround();
+    land = false;
+  }
+  MoveJoints();
+  if (!freeplay) CheckForFlip();
+}
+
+engine::Routine PlayerViewModel::Jump() {
+  if (BKMusic* music = BKMusic::Instance()) music->PlaySound(JumpSound);
+  if (engine::Transform* character = OwnerTransform().Parent()) character->SetParent(nullptr, true);
+  ulr = ull = -10;
+  sr = sl = 180;
+  SetFootMasses(10);
+  PreFlipSpecifics();
+  co_await engine::WaitSeconds{0.15f};
+
+  squatting = false;
+  jumping = true;
+  Three();
+  co_await engine::WaitSeconds{0.1f};
+
+  SetFootMasses(1);
+  FlipSpecifics();
+  co_await engine::WaitSeconds{0.5f};
+
+  canLand = true;
+}
+
+Vec3 PlayerViewModel::FeetMidpoint() const {
+  const Vec3 l = foot_rb_L ? foot_rb_L->Position() : Vec3{0};
+  const Vec3 r = foot_rb_R ? foot_rb_R->Position() : Vec3{0};
+  return (l + r) * 0.5f;
+}
+
+void PlayerViewModel::PreFlipSpecifics() {
+  if (!head) return;
+  const Vec3 toHead = Direction(FeetMidpoint(), head->Position());
+  float lean =
+      std::acos(std::clamp(glm::dot(toHead, engine::Axis::Up), -1.f, 1.f)) * engine::RadToDeg;
+  if (lean > 30) lean = 30 - (lean - 30);
+  if (flipScript && flipScript->gainer) {
+    if (hips_rb) hips_rb->AddImpulse(-footForward * (lean * 20) * engine::Time::FixedDeltaTime());
+    fr = fl = 0;
+  }
+}
+
+void PlayerViewModel::FlipSpecifics() {
+  if (!hips_rb || !flipScript) return;
+  const float half = jumpForce * engine::Time::FixedDeltaTime() / 2;
+  const Vec3 dir = Direction(FeetMidpoint(), hips_rb->Position());
+  if (flipScript->backflip) {
+    hips_rb->AddImpulse(dir * half);
+    hips_rb->AddImpulse(engine::Axis::Up * half);
+  }
+  if (flipScript->gainer) {
+    hips_rb->AddImpulse(engine::Axis::Up * half);
+    const Vec3 push = footForward * 75.f * engine::Time::FixedDeltaTime();
+    if (foot_rb_L) foot_rb_L->AddImpulse(push);
+    if (foot_rb_R) foot_rb_R->AddImpulse(push);
+  }
+}
+
+void PlayerViewModel::CheckForFlip() {
+  if (_prop->IsFinish().Value() || freeplay || !head || !foot_rb_L) return;
+  const float y = Direction(foot_rb_L->Position(), head->Position()).y;
+  if (y < -0.9f && up) {
+    _prop->AddScore(static_cast<float>(flips * 100 + 100));
+    up = false;
+    down = true;
+    ++flips;
+  }
+  if (y > 0.9f && down) {
+    up = true;
+    down = false;
+  }
+}
+
+void PlayerViewModel::PrepareForLanding() {
+  spinning = false;
+  spinSpeed = 5;
+  Four();
+}
+
+void PlayerViewModel::Finish() {
+  if (_prop->IsClear().Value()) return;
+  _prop->SetCheckPose(IsCheckedPose());
+  _prop->Finish();
+}
+
+float PlayerViewModel::PitchReading(engine::Quat rotation) {
+  const float x = engine::QuatToEuler(rotation).x;
+  return x > 180 ? x - 360 : x;
+}
+
+bool PlayerViewModel::PoseHolds(float h, float r, float l) {
+  auto in = [](float v, float lo, float hi) { return v >= lo && v <= hi; };
+  const bool bandA = in(h, 50, 75) && in(r, -90, -60) && in(l, -90, -60);
+  const bool bandB = in(h, 15, 30) && in(r, -45, -35) && in(l, -45, -35);
+  return bandA || bandB;
+}
+
+bool PlayerViewModel::IsCheckedPose() {
+  bool holds = false;
+  if (head && foot_R && foot_L) {
+    holds =
+        PoseHolds(PitchReading(head->Rotation()), PitchReading(foot_R->OwnerTransform().Rotation()),
+                  PitchReading(foot_L->OwnerTransform().Rotation()));
+  }
+  if (!holds) freeplay = true;
+  return holds;
+}
+
+void PlayerViewModel::HitGround() {
+  if (canJump && canLand) _prop->SetGround();
+}
+
+void PlayerViewModel::CrashLanded() {
+  if (!_prop || _prop->IsStop().Value() || _prop->IsClear().Value()) return;
+  crashed_ = true;
+  _prop->Finish();
+  _prop->SetStop(true);
+  Seven();
+}
+
+bool PlayerViewModel::RigIsSane(const char** reason) const {
+  const Vec3 centre = hips_rb ? hips_rb->Position() : Vec3{0};
+  for (const engine::Ref<engine::Rigidbody>& part : parts_) {
+    const engine::Rigidbody* body = part.Get();
+    if (!body) continue;
+    const Vec3 p = body->Position(), v = body->Velocity();
+    if (!std::isfinite(p.x + p.y + p.z + v.x + v.y + v.z)) {
+      *reason = "a body part's state is not finite";
+      return false;
+    }
+    if (glm::length(v) > MaxSaneSpeed) {
+      *reason = "a body part moves faster than a sane bound";
+      return false;
+    }
+    if (glm::length(p - centre) > MaxPartDistance) {
+      *reason = "a joint was pulled apart";
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,265 @@
+// flip_timing: plays the flip sandbox headless to tune and measure the jump's timing.
+//   flip_timing run SQUAT RELEASE TUCK OPEN      one run; prints its outcome
+//   flip_timing grid SQUAT RELEASE TUCK OPEN [N]  share of a ±N×10 ms grid and the windows
+//   flip_timing scan                             coarse search for the most forgiving timing
+// Times in seconds on the frame clock; TUCK or OPEN negative for "never".
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/stages/FlipSandbox.h"
+#include "content/stages/FlipTrial.h"
+#include "content/stages/TimingGrid.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+// FLIP_TUNE="hipsInertia=4,maxAngularSpeed=10": overrides of the character's make-up.
+RigTuning Tuning() {
+  RigTuning t;
+  const struct {
+    const char* name;
+    float RigTuning::*field;
+  } fields[] = {
+      {"hipsMass", &RigTuning::hipsMass},
+      {"torsoMass", &RigTuning::torsoMass},
+      {"headMass", &RigTuning::headMass},
+      {"thighMass", &RigTuning::thighMass},
+      {"shinMass", &RigTuning::shinMass},
+      {"armMass", &RigTuning::armMass},
+      {"hipsInertia", &RigTuning::hipsInertia},
+      {"waistSpring", &RigTuning::waistSpring},
+      {"thighSpring", &RigTuning::thighSpring},
+      {"kneeSpring", &RigTuning::kneeSpring},
+      {"ankleSpring", &RigTuning::ankleSpring},
+      {"shoulderSpring", &RigTuning::shoulderSpring},
+      {"shoulderMax", &RigTuning::shoulderMax},
+      {"shoulderMin", &RigTuning::shoulderMin},
+      {"angularDrag", &RigTuning::angularDrag},
+      {"linearDrag", &RigTuning::linearDrag},
+      {"friction", &RigTuning::friction},
+      {"maxAngularSpeed", &RigTuning::maxAngularSpeed},
+      {"neckLimit", &RigTuning::neckLimit},
+      {"hipsDrag", &RigTuning::hipsDrag},
+      {"footLength", &RigTuning::footLength},
+      {"footForwardOffset", &RigTuning::footForwardOffset},
+      {"hipsAngularDrag", &RigTuning::hipsAngularDrag},
+      {"kneeMin", &RigTuning::kneeMin},
+      {"thighMax", &RigTuning::thighMax},
+      {"waistMin", &RigTuning::waistMin},
+      {"hipsMaxAngularSpeed", &RigTuning::hipsMaxAngularSpeed},
+  };
+  const char* env = std::getenv("FLIP_TUNE");
+  std::string text = env ? env : "";
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(at, end - at);
+    const size_t eq = item.find('=');
+    for (const auto& f : fields)
+      if (eq != std::string::npos && item.substr(0, eq) == f.name)
+        t.*f.field = std::stof(item.substr(eq + 1));
+    at = end + 1;
+  }
+  return t;
+}
+
+FlipTrialSettings Settings() {
+  FlipTrialSettings s;
+  s.tuning = Tuning();
+  if (const char* iterations = std::getenv("FLIP_ITERATIONS"))
+    s.solverIterations = std::atoi(iterations);
+  return s;
+}
+
+void Print(const FlipTiming& t, const FlipOutcome& o) {
+  std::printf(
+      "squat %.2f release %.2f tuck %.2f open %.2f -> score %.1f flips %d finish %d pose %d "
+      "clear %d stop %d crashed %d frames %llu pose %.0f/%.0f/%.0f %s\n",
+      t.squatAt, t.releaseAt, t.tuckAt, t.openAt, o.score, o.flips, o.isFinish, o.isCheckPose,
+      o.isClear, o.isStop, o.crashed, static_cast<unsigned long long>(o.frames), o.head,
+      o.rightFoot, o.leftFoot, o.Landed() ? "LANDED" : "");
+}
+
+FlipTiming Read(char** argv) {
+  return {std::atof(argv[0]), std::atof(argv[1]), std::atof(argv[2]), std::atof(argv[3])};
+}
+
+// A coarse census: how many of a small timing set land, and why the others fail.
+int Census() {
+  int landed = 0, trials = 0, crashed = 0, badPose = 0, noFlip = 0, unfinished = 0;
+  for (double hold : {0.35, 0.45, 0.55})
+    for (double tuck = 0.1; tuck <= 0.61; tuck += 0.1)
+      for (double open : {-1.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}) {
+        FlipTiming t{0.5, 0.5 + hold, 0.5 + hold + tuck, open < 0 ? -1 : 0.5 + hold + tuck + open};
+        FlipOutcome o = RunFlipTrial(t, Settings());
+        ++trials;
+        if (o.Landed()) {
+          ++landed;
+          if (std::getenv("FLIP_VERBOSE")) Print(t, o);
+        } else if (o.crashed) {
+          ++crashed;
+        } else if (!o.isFinish) {
+          ++unfinished;
+          if (std::getenv("FLIP_VERBOSE")) Print(t, o);
+        } else if (o.flips < 1) {
+          ++noFlip;
+        } else {
+          ++badPose;
+          if (std::getenv("FLIP_VERBOSE")) Print(t, o);
+        }
+      }
+  std::printf("landed %d/%d crashed %d unfinished %d noflip %d badpose %d\n", landed, trials,
+              crashed, unfinished, noFlip, badPose);
+  return 0;
+}
+
+// A map of outcomes over tuck (rows) and open-up (columns) delays after the release:
+// L landed, c crashed, u never rested, n no flip, p pose failed, h held the tuck (first column).
+int Map(double squat, double release, double tuckFrom, double tuckTo, double openFrom,
+        double openTo, double step) {
+  const bool quiet = std::getenv("FLIP_COUNT") != nullptr;
+  int landed = 0, trials = 0;
+  for (double tuck = tuckFrom; tuck <= tuckTo + 1e-9; tuck += step) {
+    if (!quiet) std::printf("tuck +%.2f ", tuck);
+    for (double open = openFrom - step; open <= openTo + 1e-9; open += step) {
+      const bool hold = open < openFrom - 1e-9;
+      FlipTiming t{squat, release, release + tuck, hold ? -1 : release + tuck + open};
+      FlipOutcome o = RunFlipTrial(t, Settings());
+      char c = o.Landed() ? 'L' : o.crashed ? 'c' : !o.isFinish ? 'u' : o.flips < 1 ? 'n' : 'p';
+      landed += o.Landed();
+      ++trials;
+      if (quiet) continue;
+      std::putchar(c);
+      if (hold) std::putchar(' ');
+    }
+    if (!quiet) std::putchar('\n');
+  }
+  std::printf("landed %d/%d\n", landed, trials);
+  return 0;
+}
+
+int Scan() {
+  struct Best {
+    FlipTiming t;
+    int score;
+  };
+  std::vector<Best> found;
+  const double squat = 0.5;
+  for (double hold = 0.30; hold <= 0.61; hold += 0.05)
+    for (double tuck = 0.10; tuck <= 0.61; tuck += 0.05)
+      for (double open = -0.05; open <= 0.81; open += 0.05) {
+        FlipTiming t{squat, squat + hold, squat + hold + tuck,
+                     open < 0 ? -1 : squat + hold + tuck + open};
+        if (open >= 0 && open < 0.05) continue;
+        FlipOutcome o = RunFlipTrial(t, Settings());
+        if (o.Landed()) Print(t, o);
+      }
+  return 0;
+}
+
+// Forces the hips' spin every physics step, as the airborne step does, on a standing body.
+class SpinForcer : public engine::Behaviour {
+ public:
+  explicit SpinForcer(PlayerViewModel* p) : p_(p) {}
+  void OnFixedStep() override { p_->JumpOnclick(); }
+  PlayerViewModel* p_;
+};
+
+int Stand(float spin) {
+  engine::Input::Reset();
+  engine::PhysicsSystem physics;
+  engine::Runtime runtime;
+  runtime.AddSystem(&physics);
+  engine::GameObject* stage = BuildFlipSandboxStage(nullptr, JumpStyle::Backflip, Tuning());
+  StartFlipSandboxRun(stage);
+  PlayerViewModel* p = engine::GameObject::FindComponent<PlayerViewModel>();
+  p->hips_rb->SetPositionLocks({true, false, false});
+  p->PrepareForLanding();
+  if (spin < 5) p->Tuck();
+  engine::GameObject::Create("Forcer")->AddComponent<SpinForcer>(p);
+  for (int i = 0; i < 240; ++i) {
+    runtime.Frame(1.0 / 60);
+    if (i % 20 == 0)
+      std::printf("%3d pose %.0f/%.0f hips %.2f %.2f head %.2f %.2f speed %.2f\n", i,
+                  PlayerViewModel::PitchReading(p->head->Rotation()),
+                  PlayerViewModel::PitchReading(p->foot_R->OwnerTransform().Rotation()),
+                  p->hips_rb->Position().y, p->hips_rb->Position().z, p->head->Position().y,
+                  p->head->Position().z, glm::length(p->hips_rb->Velocity()));
+  }
+  runtime.RemoveSystem(&physics);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::Log::SetConsoleEnabled(std::getenv("FLIP_LOG") != nullptr);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "run" && argc >= 6) {
+    FlipTiming t = Read(argv + 2);
+    Print(t, RunFlipTrial(t, Settings()));
+    return 0;
+  }
+  if (mode == "grid" && argc >= 6) {
+    TimingGridSettings s;
+    s.trial = Settings();
+    s.centre = Read(argv + 2);
+    if (argc >= 7) s.halfSpan = std::atoi(argv[6]);
+    TimingGridResult r = MeasureTimingGrid(s);
+    std::printf(
+        "{\"trials\":%d,\"landed\":%d,\"share\":%.3f,\"openWindowMs\":%.0f,\"openFrom\":%.2f,"
+        "\"openTo\":%.2f,\"jumpWindowMs\":%.0f,\"jumpFrom\":%.2f,\"jumpTo\":%.2f}\n",
+        r.trials, r.landed, r.Share(), r.openWindow.Width() * 1000, r.openWindow.from,
+        r.openWindow.to, r.jumpWindow.Width() * 1000, r.jumpWindow.from, r.jumpWindow.to);
+    return 0;
+  }
+  if (mode == "scan") return Scan();
+  if (mode == "census") return Census();
+  if (mode == "mapcount") {
+    setenv("FLIP_COUNT", "1", 1);
+    return Map(0.517, 0.967, 0.16, 0.6, 0.04, 1.0, 0.04);
+  }
+  if (mode == "map" && argc >= 9)
+    return Map(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
+               std::atof(argv[6]), std::atof(argv[7]), std::atof(argv[8]));
+  if (mode == "stand" && argc >= 3) return Stand(std::atof(argv[2]));
+  if (mode == "trace" && argc >= 6) {
+    FlipTiming t = Read(argv + 2);
+    FlipTrialSettings s = Settings();
+    s.onFrame = [](const PlayerViewModel& p, uint64_t frame) {
+      const engine::Vec3 h = p.hips_rb->Position(), v = p.hips_rb->Velocity();
+      const engine::Vec3 head = p.head->Position();
+      const engine::Vec3 foot = p.foot_rb_L->Position(), fv = p.foot_rb_L->Velocity();
+      static double unwrapped = 0, last = 0;
+      const double angle = std::atan2(-(head.z - foot.z), head.y - foot.y) * 57.29578;
+      double d = angle - last;
+      if (d > 180) d -= 360;
+      if (d < -180) d += 360;
+      unwrapped += d;
+      last = angle;
+      std::printf("rot %6.0f ", unwrapped);
+      std::printf(
+          "%4llu hips %.2f %.2f v %.2f %.2f head %.2f %.2f foot %.2f %.2f fv %.2f %.2f m %.0f jump "
+          "%d spin %.0f "
+          "flips %d\n",
+          static_cast<unsigned long long>(frame), h.y, h.z, v.y, v.z, head.y, head.z, foot.y,
+          foot.z, fv.y, fv.z, p.foot_rb_L->Mass(), p.IsJumping(), p.SpinSpeed(), p.FlipCount());
+    };
+    Print(t, RunFlipTrial(t, s));
+    return 0;
+  }
+  std::fputs("usage: flip_timing run|grid SQUAT RELEASE TUCK OPEN [N] | scan\n", stderr);
+  return 2;
+}
