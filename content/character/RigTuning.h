@@ -5,12 +5,12 @@
 // degrees, spring strengths in N·m/rad, damping in 1/s, speeds in rad/s.
 struct RigTuning {
   // Masses. The feet's are switched by the rig itself (10 standing, 1 in the air).
-  float hipsMass = 1.621f;
-  float torsoMass = 0.7f;
-  float headMass = 0.5392f;
-  float thighMass = 0.4f;
-  float shinMass = 4.637f;
-  float armMass = 1.812f;
+  float hipsMass = 2.1042f;
+  float torsoMass = 0.72302f;
+  float headMass = 0.47513f;
+  float thighMass = 0.42251f;
+  float shinMass = 4.7067f;
+  float armMass = 1.8701f;
   float footMass = 10;
   // The hips act as a flywheel: the spin forced on them each step must carry the limbs round
   // instead of being absorbed by the joint solver. kg·m² on every local axis.
@@ -21,29 +21,29 @@ struct RigTuning {
   float thighSpring = 378.1f;
   float kneeSpring = 798;
   float ankleSpring = 66.85f;
-  float shoulderSpring = 91.18f;
+  float shoulderSpring = 89.802f;
   float sceneDamper = 3;  // overwritten with 0 by the rig's first step
 
   // Joint limits, min and max; the sign of each joint is written in Character.cpp.
   float waistMin = -60, waistMax = 30;
-  float thighMin = -30, thighMax = 58.42f;
-  float kneeMin = -165, kneeMax = 2;
+  float thighMin = -30, thighMax = 78.387f;
+  float kneeMin = -173.22f, kneeMax = 2;
   float ankleMin = -60, ankleMax = 45;
   float shoulderMin = -70, shoulderMax = 200;
   float neckLimit = 5;  // undriven, ± this
 
   // Feet: length of the sole (m) and how far its centre sits ahead of the ankle (m); a heel
   // behind the ankle resists falling backwards.
-  float footLength = 0.45f;
-  float footForwardOffset = 0.03342f;
+  float footLength = 0.49778f;
+  float footForwardOffset = 0.029297f;
 
   // Bodies.
-  float angularDrag = 1.476f;
-  float linearDrag = 0.15f;
+  float angularDrag = 1.4128f;
+  float linearDrag = 0.14796f;
   float friction = 1.199f;
-  float maxAngularSpeed = 30;        // limbs: a lower bound than the hips' breaks the joints
+  float maxAngularSpeed = 30;          // limbs: a lower bound than the hips' breaks the joints
   float hipsMaxAngularSpeed = 80.29f;  // bounds the forced spin
-  float hipsDrag = 3.686f;
+  float hipsDrag = 3.661f;
   float hipsAngularDrag = 0.09235f;
 
   // Pose-check reference frames (see Character.cpp): pitch of the head's and the feet's
