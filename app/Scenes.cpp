@@ -15,5 +15,5 @@ void RegisterScenes() {
 }
 
 std::string FirstScene() {
-  return "Sandbox";
+  return "FlipSandbox";
 }
