@@ -6,7 +6,7 @@
 
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
-// UTF-8 decoding for texts shown on screen. Invalid or truncated sequences decode to U+FFFD
-// so that a broken text still shows where it went wrong instead of vanishing.
+// UTF-8 decoding and encoding. Invalid or truncated sequences decode to U+FFFD, so that a
+// broken text shown on screen still shows where it went wrong instead of vanishing.
 #include <string>
 #include <string_view>
 
