@@ -20,7 +20,8 @@ std::string AppOptions::HelpText() {
   --frames N           stop after N frames
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
-  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, UIGallery, SoundBoard)
+  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, GainerSandbox,
+                       UIGallery, SoundBoard)
   --stage-order N      start at this stage order (0..41)
   --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
   --size WxH           window size in pixels (default 540x960)
@@ -30,8 +31,8 @@ std::string AppOptions::HelpText() {
   --host-config FILE   channel configuration answered by the desktop host
   --video success|fail|none|ask   how the desktop host answers rewarded videos
   --report             print one JSON line about the run at exit (score, flips, pose, ...)
-  --bot                search flip timings on the flip sandbox (with --seed) and print the
-                       best one as a JSON line
+  --bot                search flip timings on the flip sandbox (with --seed; the gainer's
+                       with --scene GainerSandbox) and print the best one as a JSON line
   --help               this text
 )";
 }

@@ -8,6 +8,8 @@
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
 #include "app/Scenes.h"
+#include "content/stages/FlipSandbox.h"
+#include "content/stages/StagePhysics.h"
 #include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
@@ -40,7 +42,9 @@ int Fail(int code, const std::string& message) {
 
 int GameApp::Run() {
   if (options_.bot) {
-    std::puts(FlipBot::ToJson(FlipBot::Search({options_.seed})).c_str());
+    FlipBot::Options bot{.seed = options_.seed};
+    if (options_.scene == GainerSandboxScene) bot.style = JumpStyle::Gainer;
+    std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;
   }
   if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
@@ -88,7 +92,7 @@ int GameApp::Run() {
   engine::AssetRequestSystem assetRequests(store);
   engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless),
                             store.Root().string());
-  engine::PhysicsSystem physics;
+  engine::PhysicsSystem physics(StagePhysics());
   engine::RenderSystem render(renderer.get());
   DesktopHostOptions hostOptions;
   hostOptions.assetsRoot = store.Root();

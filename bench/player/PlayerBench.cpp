@@ -6,6 +6,7 @@
 
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/FlipTrial.h"
+#include "content/stages/StagePhysics.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,12 +25,12 @@ FlipTiming Landing() {
 // rebuilt every 150 steps (3 s), from the jump on, outside the timed region.
 void BM_CharacterPhysicsStep(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
-  auto physics = std::make_unique<engine::PhysicsSystem>();
+  auto physics = std::make_unique<engine::PhysicsSystem>(StagePhysics());
   auto runtime = std::make_unique<engine::Runtime>();
   int steps = 0;
   auto reset = [&] {
     runtime.reset();
-    physics = std::make_unique<engine::PhysicsSystem>();
+    physics = std::make_unique<engine::PhysicsSystem>(StagePhysics());
     runtime = std::make_unique<engine::Runtime>();
     runtime->AddSystem(physics.get());
     StartFlipSandboxRun(BuildFlipSandboxStage(nullptr, JumpStyle::Backflip));

@@ -5,8 +5,8 @@
 // degrees, spring strengths in N·m/rad, damping in 1/s, speeds in rad/s.
 struct RigTuning {
   // Masses. The feet's are switched by the rig itself (10 standing, 1 in the air).
-  float hipsMass = 2.1042f;
-  float torsoMass = 0.72302f;
+  float hipsMass = 2.5141f;
+  float torsoMass = 0.99869f;
   float headMass = 0.47513f;
   float thighMass = 0.42251f;
   float shinMass = 4.7067f;
@@ -17,24 +17,24 @@ struct RigTuning {
   float hipsInertia = 0.1013f;
 
   // Spring strengths on the joints; the rig copies them when a run starts.
-  float waistSpring = 41.56f;
-  float thighSpring = 378.1f;
+  float waistSpring = 45.769f;
+  float thighSpring = 376.04f;
   float kneeSpring = 798;
-  float ankleSpring = 66.85f;
+  float ankleSpring = 66.409f;
   float shoulderSpring = 89.802f;
   float sceneDamper = 3;  // overwritten with 0 by the rig's first step
 
   // Joint limits, min and max; the sign of each joint is written in Character.cpp.
-  float waistMin = -60, waistMax = 30;
+  float waistMin = -58.233f, waistMax = 30;
   float thighMin = -30, thighMax = 78.387f;
-  float kneeMin = -173.22f, kneeMax = 2;
+  float kneeMin = -175, kneeMax = 2;
   float ankleMin = -60, ankleMax = 45;
-  float shoulderMin = -70, shoulderMax = 200;
+  float shoulderMin = -71.053f, shoulderMax = 200;
   float neckLimit = 5;  // undriven, ± this
 
   // Feet: length of the sole (m) and how far its centre sits ahead of the ankle (m); a heel
   // behind the ankle resists falling backwards.
-  float footLength = 0.49778f;
+  float footLength = 0.5f;
   float footForwardOffset = 0.029297f;
 
   // Bodies.
@@ -42,9 +42,9 @@ struct RigTuning {
   float linearDrag = 0.14796f;
   float friction = 1.199f;
   float maxAngularSpeed = 30;          // limbs: a lower bound than the hips' breaks the joints
-  float hipsMaxAngularSpeed = 80.29f;  // bounds the forced spin
-  float hipsDrag = 3.661f;
-  float hipsAngularDrag = 0.09235f;
+  float hipsMaxAngularSpeed = 81.003f;  // bounds the forced spin
+  float hipsDrag = 3.8817f;
+  float hipsAngularDrag = 0.071204f;
 
   // Pose-check reference frames (see Character.cpp): pitch of the head's and the feet's
   // reading frames relative to the body part when the character stands upright.

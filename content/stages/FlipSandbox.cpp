@@ -54,7 +54,8 @@ class FlipSandboxDirector : public engine::Behaviour {
 
  protected:
   void OnUpdate() override {
-    if (engine::Input::GetKeyDown("R")) engine::SceneManager::Load(FlipSandboxScene);
+    if (engine::Input::GetKeyDown("R"))
+      engine::SceneManager::Load(engine::SceneManager::ActiveScene().Name());
   }
   void OnLateUpdate() override {
     if (!focus_ || !hips_) return;
@@ -74,8 +75,8 @@ PlayerViewModel* FindCharacter(GameObject* stage) {
   return player->Child(0)->Owner().GetComponent<PlayerViewModel>();
 }
 
-void BuildScene() {
-  auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(FlipSandboxStagePath);
+void BuildScene(const char* stagePath) {
+  auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(stagePath);
   GameObject* stage = prefab ? prefab->Instantiate() : nullptr;
   BuildFlipSandboxView(stage);
   StartFlipSandboxRun(stage);
@@ -149,8 +150,14 @@ std::shared_ptr<PlayerModel> StartFlipSandboxRun(GameObject* stage) {
 
 void RegisterFlipSandbox() {
   RegisterCharacters();
-  engine::ResourceStore::Default().RegisterPrefab(
-      FlipSandboxStagePath,
-      [](engine::Transform* parent) { return BuildFlipSandboxStage(parent, JumpStyle::Backflip); });
-  engine::SceneManager::Register(FlipSandboxScene, -1, BuildScene);
+  engine::ResourceStore& store = engine::ResourceStore::Default();
+  store.RegisterPrefab(FlipSandboxStagePath, [](engine::Transform* parent) {
+    return BuildFlipSandboxStage(parent, JumpStyle::Backflip);
+  });
+  store.RegisterPrefab(GainerSandboxStagePath, [](engine::Transform* parent) {
+    return BuildFlipSandboxStage(parent, JumpStyle::Gainer);
+  });
+  engine::SceneManager::Register(FlipSandboxScene, -1, [] { BuildScene(FlipSandboxStagePath); });
+  engine::SceneManager::Register(GainerSandboxScene, -1,
+                                 [] { BuildScene(GainerSandboxStagePath); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "FlipSandbox": the ragdoll's playground. A checkered ground, a platform the character
-// stands on and jumps from, a striped "Killer" block behind it, a green "Clear" pad and a
+// "FlipSandbox" and "GainerSandbox": the ragdoll's playground. A checkered ground, a platform the
+// character stands on and jumps from, a striped "Killer" block behind it, a green "Clear" pad and a
 // glowing "Goal" hoop ahead of it, and a side camera that follows the hips. The stage itself
 // is a prefab at "Stage/FlipSandbox" (the character under an object named "Player"), loaded as
 // a stage would be; the scene adds the sun, the camera and a director that starts the run and
@@ -17,6 +17,9 @@ class PlayerModel;
 
 inline constexpr const char* FlipSandboxScene = "FlipSandbox";
 inline constexpr const char* FlipSandboxStagePath = "Stage/FlipSandbox";
+// The same stage with the gainer character.
+inline constexpr const char* GainerSandboxScene = "GainerSandbox";
+inline constexpr const char* GainerSandboxStagePath = "Stage/GainerSandbox";
 
 // Placement of the stage's props along the character's forward axis (z, m); the character
 // stands at z = 0 on top of the platform.
@@ -40,5 +43,5 @@ void BuildFlipSandboxView(engine::GameObject* stage);
 // does; logs one line and answers null when the stage has no character under "Player".
 std::shared_ptr<PlayerModel> StartFlipSandboxRun(engine::GameObject* stage);
 
-// Registers the stage prefab and the scene.
+// Registers both stage prefabs and their scenes.
 void RegisterFlipSandbox();

@@ -32,9 +32,15 @@ std::string FlipTiming::Script() const {
   return out;
 }
 
+FlipTiming WellTimed(JumpStyle style) {
+  // The gainer: a 0.38 s squat, a press 0.225 s after the release, held 0.635 s.
+  if (style == JumpStyle::Gainer) return {0.517, 0.898, 1.123, 1.758};
+  return {};
+}
+
 FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& settings) {
   engine::Input::Reset();
-  engine::PhysicsSettings world;
+  engine::PhysicsSettings world = StagePhysics();
   world.solverIterations = settings.solverIterations;
   engine::PhysicsSystem physics(world);
   engine::InputSystem input;

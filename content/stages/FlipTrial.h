@@ -9,19 +9,23 @@
 #include <string>
 
 #include "content/character/Character.h"
+#include "content/stages/StagePhysics.h"
 
 class PlayerViewModel;
 
 // Seconds on the frame clock; negative tuck values mean "never". The defaults are the shipped
-// well-timed backflip: a 0.47 s squat, a press 0.28 s after the release, held 0.163 s.
+// well-timed backflip: a 0.47 s squat, a press 0.28 s after the release, held 0.2 s.
 struct FlipTiming {
   double squatAt = 0.517;    // press on the ground (the character may jump 1 s after start)
   double releaseAt = 0.987;  // release: the jump
   double tuckAt = 1.267;     // press in the air (negative: never)
-  double openAt = 1.43;      // release in the air (negative: hold the tuck)
+  double openAt = 1.47;      // release in the air (negative: hold the tuck)
   // The timing as a scripted-input text (Space presses).
   std::string Script() const;
 };
+
+// The shipped well-timed run of a jump style (the backflip's is FlipTiming's defaults).
+FlipTiming WellTimed(JumpStyle style);
 
 struct FlipOutcome {
   float score = 0;
@@ -43,9 +47,9 @@ struct FlipOutcome {
 struct FlipTrialSettings {
   JumpStyle style = JumpStyle::Backflip;
   RigTuning tuning{};
-  int fps = 60;               // fixed frame rate of the run
-  double maxSeconds = 12;     // the run is cut after this much game time
-  int solverIterations = 20;  // of the physics world
+  int fps = 60;            // fixed frame rate of the run
+  double maxSeconds = 12;  // the run is cut after this much game time
+  int solverIterations = StagePhysics().solverIterations;
   // Called after every frame (tools and tests watch the character through it).
   std::function<void(const PlayerViewModel&, uint64_t frame)> onFrame;
 };

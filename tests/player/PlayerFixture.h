@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/stages/FlipSandbox.h"
+#include "content/stages/StagePhysics.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -102,7 +103,7 @@ class PlayerFixture : public ::testing::Test {
     return engine::GameObject::FindComponent<PlayerViewModel>();
   }
 
-  engine::PhysicsSystem physics;
+  engine::PhysicsSystem physics{StagePhysics()};
   engine::InputSystem input;
   engine::Runtime runtime;
   engine::GameObject* stage = nullptr;

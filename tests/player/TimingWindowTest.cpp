@@ -1,7 +1,8 @@
-// How forgiving the jump is: over a 10 ms grid of the tuck and open-up timings around the
-// shipped timing, the share that lands a counted backflip with the pose held, and the widest
-// window of open-up releases and of jump releases that land. The figures are recorded as test
-// properties (and printed); the centre must land.
+// How forgiving the jump is, for each jump style: over a 10 ms grid of the tuck and open-up
+// timings around the shipped timing, the share that lands a counted flip with the pose held,
+// and the widest window of open-up releases and of jump releases that land. The figures are
+// recorded as test properties (and printed). The backflip, the game's main character, must
+// keep a window of at least 120 ms for both releases; the gainer's centre must land.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,11 +12,22 @@
 
 namespace {
 
-TEST(TimingWindow, MeasuredOnATenMillisecondGridAroundTheShippedTiming) {
+struct Case {
+  JumpStyle style;
+  const char* name;
+  int minimumWindowMs;  // for the open-up and the jump release
+};
+
+class TimingWindow : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TimingWindow, MeasuredOnATenMillisecondGridAroundTheShippedTiming) {
+  const Case c = GetParam();
   engine::Log::SetConsoleEnabled(false);
   TimingGridSettings settings;
   settings.halfSpan = 10;
-  ASSERT_TRUE(RunFlipTrial(settings.centre).Landed());
+  settings.centre = WellTimed(c.style);
+  settings.trial.style = c.style;
+  ASSERT_TRUE(RunFlipTrial(settings.centre, settings.trial).Landed());
   const TimingGridResult r = MeasureTimingGrid(settings);
   engine::Log::SetConsoleEnabled(true);
   const int share = static_cast<int>(r.Share() * 1000 + 0.5);
@@ -24,10 +36,18 @@ TEST(TimingWindow, MeasuredOnATenMillisecondGridAroundTheShippedTiming) {
   ::testing::Test::RecordProperty("share_permille", share);
   ::testing::Test::RecordProperty("open_window_ms", openMs);
   ::testing::Test::RecordProperty("jump_window_ms", jumpMs);
-  std::printf("timing grid: %d of %d land (%.1f %%); open-up window %d ms; jump window %d ms\n",
-              r.landed, r.trials, r.Share() * 100, openMs, jumpMs);
-  EXPECT_GT(r.landed, 0);
-  EXPECT_GE(openMs, 10) << "the shipped open-up timing lands";
+  std::printf(
+      "%s timing grid: %d of %d land (%.1f %%); open-up window %d ms (%.2f-%.2f s); "
+      "jump window %d ms (%.2f-%.2f s)\n",
+      c.name, r.landed, r.trials, r.Share() * 100, openMs, r.openWindow.from, r.openWindow.to,
+      jumpMs, r.jumpWindow.from, r.jumpWindow.to);
+  EXPECT_GE(openMs, c.minimumWindowMs);
+  EXPECT_GE(jumpMs, c.minimumWindowMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, TimingWindow,
+                         ::testing::Values(Case{JumpStyle::Backflip, "backflip", 120},
+                                           Case{JumpStyle::Gainer, "gainer", 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

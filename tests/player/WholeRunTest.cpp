@@ -32,6 +32,15 @@ TEST_F(WholeRun, AWellTimedBackflipLandsUprightPassesThePoseCheckAndScores) {
   EXPECT_GE(o.score, 100 + 60);
 }
 
+TEST_F(WholeRun, AWellTimedGainerLandsAndPassesThePoseCheck) {
+  FlipTrialSettings gainer;
+  gainer.style = JumpStyle::Gainer;
+  const FlipOutcome o = RunFlipTrial(WellTimed(JumpStyle::Gainer), gainer);
+  EXPECT_TRUE(o.Landed()) << "pose " << o.head << " / " << o.rightFoot << " / " << o.leftFoot
+                          << ", flips " << o.flips << (o.crashed ? ", crashed" : "");
+  EXPECT_GE(o.score, 100 * o.flips + 60);
+}
+
 TEST_F(WholeRun, TheSameTimingGivesTheSameRun) {
   const FlipOutcome a = RunFlipTrial(FlipTiming{});
   const FlipOutcome b = RunFlipTrial(FlipTiming{});

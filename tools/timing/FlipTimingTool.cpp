@@ -11,6 +11,7 @@
 
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/FlipTrial.h"
+#include "content/stages/StagePhysics.h"
 #include "content/stages/TimingGrid.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,7 @@ RigTuning Tuning() {
       {"thighMax", &RigTuning::thighMax},
       {"waistMin", &RigTuning::waistMin},
       {"hipsMaxAngularSpeed", &RigTuning::hipsMaxAngularSpeed},
+      {"headReferencePitch", &RigTuning::headReferencePitch},
   };
   const char* env = std::getenv("FLIP_TUNE");
   std::string text = env ? env : "";
@@ -80,6 +82,8 @@ FlipTrialSettings Settings() {
   s.tuning = Tuning();
   if (const char* iterations = std::getenv("FLIP_ITERATIONS"))
     s.solverIterations = std::atoi(iterations);
+  if (const char* style = std::getenv("FLIP_STYLE"); style && std::string(style) == "gainer")
+    s.style = JumpStyle::Gainer;
   return s;
 }
 
@@ -179,7 +183,7 @@ class SpinForcer : public engine::Behaviour {
 
 int Stand(float spin) {
   engine::Input::Reset();
-  engine::PhysicsSystem physics;
+  engine::PhysicsSystem physics(StagePhysics());
   engine::Runtime runtime;
   runtime.AddSystem(&physics);
   engine::GameObject* stage = BuildFlipSandboxStage(nullptr, JumpStyle::Backflip, Tuning());
