@@ -3,12 +3,13 @@
 // strengths, damping and speed bounds. One place for every number the tuning touches; the
 // defaults are the shipped character. Lengths in metres, masses in kilograms, angles in
 // degrees, spring strengths in N·m/rad, damping in 1/s, speeds in rad/s.
+// The world's solver settings it was tuned at are in content/stages/StagePhysics.h.
 struct RigTuning {
   // Masses. The feet's are switched by the rig itself (10 standing, 1 in the air).
   float hipsMass = 2.5141f;
   float torsoMass = 0.99869f;
   float headMass = 0.47513f;
-  float thighMass = 0.42251f;
+  float thighMass = 0.39429f;
   float shinMass = 4.7067f;
   float armMass = 1.8701f;
   float footMass = 10;
@@ -26,23 +27,23 @@ struct RigTuning {
 
   // Joint limits, min and max; the sign of each joint is written in Character.cpp.
   float waistMin = -58.233f, waistMax = 30;
-  float thighMin = -30, thighMax = 78.387f;
+  float thighMin = -30, thighMax = 66.709f;
   float kneeMin = -175, kneeMax = 2;
   float ankleMin = -60, ankleMax = 45;
-  float shoulderMin = -71.053f, shoulderMax = 200;
+  float shoulderMin = -72.329f, shoulderMax = 200;
   float neckLimit = 5;  // undriven, ± this
 
   // Feet: length of the sole (m) and how far its centre sits ahead of the ankle (m); a heel
   // behind the ankle resists falling backwards.
   float footLength = 0.5f;
-  float footForwardOffset = 0.029297f;
+  float footForwardOffset = 0.033266f;
 
   // Bodies.
   float angularDrag = 1.4128f;
-  float linearDrag = 0.14796f;
+  float linearDrag = 0.14551f;
   float friction = 1.199f;
-  float maxAngularSpeed = 30;          // limbs: a lower bound than the hips' breaks the joints
-  float hipsMaxAngularSpeed = 81.003f;  // bounds the forced spin
+  float maxAngularSpeed = 31.454f;          // limbs: a lower bound than the hips' breaks the joints
+  float hipsMaxAngularSpeed = 74.783f;  // bounds the forced spin
   float hipsDrag = 3.8817f;
   float hipsAngularDrag = 0.071204f;
 

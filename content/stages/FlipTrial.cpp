@@ -33,8 +33,8 @@ std::string FlipTiming::Script() const {
 }
 
 FlipTiming WellTimed(JumpStyle style) {
-  // The gainer: a 0.38 s squat, a press 0.225 s after the release, held 0.635 s.
-  if (style == JumpStyle::Gainer) return {0.517, 0.898, 1.123, 1.758};
+  // The gainer: a 0.47 s squat, a press 0.48 s after the release, held 0.2 s.
+  if (style == JumpStyle::Gainer) return {0.5, 0.97, 1.45, 1.65};
   return {};
 }
 

@@ -2,7 +2,7 @@
 // timings around the shipped timing, the share that lands a counted flip with the pose held,
 // and the widest window of open-up releases and of jump releases that land. The figures are
 // recorded as test properties (and printed). The backflip, the game's main character, must
-// keep a window of at least 120 ms for both releases; the gainer's centre must land.
+// keep a window of at least 120 ms for both releases, the gainer one of 60 ms.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,7 +47,7 @@ TEST_P(TimingWindow, MeasuredOnATenMillisecondGridAroundTheShippedTiming) {
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, TimingWindow,
                          ::testing::Values(Case{JumpStyle::Backflip, "backflip", 120},
-                                           Case{JumpStyle::Gainer, "gainer", 10}),
+                                           Case{JumpStyle::Gainer, "gainer", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
