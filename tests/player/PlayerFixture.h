@@ -28,6 +28,9 @@ namespace player_test {
 
 inline constexpr float Step = 0.02f;  // s
 
+// The jump style of a bare rig; None: no Flips script at all.
+enum class Style { None, Backflip, Gainer, Both };
+
 class PlayerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,7 +72,6 @@ class PlayerFixture : public ::testing::Test {
     return body;
   }
 
-  enum class Style { None, Backflip, Gainer, Both };
   // A rig of free bodies: hips (2 kg) at 1 m, feet (1 kg) at ±0.4 m on x, a head marker 0.8 m
   // above the hips, far apart so they never touch. Style None: no Flips script at all.
   PlayerViewModel* Bare(Style style = Style::None) {
