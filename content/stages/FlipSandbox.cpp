@@ -1,5 +1,7 @@
 #include "content/stages/FlipSandbox.h"
 
+#include "content/stages/FlipSandboxHud.h"
+
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +48,7 @@ engine::Material Patterned(Color color, engine::Pattern pattern, Color second, f
 }
 
 // Keeps a focus point on the character's hips, smoothed so the side camera does not shake
-// with every tumble, and restarts the scene on R.
+// with every tumble, and restarts the scene on R at any time.
 class FlipSandboxDirector : public engine::Behaviour {
  public:
   FlipSandboxDirector(engine::Transform* focus, engine::Transform* hips)
@@ -79,7 +81,8 @@ void BuildScene(const char* stagePath) {
   auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(stagePath);
   GameObject* stage = prefab ? prefab->Instantiate() : nullptr;
   BuildFlipSandboxView(stage);
-  StartFlipSandboxRun(stage);
+  if (std::shared_ptr<PlayerModel> model = StartFlipSandboxRun(stage))
+    GameObject::Create("Hud")->AddComponent<FlipSandboxHud>(model, FindCharacter(stage));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
-// "FlipSandbox" and "GainerSandbox": the ragdoll's playground. A checkered ground, a platform the
-// character stands on and jumps from, a striped "Killer" block behind it, a green "Clear" pad and a
-// glowing "Goal" hoop ahead of it, and a side camera that follows the hips. The stage itself
-// is a prefab at "Stage/FlipSandbox" (the character under an object named "Player"), loaded as
-// a stage would be; the scene adds the sun, the camera and a director that starts the run and
-// restarts it on R.
+// "FlipSandbox" and "GainerSandbox": the ragdoll's playground. A checkered ground, a platform
+// the character stands on and jumps from, a striped "Killer" block behind it, a green "Clear"
+// pad and a glowing "Goal" hoop ahead of it, and a side camera that follows the hips. The stage
+// itself is a prefab at "Stage/FlipSandbox" (the character under an object named "Player"),
+// loaded as a stage would be; the scene adds the sun, the camera, a director that starts the
+// run and restarts it on R, and the overlay with the score, a hint and the result.
 #include <memory>
 
 #include "content/character/Character.h"

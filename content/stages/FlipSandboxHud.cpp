@@ -1,0 +1,131 @@
+#include "content/stages/FlipSandboxHud.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+using engine::Color;
+using engine::UiImage;
+using engine::UiLabel;
+using engine::UiRect;
+using engine::Vec2;
+
+const Color Slate = Color::Hex(0x263238);
+const Color Reward = Color::Hex(0x37d67a);
+const Color Danger = Color::Hex(0xff5a5f);
+
+// A box anchored at `anchorY` (0 bottom, 1 top) of its parent, centred across, `y` canvas
+// units above that anchor.
+UiRect* Box(engine::Transform* parent, const char* name, float anchorY, float y, Vec2 size) {
+  auto* rect = engine::GameObject::Create(name, parent)->AddComponent<UiRect>();
+  rect->anchorMin = rect->anchorMax = {0.5f, anchorY};
+  rect->anchoredPosition = {0, y};
+  rect->sizeDelta = size;
+  return rect;
+}
+
+UiImage* Pill(UiRect* rect, Color color) {
+  auto* image = rect->Owner().AddComponent<UiImage>();
+  image->color = color;
+  image->shape = engine::ImageShape::RoundedRectangle;
+  image->cornerRadius = rect->sizeDelta.y / 2;
+  image->shadowSoftness = 24;
+  image->shadowOffset = {0, -10};
+  image->acceptsPointer = false;
+  return image;
+}
+
+UiLabel* Text(UiRect* rect, float size, Color color, bool onColour) {
+  auto* label = rect->Owner().AddComponent<UiLabel>();
+  label->style.fontSize = size;
+  label->style.align = engine::TextAlign::Center;
+  label->style.verticalAlign = engine::TextVerticalAlign::Middle;
+  label->style.weight = onColour ? engine::FontWeight::Bold : engine::FontWeight::Regular;
+  label->style.outline = onColour;
+  label->color = color;
+  label->acceptsPointer = false;
+  return label;
+}
+
+bool RetryPressed() {
+  using engine::Input;
+  return Input::GetPointerDown(0) || Input::GetKeyDown("Space") || Input::GetButtonDown("Submit") ||
+         Input::GetButtonDown("joystick button 18");
+}
+
+}  // namespace
+
+FlipSandboxHud::FlipSandboxHud(std::shared_ptr<PlayerModel> model, PlayerViewModel* player)
+    : model_(std::move(model)), player_(player) {}
+
+void FlipSandboxHud::OnWake() {
+  engine::GameObject& canvas = Owner();
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::CanvasScaler>();  // 1080 x 1920, matching the width
+  canvas.AddComponent<UiRect>();
+  engine::Transform* root = &canvas.GetTransform();
+
+  UiRect* top = Box(root, "Counters", 1, -130, {640, 112});
+  Pill(top, Color(1, 1, 1, 0.92f));
+  counters_ = Text(top, 44, Slate, false);
+  counters_->style.weight = engine::FontWeight::Bold;
+
+  hint_ = Text(Box(root, "Hint", 0, 150, {984, 90}), 34, Slate, false);
+
+  UiRect* banner = Box(root, "Result", 1, -420, {760, 170});
+  banner_ = Pill(banner, Reward);
+  result_ = Text(banner, 72, Color(1, 1, 1, 1), true);
+  banner->Owner().SetActive(false);
+}
+
+bool FlipSandboxHud::Ended() const {
+  if (!model_) return false;
+  return model_->IsFinish().Value() || (model_->IsClear().Value() && model_->IsStop().Value());
+}
+
+void FlipSandboxHud::ShowResult() {
+  const PlayerViewModel* player = player_.Get();
+  const bool crashed = player && player->HasCrashed();
+  const bool good = model_->IsClear().Value() || (!crashed && model_->IsCheckPose().Value());
+  const char* text = model_->IsClear().Value() ? "Goal!"
+                     : crashed                 ? "Crashed"
+                     : good                    ? "Landed!"
+                                               : "Bad landing";
+  result_->SetText(text);
+  banner_->color = good ? Reward : Danger;
+  banner_->Owner().SetActive(true);
+}
+
+void FlipSandboxHud::OnUpdate() {
+  if (!model_ || !counters_ || !hint_) return;
+  const PlayerViewModel* player = player_.Get();
+  char line[64];
+  std::snprintf(line, sizeof line, "Score %.0f    Flips %d", model_->Score().Value(),
+                player ? player->FlipCount() : 0);
+  counters_->SetText(line);
+
+  if (!Ended()) {
+    const bool airborne = player && player->IsJumping();
+    hint_->SetText(airborne ? "Hold to tuck and spin, release to open up and land"
+                            : "Hold to squat, release to jump");
+    return;
+  }
+  if (endedFor_ == 0) ShowResult();
+  hint_->SetText("Tap, Space or R to try again");
+  endedFor_ += engine::Time::UnscaledDeltaTime();
+  if (endedFor_ >= RetryDelay && RetryPressed())
+    engine::SceneManager::Load(engine::SceneManager::ActiveScene().Name());
+}
