@@ -1,7 +1,6 @@
 #include "content/stages/FlipSandbox.h"
 
 #include "content/stages/FlipSandboxHud.h"
-
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
