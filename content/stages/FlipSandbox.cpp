@@ -13,6 +13,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "host/audio/BKMusic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 
@@ -80,6 +81,8 @@ void BuildScene(const char* stagePath) {
   auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(stagePath);
   GameObject* stage = prefab ? prefab->Instantiate() : nullptr;
   BuildFlipSandboxView(stage);
+  // The sound player the jump plays through (kept across reloads; a second one removes itself).
+  GameObject::Create("BKMusic")->AddComponent<BKMusic>();
   if (std::shared_ptr<PlayerModel> model = StartFlipSandboxRun(stage))
     GameObject::Create("Hud")->AddComponent<FlipSandboxHud>(model, FindCharacter(stage));
 }

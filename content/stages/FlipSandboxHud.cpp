@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "host/audio/BKMusic.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 
@@ -26,6 +27,9 @@ using engine::Vec2;
 const Color Slate = Color::Hex(0x263238);
 const Color Reward = Color::Hex(0x37d67a);
 const Color Danger = Color::Hex(0xff5a5f);
+constexpr const char* WinSound = "Sounds/Win";
+constexpr const char* LostSound = "Sounds/Lost";
+constexpr float ResultSoundSeconds = 2;  // both clips are shorter
 
 // A box anchored at `anchorY` (0 bottom, 1 top) of its parent, centred across, `y` canvas
 // units above that anchor.
@@ -107,6 +111,8 @@ void FlipSandboxHud::ShowResult() {
   result_->SetText(text);
   banner_->color = good ? Reward : Danger;
   banner_->Owner().SetActive(true);
+  if (BKMusic* music = BKMusic::Instance())
+    music->PlaySound(good ? WinSound : LostSound, ResultSoundSeconds);
 }
 
 void FlipSandboxHud::OnUpdate() {

@@ -1,7 +1,8 @@
 #pragma once
 // The flip sandbox's overlay: the run's score and flips in a pill at the top, a hint of the
-// next move at the bottom, and once the run has ended a banner with its result. When the run
-// has ended a tap, Space, the pad's submit or west button, or R starts it again.
+// next move at the bottom, and once the run has ended a banner with its result and the win or
+// lose sound. When the run has ended a tap, Space, the pad's submit or west button starts it
+// again.
 #include <memory>
 
 #include "engine/core/Behaviour.h"

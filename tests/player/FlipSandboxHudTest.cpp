@@ -1,9 +1,10 @@
 // The flip sandbox scene's overlay: live counters and hint, the result banner once the run has
-// ended, and a press that starts the run again only after the retry delay.
+// ended with its sound, and a press that starts the run again only after the retry delay.
 #include "content/stages/FlipSandboxHud.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiLabel.h"
+#include "host/audio/BKMusic.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace player_test {
@@ -47,6 +48,7 @@ TEST_F(FlipSandboxHudTest, AfterACrashThePressStartsAgainOnlyAfterTheRetryDelay)
   Frame();
   EXPECT_TRUE(ResultShown());
   EXPECT_EQ(TextOf("Result"), "Crashed");
+  EXPECT_NE(engine::GameObject::FindByName(BKMusic::SoundObjectName), nullptr) << "the lose sound";
   EXPECT_EQ(TextOf("Hint"), "Tap, Space or R to try again");
 
   Tap();  // too early: the press that crashed a run must not restart it
