@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiImage.h"
@@ -64,6 +65,12 @@ UiLabel* Text(UiRect* rect, float size, Color color, bool onColour) {
   return label;
 }
 
+// Grows the object from `from` of its size back to full with an overshoot.
+void Pop(engine::Transform& transform, float from) {
+  transform.SetLocalScale(engine::Vec3{from});
+  engine::TransformTweens::ScaleTo(&transform, 1.f, 0.3f).SetEasing(engine::Easing::OutBack);
+}
+
 bool RetryPressed() {
   using engine::Input;
   return Input::GetPointerDown(0) || Input::GetKeyDown("Space") || Input::GetButtonDown("Submit") ||
@@ -111,6 +118,7 @@ void FlipSandboxHud::ShowResult() {
   result_->SetText(text);
   banner_->color = good ? Reward : Danger;
   banner_->Owner().SetActive(true);
+  Pop(banner_->OwnerTransform(), 0.6f);
   if (BKMusic* music = BKMusic::Instance())
     music->PlaySound(good ? WinSound : LostSound, ResultSoundSeconds);
 }
@@ -119,9 +127,11 @@ void FlipSandboxHud::OnUpdate() {
   if (!model_ || !counters_ || !hint_) return;
   const PlayerViewModel* player = player_.Get();
   char line[64];
-  std::snprintf(line, sizeof line, "Score %.0f    Flips %d", model_->Score().Value(),
-                player ? player->FlipCount() : 0);
+  const int flips = player ? player->FlipCount() : 0;
+  std::snprintf(line, sizeof line, "Score %.0f    Flips %d", model_->Score().Value(), flips);
   counters_->SetText(line);
+  if (flips > shownFlips_) Pop(counters_->OwnerTransform(), 1.2f);
+  shownFlips_ = flips;
 
   if (!Ended()) {
     const bool airborne = player && player->IsJumping();

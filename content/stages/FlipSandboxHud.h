@@ -36,6 +36,7 @@ class FlipSandboxHud : public engine::Behaviour {
   engine::Ref<engine::UiImage> banner_;
   engine::Ref<engine::UiLabel> result_;
   float endedFor_ = 0;  // s of real time since the run ended
+  int shownFlips_ = 0;  // the counters pop when a flip is counted
 
   bool Ended() const;
   void ShowResult();
