@@ -18,8 +18,8 @@ struct RigTuning {
   float hipsInertia = 0.1013f;
 
   // Spring strengths on the joints; the rig copies them when a run starts.
-  float waistSpring = 45.769f;
-  float thighSpring = 376.04f;
+  float waistSpring = 44.087f;
+  float thighSpring = 284.54f;
   float kneeSpring = 798;
   float ankleSpring = 66.409f;
   float shoulderSpring = 89.802f;
@@ -39,10 +39,10 @@ struct RigTuning {
   float footForwardOffset = 0.033266f;
 
   // Bodies.
-  float angularDrag = 1.4128f;
+  float angularDrag = 1.4607f;
   float linearDrag = 0.14551f;
   float friction = 1.199f;
-  float maxAngularSpeed = 31.454f;          // limbs: a lower bound than the hips' breaks the joints
+  float maxAngularSpeed = 28.539f;          // limbs: a lower bound than the hips' breaks the joints
   float hipsMaxAngularSpeed = 74.783f;  // bounds the forced spin
   float hipsDrag = 3.8817f;
   float hipsAngularDrag = 0.071204f;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 #include "content/stages/TimingGrid.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,10 @@ struct Case {
   const char* name;
   int minimumWindowMs;  // for the open-up and the jump release
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TimingWindow : public ::testing::TestWithParam<Case> {};
 
