@@ -7,8 +7,8 @@
 struct RigTuning {
   // Masses. The feet's are switched by the rig itself (10 standing, 1 in the air).
   float hipsMass = 2.5141f;
-  float torsoMass = 0.99869f;
-  float headMass = 0.47513f;
+  float torsoMass = 0.97879f;
+  float headMass = 0.33547f;
   float thighMass = 0.39429f;
   float shinMass = 4.7067f;
   float armMass = 1.8701f;
@@ -18,16 +18,16 @@ struct RigTuning {
   float hipsInertia = 0.1013f;
 
   // Spring strengths on the joints; the rig copies them when a run starts.
-  float waistSpring = 44.087f;
-  float thighSpring = 284.54f;
-  float kneeSpring = 798;
-  float ankleSpring = 66.409f;
-  float shoulderSpring = 89.802f;
+  float waistSpring = 45.844f;
+  float thighSpring = 284.93f;
+  float kneeSpring = 612.9f;
+  float ankleSpring = 72.007f;
+  float shoulderSpring = 93.038f;
   float sceneDamper = 3;  // overwritten with 0 by the rig's first step
 
   // Joint limits, min and max; the sign of each joint is written in Character.cpp.
   float waistMin = -58.233f, waistMax = 30;
-  float thighMin = -30, thighMax = 66.709f;
+  float thighMin = -30, thighMax = 57.279f;
   float kneeMin = -175, kneeMax = 2;
   float ankleMin = -60, ankleMax = 45;
   float shoulderMin = -72.329f, shoulderMax = 200;
@@ -36,13 +36,13 @@ struct RigTuning {
   // Feet: length of the sole (m) and how far its centre sits ahead of the ankle (m); a heel
   // behind the ankle resists falling backwards.
   float footLength = 0.5f;
-  float footForwardOffset = 0.033266f;
+  float footForwardOffset = 0.037977f;
 
   // Bodies.
-  float angularDrag = 1.4607f;
-  float linearDrag = 0.14551f;
-  float friction = 1.199f;
-  float maxAngularSpeed = 28.539f;          // limbs: a lower bound than the hips' breaks the joints
+  float angularDrag = 1.4292f;
+  float linearDrag = 0.22256f;
+  float friction = 1.4189f;
+  float maxAngularSpeed = 25.262f;          // limbs: a lower bound than the hips' breaks the joints
   float hipsMaxAngularSpeed = 74.783f;  // bounds the forced spin
   float hipsDrag = 3.8817f;
   float hipsAngularDrag = 0.071204f;

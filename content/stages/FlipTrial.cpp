@@ -33,8 +33,8 @@ std::string FlipTiming::Script() const {
 }
 
 FlipTiming WellTimed(JumpStyle style) {
-  // The gainer: a 0.35 s squat, a press 0.5 s after the release, held 0.2 s.
-  if (style == JumpStyle::Gainer) return {0.5, 0.85, 1.35, 1.55};
+  // The gainer: a 0.3 s squat, a press 0.41 s after the release, held 0.2 s.
+  if (style == JumpStyle::Gainer) return {0.5, 0.8, 1.21, 1.41};
   return {};
 }
 

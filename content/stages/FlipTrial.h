@@ -16,10 +16,10 @@ class PlayerViewModel;
 // Seconds on the frame clock; negative tuck values mean "never". The defaults are the shipped
 // well-timed backflip: a 0.45 s squat, a press 0.28 s after the release, held 0.2 s.
 struct FlipTiming {
-  double squatAt = 0.537;    // press on the ground (the character may jump 1 s after start)
-  double releaseAt = 0.987;  // release: the jump
-  double tuckAt = 1.267;     // press in the air (negative: never)
-  double openAt = 1.47;      // release in the air (negative: hold the tuck)
+  double squatAt = 0.547;    // press on the ground (the character may jump 1 s after start)
+  double releaseAt = 0.997;  // release: the jump
+  double tuckAt = 1.277;     // press in the air (negative: never)
+  double openAt = 1.48;      // release in the air (negative: hold the tuck)
   // The timing as a scripted-input text (Space presses).
   std::string Script() const;
 };

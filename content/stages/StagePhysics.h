@@ -5,8 +5,9 @@
 
 inline engine::PhysicsSettings StagePhysics() {
   engine::PhysicsSettings settings;
-  // With split impulse, 12 iterations hold the rig's joints and contacts as well as 20 do for
-  // the share of timings that land, at about four fifths of the cost of a step.
-  settings.solverIterations = 12;
+  // 10 iterations with split impulse, at about three quarters of the cost of 20 per step. The
+  // character's landings depend on the count it was tuned at: the same make-up stepped with 20
+  // iterations lands a third fewer of its timings.
+  settings.solverIterations = 10;
   return settings;
 }

@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
   if (mode == "census") return Census();
   if (mode == "mapcount") {
     setenv("FLIP_COUNT", "1", 1);
-    return Map(0.537, 0.987, 0.16, 0.6, 0.04, 1.0, 0.04);
+    return Map(0.547, 0.997, 0.16, 0.6, 0.04, 1.0, 0.04);
   }
   if (mode == "map" && argc >= 9)
     return Map(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
