@@ -2,6 +2,7 @@
 // the world step and the contacts), and a whole headless run from the squat to the rest.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "content/stages/FlipSandbox.h"
@@ -21,12 +22,24 @@ FlipTiming Landing() {
   return FlipTiming{};
 }
 
-// One frame holding one physics step, with the character airborne and tumbling: the scene is
-// rebuilt every 150 steps (3 s), from the jump on, outside the timed region.
+// Physics steps in `seconds`, rounded.
+int Steps(double seconds) {
+  return static_cast<int>(std::lround(seconds / engine::Clock::FixedStep));
+}
+
+// One frame holding one physics step through the shipped backflip: from the jump on, the press
+// and the release in the air at their shipped times, the flight, the landing and the start of
+// the rest (150 steps, 3 s). The scene is rebuilt, squatted and released outside the timed
+// region.
 void BM_CharacterPhysicsStep(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
+  const FlipTiming timing = Landing();
+  const int squatSteps = Steps(timing.releaseAt - timing.squatAt);
+  const int tuckStep = Steps(timing.tuckAt - timing.releaseAt);
+  const int openStep = Steps(timing.openAt - timing.releaseAt);
   auto physics = std::make_unique<engine::PhysicsSystem>(StagePhysics());
   auto runtime = std::make_unique<engine::Runtime>();
+  PlayerViewModel* player = nullptr;
   int steps = 0;
   auto reset = [&] {
     runtime.reset();
@@ -34,15 +47,17 @@ void BM_CharacterPhysicsStep(benchmark::State& state) {
     runtime = std::make_unique<engine::Runtime>();
     runtime->AddSystem(physics.get());
     StartFlipSandboxRun(BuildFlipSandboxStage(nullptr, JumpStyle::Backflip));
-    PlayerViewModel* p = engine::GameObject::FindComponent<PlayerViewModel>();
+    player = engine::GameObject::FindComponent<PlayerViewModel>();
     runtime->Frame(engine::Clock::FixedStep);
-    p->QueueMouseDown();
-    for (int i = 0; i < 25; ++i) runtime->Frame(engine::Clock::FixedStep);
-    p->QueueMouseUp();
+    player->QueueMouseDown();
+    for (int i = 0; i < squatSteps; ++i) runtime->Frame(engine::Clock::FixedStep);
+    player->QueueMouseUp();
     steps = 0;
   };
   reset();
   for (auto _ : state) {
+    if (steps == tuckStep) player->QueueMouseDown();
+    if (steps == openStep) player->QueueMouseUp();
     runtime->Frame(engine::Clock::FixedStep);
     if (++steps == 150) {
       state.PauseTiming();
