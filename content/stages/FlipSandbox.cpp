@@ -153,6 +153,10 @@ std::shared_ptr<PlayerModel> StartFlipSandboxRun(GameObject* stage) {
   return model;
 }
 
+bool RunHasEnded(const PlayerModel& model) {
+  return model.IsFinish().Value() || (model.IsClear().Value() && model.IsStop().Value());
+}
+
 void RegisterFlipSandbox() {
   RegisterCharacters();
   engine::ResourceStore& store = engine::ResourceStore::Default();

@@ -42,6 +42,8 @@ void BuildFlipSandboxView(engine::GameObject* stage);
 // Starts the run of the stage's character with a fresh model, as the in-game controller
 // does; logs one line and answers null when the stage has no character under "Player".
 std::shared_ptr<PlayerModel> StartFlipSandboxRun(engine::GameObject* stage);
+// A run is over once it has finished (landed or crashed), or reached the goal and come to rest.
+bool RunHasEnded(const PlayerModel& model);
 
 // Registers both stage prefabs and their scenes.
 void RegisterFlipSandbox();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/stages/FlipSandbox.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -103,8 +104,7 @@ void FlipSandboxHud::OnWake() {
 }
 
 bool FlipSandboxHud::Ended() const {
-  if (!model_) return false;
-  return model_->IsFinish().Value() || (model_->IsClear().Value() && model_->IsStop().Value());
+  return model_ && RunHasEnded(*model_);
 }
 
 void FlipSandboxHud::ShowResult() {

@@ -69,7 +69,7 @@ FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& sett
       ++outcome.frames;
       if (settings.onFrame && player) settings.onFrame(*player, outcome.frames);
       if (!model) continue;
-      if (model->IsFinish().Value() || (model->IsClear().Value() && model->IsStop().Value())) break;
+      if (RunHasEnded(*model)) break;
     }
     if (model) {
       outcome.score = model->Score().Value();
