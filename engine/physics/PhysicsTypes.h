@@ -41,6 +41,9 @@ struct BodySettings {
   bool overrideInertia = false;  // use `inertia` instead of the colliders' own
   Vec3 inertia{1};               // kg·m², principal moments about the body's local axes
   bool canSleep = true;          // a resting body may be put to sleep (cheap, bit-stable)
+  // Bodies that share a nonzero group never collide with each other (the parts of one ragdoll,
+  // whose joints keep them apart); 0: collides with every body.
+  uint32_t collisionGroup = 0;
 };
 
 enum class ShapeKind { Box, Sphere, Capsule, Mesh };
@@ -95,6 +98,12 @@ struct CharacterSettings {
 // Which sides of a character touched something during the last move.
 struct CharacterFlags {
   bool below = false, sides = false, above = false;
+};
+
+// An axis-aligned box in world space (m); min > max on no axis.
+struct Aabb {
+  Vec3 min{0};
+  Vec3 max{0};
 };
 
 struct RayHit {

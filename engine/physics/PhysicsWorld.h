@@ -43,6 +43,9 @@ class PhysicsWorld {
   // A disabled body leaves the world (no contacts, no hinges) and keeps its state.
   void SetBodyEnabled(BodyId body, bool enabled);
   BodyKind Kind(BodyId body) const;
+  // The settings the world uses for the body now, after its checks (the pose fields are the
+  // ones it was made or last placed with); defaults for unknown bodies.
+  BodySettings Settings(BodyId body) const;
   // Switches between Dynamic and Kinematic; static bodies stay static.
   void SetKinematic(BodyId body, bool kinematic);
 
@@ -79,6 +82,11 @@ class PhysicsWorld {
   bool IsSleeping(BodyId body) const;
   void Sleep(BodyId body);
   void WakeUp(BodyId body);
+  // A dynamic body that is awake: what a step may have moved.
+  bool IsAwakeDynamic(BodyId body) const;
+  // Whether one of the body's solid colliders touched another solid collider after the last
+  // step (the pairs ContactsBegun reported, until Bullet drops their last point).
+  bool IsTouching(BodyId body) const;
 
   // Colliders, posed in their body's frame.
   ColliderId AddCollider(BodyId body, const ColliderSettings& settings);
@@ -88,6 +96,8 @@ class PhysicsWorld {
   void SetColliderMaterial(ColliderId collider, float friction, float bounciness);
   BodyId ColliderBody(ColliderId collider) const;
   bool IsTrigger(ColliderId collider) const;
+  // The collider's bounding box in the world now (m); zero for unknown colliders.
+  Aabb ColliderBounds(ColliderId collider) const;
 
   // Hinges. Angle 0 is the relative pose at creation.
   HingeId CreateHinge(const HingeSettings& settings);
