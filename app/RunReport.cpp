@@ -20,16 +20,23 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.isClear = model.IsClear().Value();
   r.isStop = model.IsStop().Value();
   r.crashed = player->HasCrashed();
+  r.airTime = player->Flight().AirTime();
+  r.headClearance = player->Flight().HeadClearance();
+  r.contactsInFlight = player->Flight().ContactsInFlight();
   return r;
 }
 
 std::string RunReport::ToJson() const {
   auto b = [](bool v) { return v ? "true" : "false"; };
-  char line[320];
+  char clearance[32] = "null";
+  if (headClearance) std::snprintf(clearance, sizeof clearance, "%.3f", *headClearance);
+  char line[400];
   std::snprintf(line, sizeof line,
                 "{\"score\":%.2f,\"flips\":%d,\"isFinish\":%s,\"isCheckPose\":%s,\"isClear\":%s,"
-                "\"isStop\":%s,\"crashed\":%s,\"frames\":%llu,\"hasPlayer\":%s}",
+                "\"isStop\":%s,\"crashed\":%s,\"airTime\":%.2f,\"headClearance\":%s,"
+                "\"contactsInFlight\":%d,\"frames\":%llu,\"hasPlayer\":%s}",
                 score, flips, b(isFinish), b(isCheckPose), b(isClear), b(isStop), b(crashed),
-                static_cast<unsigned long long>(frames), b(hasPlayer));
+                airTime, clearance, contactsInFlight, static_cast<unsigned long long>(frames),
+                b(hasPlayer));
   return line;
 }
