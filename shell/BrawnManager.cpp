@@ -1,5 +1,6 @@
 #include "shell/BrawnManager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -64,9 +65,12 @@ void BrawnManager::DelBrawns(int brawnNum) {
   SetBrawns(Brawns() - brawnNum);
 }
 
-void BrawnManager::AddBrawnByTime(int brawnNum) {
-  if (static_cast<std::int64_t>(Brawns()) + brawnNum > BrawnsMax) return;
-  SetBrawns(Brawns() + brawnNum);
+int BrawnManager::AddBrawnByTime(int brawnNum) {
+  const std::int64_t room = static_cast<std::int64_t>(BrawnsMax) - Brawns();
+  if (room <= 0 || brawnNum <= 0) return 0;
+  const int added = static_cast<int>(std::min<std::int64_t>(brawnNum, room));
+  SetBrawns(Brawns() + added);
+  return added;
 }
 
 std::string BrawnManager::GetBrawnsTime() {
@@ -158,12 +162,9 @@ BrawnManager::Refill BrawnManager::RefillByTime() {
   }
   refill.elapsedSeconds = elapsed;
   if (elapsed > BrawnsTime) {
-    const std::int64_t intervals = elapsed / BrawnsTime;
-    // Compared in 64 bits: a long absence may hold more intervals than an int.
-    if (static_cast<std::int64_t>(Brawns()) + intervals <= BrawnsMax) {
-      AddBrawnByTime(static_cast<int>(intervals));
-      refill.added = true;
-    }
+    // A long absence may hold more intervals than an int; more than the cap never fit anyway.
+    const std::int64_t intervals = std::min<std::int64_t>(elapsed / BrawnsTime, BrawnsMax);
+    refill.added = AddBrawnByTime(static_cast<int>(intervals)) > 0;
     Restamp(now);
     refill.restamped = true;
   }

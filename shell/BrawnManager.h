@@ -45,8 +45,10 @@ class BrawnManager {
   void SetBrawns(int value);
   void AddBrawns(int brawnNum);
   void DelBrawns(int brawnNum);
-  // All or nothing: unchanged when Brawns() + brawnNum would exceed BrawnsMax.
-  void AddBrawnByTime(int brawnNum);
+  // The time refill's share: below BrawnsMax adds brawnNum, up to the cap (a long wait fills
+  // the energy instead of being thrown away); at or above the cap (a reward may lift it there)
+  // adds nothing. Returns the number added.
+  int AddBrawnByTime(int brawnNum);
 
   // The stored refill time (BrawnTimeText form; empty when never stored).
   std::string GetBrawnsTime();
@@ -79,8 +81,9 @@ class BrawnManager {
     std::string TimerText() const;
   };
   // The energy refill by wall-clock time, run once per frame while the main panel is shown.
-  // More than BrawnsTime seconds since the last refill adds elapsed / BrawnsTime brawns (all or
-  // nothing under the cap) and restamps the refill time whether or not energy was added. An
+  // More than BrawnsTime seconds since the last refill (exactly BrawnsTime is not enough) adds
+  // elapsed / BrawnsTime brawns up to the cap (AddBrawnByTime) and restamps the refill time
+  // whether or not energy was added; seconds beyond the last whole interval are dropped. An
   // unreadable refill time or a clock that went backwards restamps it (logged) and adds nothing.
   Refill RefillByTime();
 
