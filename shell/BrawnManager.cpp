@@ -30,6 +30,7 @@ BrawnManager& BrawnManager::Instance() {
 }
 
 int BrawnManager::Coins() {
+  ForgetCachesAfterErasures();
   if (coins == 0) coins = Preferences::GetInt(CoinsPPName, 0);
   return coins;
 }
@@ -48,6 +49,7 @@ void BrawnManager::DelCoins(int coinsNum) {
 }
 
 int BrawnManager::Brawns() {
+  ForgetCachesAfterErasures();
   if (brawns == -1) brawns = Preferences::GetInt(BrawnsPPName, 0);
   return brawns;
 }
@@ -74,6 +76,7 @@ int BrawnManager::AddBrawnByTime(int brawnNum) {
 }
 
 std::string BrawnManager::GetBrawnsTime() {
+  ForgetCachesAfterErasures();
   if (getBrawnsTime.empty()) getBrawnsTime = Preferences::GetString(BrawnsTimePPName, "");
   return getBrawnsTime;
 }
@@ -113,6 +116,7 @@ void BrawnManager::ChangeSoundValue(int value) {
 }
 
 int BrawnManager::Levels() {
+  ForgetCachesAfterErasures();
   if (levels == 1) levels = Preferences::GetInt(levelSaveName, 0);
   return levels;
 }
@@ -173,6 +177,16 @@ BrawnManager::Refill BrawnManager::RefillByTime() {
 
 std::int64_t BrawnManager::Now() const {
   return clock_ ? clock_() : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void BrawnManager::ForgetCachesAfterErasures() {
+  const std::uint64_t generation = Preferences::Generation();
+  if (storeGeneration_ == generation) return;
+  storeGeneration_ = generation;
+  coins = 0;
+  brawns = -1;
+  getBrawnsTime.clear();
+  levels = 1;
 }
 
 void BrawnManager::Restamp(std::int64_t now) {

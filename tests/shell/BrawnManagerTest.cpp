@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
@@ -125,6 +127,49 @@ TEST_F(BrawnManagerTest, CachesReadTheStoreOnlyWhileTheyHoldTheirUnreadMark) {
   wallet.SetMusicValue(1.0f);
   Preferences::SetFloat("GameMusicValue", 0.0f);
   EXPECT_EQ(wallet.MusicValue(), 0.0f);
+}
+
+TEST_F(BrawnManagerTest, ErasedKeysEmptyTheCachesSoTheNextWriteDoesNotBringOldValuesBack) {
+  struct Erase {
+    const char* name;
+    std::function<void()> run;
+  };
+  const std::filesystem::path other = file.string() + "-other";
+  const Erase erasures[] = {
+      {"every key (the debug reset key)", [] { Preferences::DeleteAll(); }},
+      {"each key",
+       [] {
+         for (const std::string& key :
+              {BrawnManager::CoinsPPName, BrawnManager::BrawnsPPName, BrawnManager::levelSaveName,
+               BrawnManager::BrawnsTimePPName})
+           Preferences::DeleteKey(key);
+       }},
+      {"a fresh store", [&] { Preferences::Open(other); }},
+  };
+  for (const Erase& erase : erasures) {
+    SCOPED_TRACE(erase.name);
+    Preferences::Open(file);
+    wallet.SetCoins(500);
+    wallet.SetBrawns(7);
+    wallet.SetLevels(4);
+    wallet.SetBrawnsTime(BrawnTimeText::Format(now));
+    ASSERT_EQ(wallet.Coins(), 500);
+    ASSERT_EQ(wallet.Brawns(), 7);
+    erase.run();
+    EXPECT_EQ(wallet.Coins(), 0);
+    EXPECT_EQ(wallet.Brawns(), 0);
+    EXPECT_EQ(wallet.Levels(), 0);
+    EXPECT_EQ(wallet.GetBrawnsTime(), "");
+    wallet.AddCoins(10);
+    wallet.AddBrawns(1);
+    wallet.NextLevel();
+    EXPECT_EQ(Preferences::GetInt("TestCoins"), 10);
+    EXPECT_EQ(Preferences::GetInt("QuorbelinTestBrawns"), 1);
+    EXPECT_EQ(Preferences::GetInt("TestLevels"), 1);
+    Preferences::DeleteAll();
+  }
+  Preferences::Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(other.string() + suffix);
 }
 
 TEST_F(BrawnManagerTest, SpendingAndRewardsAreNotBoundedHere) {
