@@ -225,6 +225,12 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
     engine::Log::Warning("canvas adjustment ignored: no screen or design size");
     return;
   }
+  if (!CanvasAdjustment::IsSaneAspect(screen)) {
+    engine::Log::Warning("canvas adjustment ignored: a screen of " + std::to_string(screen.width) +
+                         "×" + std::to_string(screen.height) +
+                         " pixels is outside the aspect ratios 1:4 to 4:1");
+    return;
+  }
   const CanvasAdjustment adjustment =
       CanvasAdjustment::Compute(screen, {width, height}, OldorthographicSize);
   if (engine::Camera* camera = OrthographicMainCamera(); camera && OldorthographicSize > 0)
