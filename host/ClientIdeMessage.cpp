@@ -1,6 +1,6 @@
 #include "host/ClientIdeMessage.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,6 +15,7 @@
 #include "host/ChannelAnswer.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
+#include "host/HostJson.h"
 #include "host/PictureAnswer.h"
 
 namespace {
@@ -38,6 +39,18 @@ std::string Excerpt(const std::string& text) {
 engine::Camera* OrthographicMainCamera() {
   engine::Camera* camera = engine::GameObject::FindComponent<engine::Camera>();
   return camera && camera->GetProjection() == engine::Projection::Orthographic ? camera : nullptr;
+}
+
+// The asset-path answer's texts; none unless it is one JSON array of texts.
+std::optional<std::vector<std::string>> AssetPaths(const std::string& text, std::string& problem) {
+  const std::optional<nlohmann::json> json = HostJson::Parse(text, problem);
+  if (!json) return std::nullopt;
+  const auto isText = [](const nlohmann::json& item) { return item.is_string(); };
+  if (!json->is_array() || !std::all_of(json->begin(), json->end(), isText)) {
+    problem = "not a JSON array of texts";
+    return std::nullopt;
+  }
+  return json->get<std::vector<std::string>>();
 }
 
 template <class Callback>
@@ -98,22 +111,12 @@ void ClientIdeMessage::RegisterRoutes() {
   RegisterMessage("callYSVal", [this](const std::string& t) { callYSVal(t); });
   RegisterMessage("AdjustCanvasScalers", [this](const std::string& t) { AdjustCanvasScalers(t); });
   RegisterMessage("callAbPath", [this](const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    std::vector<std::string> paths;
-    bool valid = json.is_array();
-    for (const auto& item : valid ? json : nlohmann::json::array()) {
-      if (!item.is_string()) {
-        valid = false;
-        break;
-      }
-      paths.push_back(item.get<std::string>());
-    }
-    if (!valid) {
-      engine::Log::Warning("asset-path answer rejected (not a JSON array of texts): " +
-                           Excerpt(text));
-      return;
-    }
-    callAbPath(paths);
+    std::string problem;
+    const std::optional<std::vector<std::string>> paths = AssetPaths(text, problem);
+    if (!paths)
+      engine::Log::Warning("asset-path answer rejected (" + problem +
+                           "), served as no paths: " + Excerpt(text));
+    callAbPath(paths.value_or(std::vector<std::string>()));
   });
   for (size_t i = 0; i < RouteCount; ++i)
     RegisterMessage(RouteNames[i], [this, i](const std::string& text) {
