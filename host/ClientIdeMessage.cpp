@@ -149,13 +149,15 @@ void ClientIdeMessage::callChannel(const std::string& info) {
   if (info.empty()) {
     engine::Log::Info("使用默认参数");
   } else {
-    std::string error;
-    std::optional<ChannelObj> parsed = ChannelAnswer::Parse(info, error);
-    if (!parsed) {
-      engine::Log::Warning("channel answer rejected (" + error + "): " + Excerpt(info));
-      return;
+    std::string problems;
+    if (std::optional<ChannelObj> parsed = ChannelAnswer::Parse(info, problems)) {
+      channel_ = std::move(*parsed);
+      if (!problems.empty())
+        engine::Log::Warning("channel answer: " + problems + ": " + Excerpt(info));
+    } else {
+      engine::Log::Warning("channel answer rejected (" + problems +
+                           "), serving the stored configuration: " + Excerpt(info));
     }
-    channel_ = std::move(*parsed);
   }
   auto callback = TakeOldest(ActionCh);
   if (!callback) {
@@ -167,26 +169,26 @@ void ClientIdeMessage::callChannel(const std::string& info) {
 
 void ClientIdeMessage::callImgArr(const std::string& imgStr) {
   const std::optional<PictureAnswer> answer = PictureAnswer::Parse(imgStr);
-  if (!answer) {
-    engine::Log::Warning("picture answer rejected (no \"_QVX_\" after a decimal index): " +
-                         Excerpt(imgStr));
-    return;
-  }
+  if (!answer)
+    engine::Log::Warning(
+        "picture answer rejected (no \"_QVX_\" after a decimal index), serving no picture: " +
+        Excerpt(imgStr));
   auto callback = TakeOldest(ActionIMG);
   if (!callback) {
     engine::Log::Info("picture answer with no waiting request: dropped");
     return;
   }
-  HostPictureRef picture;
-  if (!answer->picture.empty()) {
-    picture = HostPicture::FromBase64(answer->picture);
-  } else {
-    const int entry = answer->index - 1;
-    if (entry >= 0 && static_cast<size_t>(entry) < customizeImgArr.size())
-      picture = customizeImgArr[static_cast<size_t>(entry)];
-    engine::Log::Info("没有自定义图片使用默认参数");
-  }
+  const HostPictureRef picture = answer ? PictureFor(*answer) : nullptr;
   if (*callback) (*callback)(picture);
+}
+
+HostPictureRef ClientIdeMessage::PictureFor(const PictureAnswer& answer) const {
+  if (!answer.picture.empty()) return HostPicture::FromBase64(answer.picture);
+  engine::Log::Info("没有自定义图片使用默认参数");
+  const int entry = answer.index - 1;
+  if (entry >= 0 && static_cast<size_t>(entry) < customizeImgArr.size())
+    return customizeImgArr[static_cast<size_t>(entry)];
+  return nullptr;
 }
 
 void ClientIdeMessage::callBool(const std::string& info) {
