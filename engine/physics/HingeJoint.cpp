@@ -71,6 +71,11 @@ void HingeJoint::SetEnableCollision(bool enable) {
   Changed();
 }
 
+void HingeJoint::SetPlanar(bool planar) {
+  settings_.planar = planar;
+  Changed();
+}
+
 float HingeJoint::Angle() const {
   const HingeId id = Handle();
   return id != HingeId::None ? system_->World().HingeAngle(id) : 0.f;

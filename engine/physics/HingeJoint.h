@@ -30,6 +30,10 @@ class HingeJoint : public Component {
   void SetSpring(const HingeSpring& spring);
   bool EnableCollision() const { return settings_.enableCollision; }
   void SetEnableCollision(bool enable);
+  // Both bodies are locked to the plane across the axis (see HingeSettings::planar): the
+  // hinge solves only what that plane leaves.
+  bool Planar() const { return settings_.planar; }
+  void SetPlanar(bool planar);
   float Angle() const;     // degrees, 0 while the joint does not exist
   float Velocity() const;  // degrees/s
   // The hinge as handed to the physics system; its bodies are filled in by the system.

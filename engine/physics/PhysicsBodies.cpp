@@ -54,7 +54,9 @@ void PhysicsWorld::Impl::CreateRigid(BodyRecord& body) {
   body.rigid->setUserPointer(&body);
   body.rigid->setUserIndex(RoleBody);
   body.rigid->setUserIndex2(static_cast<int>(body.settings.collisionGroup));
-  body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  int flags = body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY;
+  if (!settings.gyroscopicForces) flags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body.rigid->setFlags(flags);
   body.rigid->setCollisionFlags(body.rigid->getCollisionFlags() |
                                 btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body.lastGood = info.m_startWorldTransform;
@@ -447,10 +449,15 @@ void PhysicsWorld::WakeUp(BodyId id) {
   impl_->ApplyMotionSettings(*body);
 }
 
-bool PhysicsWorld::IsAwakeDynamic(BodyId id) const {
+bool PhysicsWorld::AwakePose(BodyId id, Vec3& position, Quat& rotation) const {
   BodyRecord* body = impl_->Body(id);
-  return body && body->rigid && body->settings.kind == BodyKind::Dynamic &&
-         body->rigid->getActivationState() != ISLAND_SLEEPING;
+  if (!body || !body->rigid || body->settings.kind != BodyKind::Dynamic ||
+      body->rigid->getActivationState() == ISLAND_SLEEPING)
+    return false;
+  const btTransform& pose = body->rigid->getWorldTransform();
+  position = bullet::FromPoint(pose.getOrigin());
+  rotation = bullet::FromRotation(pose.getRotation());
+  return true;
 }
 
 bool PhysicsWorld::IsTouching(BodyId id) const {

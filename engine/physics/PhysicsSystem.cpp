@@ -301,9 +301,13 @@ void PhysicsSystem::PullTransforms() {
   // Parents first: a body's object may sit below another body's. Depths rarely change, so
   // the list is nearly sorted and an insertion sort keeps it in attach order within a depth.
   pulls_.clear();
+  Pull pull{};
   for (size_t i = 0; i < bodies_.size(); ++i)
-    if (world_.IsAwakeDynamic(bodies_[i].id))
-      pulls_.push_back({Depth(bodies_[i].component->OwnerTransform()), i});
+    if (world_.AwakePose(bodies_[i].id, pull.position, pull.rotation)) {
+      pull.depth = Depth(bodies_[i].component->OwnerTransform());
+      pull.entry = i;
+      pulls_.push_back(pull);
+    }
   for (size_t i = 1; i < pulls_.size(); ++i)
     for (size_t k = i; k > 0 && pulls_[k - 1].depth > pulls_[k].depth; --k)
       std::swap(pulls_[k - 1], pulls_[k]);
@@ -312,8 +316,7 @@ void PhysicsSystem::PullTransforms() {
   for (const Pull& pull : pulls_) {
     if (pull.depth != depth) frame.Forget();
     depth = pull.depth;
-    const BodyEntry& b = bodies_[pull.entry];
-    frame.WriteBack(b.component->OwnerTransform(), world_.Position(b.id), world_.Rotation(b.id));
+    frame.WriteBack(bodies_[pull.entry].component->OwnerTransform(), pull.position, pull.rotation);
   }
   if (pulls_.empty()) return;
   for (BodyEntry& b : bodies_) b.syncedVersion = b.component->OwnerTransform().Version();

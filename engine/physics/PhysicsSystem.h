@@ -88,10 +88,12 @@ class PhysicsSystem : public EngineSystem {
     HingeId id = HingeId::None;
     BodyId body = BodyId::None, connected = BodyId::None;
   };
-  // A body to write back after the step, with its depth below the root.
+  // A body to write back after the step: its depth below the root and its new pose.
   struct Pull {
     int depth;
     size_t entry;
+    Vec3 position;
+    Quat rotation;
   };
 
   PhysicsWorld world_;

@@ -85,6 +85,11 @@ struct HingeSettings {
   bool useSpring = false;
   HingeSpring spring{};
   bool enableCollision = false;  // whether the two jointed bodies collide with each other
+  // Both bodies already stay in the plane across the axis: they turn only about it and do not
+  // move along it (their rotation and position locks hold the other world axes). The hinge
+  // then keeps only the anchors together in that plane and the angle: two or three solver rows
+  // instead of five or six. Without those locks the bodies drift apart along the axis.
+  bool planar = false;
 };
 
 struct CharacterSettings {

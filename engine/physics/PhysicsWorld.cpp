@@ -80,6 +80,13 @@ void ClampedWorld::integrateTransforms(btScalar timeStep) {
   btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::Pools(const PhysicsSettings& s) {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = std::max(1, s.pairPool);
+  info.m_defaultMaxCollisionAlgorithmPoolSize = std::max(1, s.pairPool);
+  return info;
+}
+
 PhysicsWorld::Impl::Impl(const PhysicsSettings& s) : settings(s) {
   gContactAddedCallback = CombineMaterials;
   world.setGravity(bullet::ToPoint(s.gravity));

@@ -22,6 +22,11 @@ struct PhysicsSettings {
   bool splitImpulse = true;         // resolve penetration without adding energy
   float sleepLinearSpeed = 0.05f;   // m/s; below this (and the angular one) a body may sleep
   float sleepAngularSpeed = 0.05f;  // rad/s
+  // The gyroscopic term of spinning bodies (a tumbling box's wobble); bodies that only turn
+  // about one axis gain nothing from it.
+  bool gyroscopicForces = true;
+  // Touching pairs the world keeps ready-made room for; more are allocated as they come.
+  int pairPool = 4096;
 };
 
 class PhysicsWorld {
@@ -82,8 +87,9 @@ class PhysicsWorld {
   bool IsSleeping(BodyId body) const;
   void Sleep(BodyId body);
   void WakeUp(BodyId body);
-  // A dynamic body that is awake: what a step may have moved.
-  bool IsAwakeDynamic(BodyId body) const;
+  // The pose of a dynamic body that is awake (what a step may have moved); false, leaving the
+  // outputs alone, for any other.
+  bool AwakePose(BodyId body, Vec3& position, Quat& rotation) const;
   // Whether one of the body's solid colliders touched another solid collider after the last
   // step (the pairs ContactsBegun reported, until Bullet drops their last point).
   bool IsTouching(BodyId body) const;

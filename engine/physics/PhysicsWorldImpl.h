@@ -92,9 +92,10 @@ class ClampedWorld : public btDiscreteDynamicsWorld {
 struct PhysicsWorld::Impl {
   explicit Impl(const PhysicsSettings& s);
   ~Impl();
+  static btDefaultCollisionConstructionInfo Pools(const PhysicsSettings& s);
 
   PhysicsSettings settings;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{Pools(settings)};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   physics_detail::GroupFilter groupFilter;
