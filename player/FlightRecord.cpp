@@ -37,7 +37,3 @@ float FlightRecord::AirTime() const {
 std::optional<float> FlightRecord::HeadClearance() const {
   return clearance_;
 }
-
-float FlightRecord::SecondsSinceTouchdown() const {
-  return HasTouchedDown() ? static_cast<float>(steps_ - touchdown_) * step_ : 0.f;
-}

@@ -43,8 +43,6 @@ class FlightRecord {
   std::optional<float> HeadClearance() const;
   // Touches begun by parts other than the feet in flight.
   int ContactsInFlight() const { return contacts_; }
-  // s since the first touchdown; 0 before it.
-  float SecondsSinceTouchdown() const;
 
  private:
   bool begun_ = false;

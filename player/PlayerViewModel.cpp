@@ -62,6 +62,7 @@ void PlayerViewModel::Init(std::shared_ptr<PlayerModel> prop) {
   touchingParts_ = 0;
   flight_ = FlightRecord{};
   landedSteps_ = 0;
+  restedSteps_ = 0;
   One();
   CallLater([this] { NowYouCanJump(); }, 1.f);
 }
@@ -77,7 +78,24 @@ void PlayerViewModel::MoveJoints() {
     const float factor = EasingFactor(this->*slot.rate, step, iphoneTime);
     record.targetAngle += (this->*slot.goal - record.targetAngle) * factor;
   }
-  SetSprings();
+  // A sleeping rig is left alone: a spring rewritten would wake it.
+  if (!RigIsAsleep()) SetSprings();
+}
+
+bool PlayerViewModel::RigIsAsleep() const {
+  if (parts_.empty()) return false;
+  for (const engine::Ref<engine::Rigidbody>& part : parts_)
+    if (const engine::Rigidbody* body = part.Get(); body && !body->IsSleeping()) return false;
+  return true;
+}
+
+void PlayerViewModel::RestAfterTheRun() {
+  const float speed = hips_rb ? glm::length(hips_rb->Velocity()) : 0.f;
+  restedSteps_ = speed < stopThreshold ? restedSteps_ + 1 : 0;
+  const float step = engine::Time::FixedDeltaTime();
+  if (restedSteps_ * step < SleepAfterRestSeconds || RigIsAsleep()) return;
+  for (const engine::Ref<engine::Rigidbody>& part : parts_)
+    if (engine::Rigidbody* body = part.Get()) body->Sleep();
 }
 
 void PlayerViewModel::SetSprings() {

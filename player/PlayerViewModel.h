@@ -61,6 +61,13 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   // take-off, or the end of the jump routine for a jump whose feet never left the ground) the
   // run finishes with the pose check on the body as it lies, rested or not.
   static constexpr float LandingSeconds = 6;
+  // Feet that touch down after take-off with the body opened up and the head within this many
+  // degrees of straight above them plant (the Six pose: the landing holds where it lands).
+  static constexpr float PlantWithinDegrees = 45;
+  // Once the run is over and the hips have rested this long (s), every body of the rig is put
+  // to sleep: its driven joints would keep a rested limb trembling by a degree or two, awake.
+  // The joints are driven again as soon as something wakes the body.
+  static constexpr float SleepAfterRestSeconds = 2;
 
   void Init(std::shared_ptr<PlayerModel> prop) override;
 
@@ -134,6 +141,8 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
 
   void MoveJoints();
   void SetSprings();
+  bool RigIsAsleep() const;
+  void RestAfterTheRun();
   void One();
   void Two();
   void Three();
@@ -193,4 +202,5 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   engine::Ref<engine::Collider> headCollider_;
   FlightRecord flight_;
   int landedSteps_ = 0;  // physics steps since the landing
+  int restedSteps_ = 0;  // physics steps the hips have rested since the run was over
 };

@@ -20,6 +20,8 @@ constexpr float StandingForce = 1000;  // N per second of step: 20 N at 0.02 s
 constexpr const char* JumpSound = "Sounds/Quorbelin";
 // The body counts as inverted while the head is within 45 degrees of straight below the feet.
 constexpr float InvertedBelow = -0.70710678f;
+// Feet landing with the head within this many degrees of straight above them plant.
+const float PlantUpright = std::cos(PlayerViewModel::PlantWithinDegrees * engine::DegToRad);
 // m: how far below the feet the take-off surface is looked for.
 constexpr float SurfaceProbe = 2;
 
@@ -35,6 +37,7 @@ void PlayerViewModel::OnFixedStep() {
   if (!_prop || !_prop->IsReady().Value()) return;
   if (_prop->IsStop().Value()) {
     MoveJoints();
+    RestAfterTheRun();
     return;
   }
   const bool runIsOn = !_prop->IsFinish().Value() && !_prop->IsClear().Value();
@@ -44,7 +47,14 @@ void PlayerViewModel::OnFixedStep() {
     CrashLanded();
     if (_prop->IsStop().Value()) return;
   }
-  if (flight_.HasBegun()) RecordFlight();
+  if (flight_.HasBegun() && !flight_.FeetHaveLanded()) {
+    RecordFlight();
+    // Feet that come down opened up, the body near upright, plant (the Six pose): the landing
+    // holds where it lands. A tuck held to the ground, or a body too far over, does not.
+    if (flight_.FeetHaveLanded() && !spinning && head &&
+        Direction(FeetMidpoint(), head->Position()).y > PlantUpright)
+      Six();
+  }
   if (handleMouseDown) {
     ActionButtonPress();
     handleMouseDown = false;
@@ -60,7 +70,10 @@ void PlayerViewModel::OnFixedStep() {
   }
   const float step = engine::Time::FixedDeltaTime();
   if (jumping) {
-    if (hips_rb) hips_rb->SetAngularVelocity(OwnerTransform().Right() * -spinSpeed);
+    // The spin is forced only until the landing: after it, a backward spin kept on the hips
+    // would act as a torque that the body can only balance bent forward over its feet, and
+    // would keep it rocking so it never rests.
+    if (hips_rb && !HasLanded()) hips_rb->SetAngularVelocity(OwnerTransform().Right() * -spinSpeed);
     if (!_prop->IsGround().Value() && !_prop->IsFinish().Value())
       _prop->AddScore(step * ScorePerSecond);
   } else if (hips_rb) {

@@ -1,5 +1,6 @@
 // One physics step of a scene with an 11-body, 10-hinge ragdoll standing on the ground and 50
-// boxes, with the character's solver settings (20 iterations, split impulse).
+// boxes (20 iterations, split impulse), and of the ragdoll alone with general hinges against
+// planar ones (its bodies held to the plane the hinges turn in, as the game's character is).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,7 +25,7 @@ struct Joint {
 
 class Scene {
  public:
-  Scene(bool boxesSleep, int boxes) {
+  Scene(bool boxesSleep, int boxes, bool planar = false) {
     BodyId ground = world.CreateBody({.kind = BodyKind::Static, .position = {0, -0.5f, 0}});
     world.AddCollider(ground, {.size = {60, 1, 60}, .friction = 0.56f});
     // hips, torso, head, thighs, shins, feet, arms: about 1.7 m tall.
@@ -42,12 +43,17 @@ class Scene {
         {{0.25f, 1.2f, 0}, {0.08f, 0.5f, 0.08f}, 1},
     };
     for (const Part& p : parts) {
-      BodyId b = world.CreateBody({.position = p.position,
-                                   .mass = p.mass,
-                                   .drag = 0.15f,
-                                   .angularDrag = 0.9f,
-                                   .maxAngularSpeed = 9.2f,
-                                   .canSleep = false});
+      BodySettings body{.position = p.position,
+                        .mass = p.mass,
+                        .drag = 0.15f,
+                        .angularDrag = 0.9f,
+                        .maxAngularSpeed = 9.2f,
+                        .canSleep = false};
+      if (planar) {
+        body.positionLocks = {.x = true};
+        body.rotationLocks = {.y = true, .z = true};
+      }
+      BodyId b = world.CreateBody(body);
       world.AddCollider(b, {.size = p.size, .friction = 0.56f});
       rig.push_back(b);
     }
@@ -68,7 +74,8 @@ class Scene {
                                           .minAngle = j.min,
                                           .maxAngle = j.max,
                                           .useSpring = j.strength > 0,
-                                          .spring = {j.strength, 0, 0}}));
+                                          .spring = {j.strength, 0, 0},
+                                          .planar = planar}));
     for (int i = 0; i < boxes; ++i) {
       const float x = 3.f + (i % 5) * 1.5f, z = -3.f + (i / 5 % 5) * 1.5f;
       BodyId box = world.CreateBody({.position = {x, 0.3f + 0.61f * (i / 25), z},
@@ -117,6 +124,13 @@ void StepRig(benchmark::State& state) {
   for (auto _ : state) scene.Step();
 }
 BENCHMARK(StepRig)->Unit(benchmark::kMicrosecond);
+
+// The ragdoll alone on planar hinges.
+void StepPlanarRig(benchmark::State& state) {
+  Scene scene(true, 0, true);
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(StepPlanarRig)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

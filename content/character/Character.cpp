@@ -1,9 +1,14 @@
 // The ragdoll character.
 //
 // Layout: the main object "Character" (PlayerViewModel, Flips) carries no body and never
-// moves, so its axes are the facing. Every body part is a direct child of it: hips, torso,
-// head, thighs, shins, feet and arms, built standing straight with the arms down. The
-// character faces its forward axis (+z locally), its right is +x, it is 1.71 m tall.
+// moves, so its axes are the facing. Every body is a direct child of it: hips, the upper body
+// (the "torso" box and the "head" ball on one body), thighs, shins, feet and arms, built
+// standing straight with the arms down. The character faces its forward axis (+z locally),
+// its right is +x, it is 1.71 m tall. Its parts never collide with each other (one collision
+// group): the joint limits keep them apart, and the legs and arms swing in lanes of their own
+// beside the body. Every body is held to the character's plane (no motion along the side
+// axis, no turning about the other two), so each hinge only keeps its anchors together in that
+// plane and drives its angle (planar hinges: half the solver rows of a general hinge).
 //
 // Hinges: every joint sits on the lower or outer part and connects to the part it hangs
 // from, about the character's side axis pointing left (-x). Angle 0 is the straight standing
@@ -13,19 +18,17 @@
 //   knee  (shin on thigh)   - bends the knee                               (squat -80, tuck -130)
 //   ankle (foot on shin)    + lifts the toes,          - points them       (take-off -45)
 //   shoulder (arm on torso) + swings the arm forward and up               (take-off 180)
-//   neck (head on torso)    undriven, a few degrees of play
 //
 // Pose-check reference convention: the pose check reads the x (pitch) Euler angle of the
-// head and of the objects carrying the ankle joints. So that these readings mean "upright"
-// at the band-A values, the head is read through a child frame "HeadReference" pitched
-// +62.5 degrees, and each foot body is built pitched -75 degrees with its visible and
-// colliding shape in a child "Sole" pitched back by +75. Standing upright on flat feet reads
-// head 62.5 and feet -75 (band A: 50..75 and -90..-60); the head may tilt 12.5 degrees either
-// way and the feet 15 degrees. Lying on the back reads head -27.5 and feet -15 (the pitch of
-// -165 folded through the Euler decomposition); lying on the face reads head 27.5 and feet 15:
-// both fail. Feet flat on the ground always read about -75, so a crouched landing whose head
-// stays within the band passes band A too; band B (head 15..30, feet -45..-35) is met when
-// the character rests on its toes with the head pitched forward.
+// head and of the objects carrying the ankle joints. The head is read through a child frame
+// "HeadReference" pitched by headReferencePitch (RigTuning, 50 degrees), so a torso standing
+// straight reads 50 and one leaning forward up to 25 degrees reads up to 75: band A (50..75)
+// passes a landing within 25 degrees forward of vertical. Each foot body is pitched -90
+// degrees, its sole box lying flat in that frame, so a foot flat on the ground reads -90; the
+// Euler decomposition folds the reading at -90, so a foot tilted up to 30 degrees either way
+// reads -90..-60, inside band A (-90..-60). Lying on the back or on the face reads the feet
+// near 0 (and the head near -40 or 140 folded): both fail. Band B (head 15..30, feet -45..-35)
+// is met only balancing on the toes with the body pitched back, which this rig does not hold.
 #include "content/character/Character.h"
 
 #include <cmath>
@@ -63,8 +66,12 @@ const Color DustColor = Color::Hex(0xe9e1d3);
 
 // Heights of the joints above the feet (m) and the half spacing of the legs and arms.
 constexpr float AnkleY = 0.08f, KneeY = 0.50f, HipY = 0.92f, WaistY = 1.06f, ShoulderY = 1.44f;
-constexpr float NeckY = 1.50f, HeadY = 1.60f, HeadRadius = 0.11f;
+constexpr float HeadY = 1.60f, HeadRadius = 0.11f;
+constexpr float ChestY = (WaistY + 1.48f) / 2;  // centre of the chest box
+const Vec3 ChestSize{0.34f, 0.42f, 0.20f};
 constexpr float LegX = 0.09f, ArmX = 0.235f, ArmLength = 0.62f;
+// Degrees of pitch of each foot body: what a foot flat on the ground reads in the pose check.
+constexpr float FootReadingPitch = -90;
 
 class Builder {
  public:
@@ -73,19 +80,28 @@ class Builder {
     sideAxisIsX_ = std::abs(side.x) >= std::abs(side.z);
   }
 
-  // The body of a limb: the make-up's drags and speed bound, awake for the whole run.
+  // The body of a limb: the make-up's drags and speed bound, in the character's group, held
+  // to the character's plane: it cannot move along the side axis nor turn about the others.
   engine::BodySettings Limb(float mass) const {
-    return {.mass = mass,
-            .drag = t_.linearDrag,
-            .angularDrag = t_.angularDrag,
-            .maxAngularSpeed = t_.maxAngularSpeed,
-            .canSleep = false};
+    return {
+        .mass = mass,
+        .drag = t_.linearDrag,
+        .angularDrag = t_.angularDrag,
+        .positionLocks = sideAxisIsX_ ? engine::AxisLocks{.x = true} : engine::AxisLocks{.z = true},
+        .rotationLocks = InPlane(),
+        .maxAngularSpeed = t_.maxAngularSpeed,
+        .collisionGroup = group_};
+  }
+
+  // Rotation locked about the two world axes other than the side axis.
+  engine::AxisLocks InPlane() const {
+    return sideAxisIsX_ ? engine::AxisLocks{false, true, true}
+                        : engine::AxisLocks{true, true, false};
   }
 
   // The hips: a flywheel with its own drags and speed bound. Both horizontal positions are
-  // locked (the squat frees the one along the facing); rotation is locked about the two world
-  // axes other than the side axis, so the hips flip in the character's plane. The character
-  // must face along a world axis.
+  // locked (the squat frees the one along the facing). The character must face along a world
+  // axis.
   engine::BodySettings Hips() const {
     engine::BodySettings s = Limb(t_.hipsMass);
     s.drag = t_.hipsDrag;
@@ -135,6 +151,7 @@ class Builder {
     joint->SetAnchor(ct.InverseTransformPoint(worldAnchor));
     joint->SetRotationAxis(ct.InverseTransformDirection(-root_->Right()));
     joint->SetLimits(true, min, max);
+    joint->SetPlanar(true);
     if (strength > 0) {
       joint->SetUseSpring(true);
       joint->SetSpring({strength, t_.sceneDamper, 0});
@@ -145,7 +162,28 @@ class Builder {
   Transform* root_;
   const RigTuning& t_;
   bool sideAxisIsX_;
+  uint32_t group_ = NextGroup();
+
+  // A collision group of its own for every character built (never 0: that collides with all).
+  static uint32_t NextGroup() {
+    static uint32_t last = 0;
+    if (++last == 0) ++last;
+    return last;
+  }
 };
+
+// Principal moments (kg·m²) of the chest box and the head ball about their common centre of
+// mass at `centreY` (m above the feet), by the parallel-axis rule.
+Vec3 UpperBodyInertia(const RigTuning& t, float centreY) {
+  const Vec3 e = ChestSize;
+  const Vec3 chest = Vec3{e.y * e.y + e.z * e.z, e.x * e.x + e.z * e.z, e.x * e.x + e.y * e.y} *
+                     (t.torsoMass / 12);
+  const float ball = 0.4f * t.headMass * HeadRadius * HeadRadius;
+  const float chestArm = ChestY - centreY, headArm = HeadY - centreY;
+  // Offsets are along y: they add to the moments about x and z.
+  const float shift = t.torsoMass * chestArm * chestArm + t.headMass * headArm * headArm;
+  return {chest.x + ball + shift, chest.y + ball, chest.z + ball + shift};
+}
 
 GameObject* Child(const char* name, GameObject* parent, Vec3 local, Vec3 euler = Vec3{0}) {
   GameObject* o = GameObject::Create(name, &parent->GetTransform());
@@ -165,10 +203,18 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
   b.Box(hips, {0.30f, 0.16f, 0.18f}, HipsColor);
   auto* hipsBody = hips->GetComponent<engine::Rigidbody>();
 
-  GameObject* torso = b.Part("torso", {0, (WaistY + 1.48f) / 2, 0}, b.Limb(t.torsoMass));
-  b.Box(torso, {0.34f, 0.42f, 0.20f}, BodyColor);
-
-  GameObject* headPart = b.Part("head", {0, HeadY, 0}, b.Limb(t.headMass));
+  // The torso and the head are one body (a neck joint that only wobbled a few degrees cost a
+  // body and six solver rows): its origin sits at their common centre of mass, the chest box
+  // and the head ball are colliders on children, and its inertia is theirs about that centre.
+  const float upperMass = t.torsoMass + t.headMass;
+  const float centreY = (t.torsoMass * ChestY + t.headMass * HeadY) / upperMass;
+  engine::BodySettings upperSettings = b.Limb(upperMass);
+  upperSettings.overrideInertia = true;
+  upperSettings.inertia = UpperBodyInertia(t, centreY);
+  GameObject* upper = b.Part("upperBody", {0, centreY, 0}, upperSettings);
+  GameObject* torso = Child("torso", upper, {0, ChestY - centreY, 0});
+  b.Box(torso, ChestSize, BodyColor);
+  GameObject* headPart = Child("head", upper, {0, HeadY - centreY, 0});
   headPart->AddComponent<engine::SphereCollider>()->SetRadius(HeadRadius);
   headPart->GetComponent<engine::SphereCollider>()->SetMaterial(t.friction, 0);
   b.Look(headPart, ShapeDesc::Sphere(HeadRadius), HeadColor);
@@ -184,8 +230,7 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
   flips->gainer = style == JumpStyle::Gainer;
   pvm->hips_rb = hipsBody;
   pvm->head = &headReference->GetTransform();
-  pvm->hip = b.Hinge(torso, hips, WaistY, t.waistMin, t.waistMax, t.waistSpring);
-  b.Hinge(headPart, torso, NeckY, -t.neckLimit, t.neckLimit, 0);
+  pvm->hip = b.Hinge(upper, hips, WaistY, t.waistMin, t.waistMax, t.waistSpring);
 
   GameObject* dust = Child("Thud", character, Vec3{0});
   b.Look(dust, ShapeDesc::Sphere(0.16f), DustColor);
@@ -200,10 +245,11 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
     b.Capsule(thigh, 0.07f, HipY - KneeY + 0.02f, BodyColor);
     GameObject* shin = b.Part("shin" + s, {x, (AnkleY + KneeY) / 2, 0}, b.Limb(t.shinMass));
     b.Capsule(shin, 0.055f, KneeY - AnkleY, BodyColor);
+    // Pitched a quarter turn (the pose check's reading frame), the box's own length runs along
+    // the foot and its thickness upright: the sole lies flat without a frame of its own.
     GameObject* foot = b.Part("foot" + s, {x, AnkleY - 0.03f, t.footForwardOffset},
-                              b.Limb(t.footMass), {t.footReferencePitch, 0, 0});
-    GameObject* sole = Child("Sole", foot, Vec3{0}, {-t.footReferencePitch, 0, 0});
-    b.Box(sole, {0.11f, 0.07f, t.footLength}, FeetColor);
+                              b.Limb(t.footMass), {FootReadingPitch, 0, 0});
+    b.Box(foot, {0.11f, t.footLength, 0.07f}, FeetColor);
     GameObject* arm =
         b.Part("arm" + s, {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0}, b.Limb(t.armMass));
     b.Capsule(arm, 0.045f, ArmLength, BodyColor);
@@ -213,7 +259,7 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
     engine::HingeJoint* knee = b.Hinge(shin, thigh, KneeY, t.kneeMin, t.kneeMax, t.kneeSpring);
     engine::HingeJoint* ankle = b.Hinge(foot, shin, AnkleY, t.ankleMin, t.ankleMax, t.ankleSpring);
     engine::HingeJoint* shoulder =
-        b.Hinge(arm, torso, ShoulderY, t.shoulderMin, t.shoulderMax, t.shoulderSpring);
+        b.Hinge(arm, upper, ShoulderY, t.shoulderMin, t.shoulderMax, t.shoulderSpring);
     (right ? pvm->upLeg_R : pvm->upLeg_L) = thighJoint;
     (right ? pvm->downLeg_R : pvm->downLeg_L) = knee;
     (right ? pvm->foot_R : pvm->foot_L) = ankle;
@@ -237,6 +283,14 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
   }
   for (GameObject* part : {hips, torso, headPart}) part->AddComponent<PlayerCollisionCheck>();
   return character;
+}
+
+RigTuning ShippedMakeUp(JumpStyle style) {
+  return style == JumpStyle::Gainer ? GainerMakeUp() : RigTuning{};
+}
+
+GameObject* BuildCharacter(Transform* parent, JumpStyle style) {
+  return BuildCharacter(parent, style, ShippedMakeUp(style));
 }
 
 void RegisterCharacters() {

@@ -15,10 +15,15 @@ enum class JumpStyle { Backflip, Gainer };
 inline constexpr const char* BackflipCharacterPath = "Character/Backflip";
 inline constexpr const char* GainerCharacterPath = "Character/Gainer";
 
+// The shipped make-up of each style's character (RigTuning.h).
+RigTuning ShippedMakeUp(JumpStyle style);
+
 // Builds the character standing with its feet on its parent's origin, facing the parent's
 // forward axis; returns its main object (the one with PlayerViewModel). The parent must be
 // placed before the call: the hips' position and rotation locks follow the facing.
 engine::GameObject* BuildCharacter(engine::Transform* parent, JumpStyle style,
-                                   const RigTuning& tuning = {});
+                                   const RigTuning& tuning);
+// The same with the style's shipped make-up.
+engine::GameObject* BuildCharacter(engine::Transform* parent, JumpStyle style);
 // Registers both characters in the default resource store.
 void RegisterCharacters();

@@ -116,6 +116,10 @@ GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle style,
   return stage;
 }
 
+GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle style) {
+  return BuildFlipSandboxStage(parent, style, ShippedMakeUp(style));
+}
+
 void BuildFlipSandboxView(GameObject* stage) {
   GameObject* sun = GameObject::Create("Sun");
   sun->GetTransform().SetEulerAngles({50, -60, 0});

@@ -36,7 +36,9 @@ struct FlipSandboxLayout {
 // Builds the stage under `parent` with a character of the given style and make-up; returns
 // the stage's root. The character is the first child of the stage's "Player" object.
 engine::GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle style,
-                                          const RigTuning& tuning = {});
+                                          const RigTuning& tuning);
+// The same with the style's shipped make-up.
+engine::GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle style);
 // The sun and the cameras (a side camera following the hips of the stage's character).
 void BuildFlipSandboxView(engine::GameObject* stage);
 // Starts the run of the stage's character with a fresh model, as the in-game controller

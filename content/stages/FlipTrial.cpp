@@ -35,8 +35,8 @@ std::string FlipTiming::Script() const {
 }
 
 FlipTiming WellTimed(JumpStyle style) {
-  // The gainer: a 0.3 s squat, a press 0.41 s after the release, held 0.2 s.
-  if (style == JumpStyle::Gainer) return {0.5, 0.8, 1.21, 1.41};
+  // The gainer: a 0.37 s squat, a press 0.315 s after the release, held 0.381 s.
+  if (style == JumpStyle::Gainer) return {0.5, 0.87, 1.185, 1.566};
   return {};
 }
 
@@ -61,7 +61,8 @@ FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& sett
     const double frame = 1.0 / settings.fps;
     runtime.Frame(frame);
     ++outcome.frames;
-    engine::GameObject* stage = BuildFlipSandboxStage(nullptr, settings.style, settings.tuning);
+    engine::GameObject* stage = BuildFlipSandboxStage(
+        nullptr, settings.style, settings.tuning.value_or(ShippedMakeUp(settings.style)));
     std::shared_ptr<PlayerModel> model = StartFlipSandboxRun(stage);
     outcome.hasPlayer = model != nullptr;
     const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
@@ -71,7 +72,7 @@ FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& sett
       ++outcome.frames;
       if (settings.onFrame && player) settings.onFrame(*player, outcome.frames);
       if (!model) continue;
-      if (RunHasEnded(*model)) break;
+      if (settings.stopAtEnd && RunHasEnded(*model)) break;
     }
     if (model) {
       outcome.score = model->Score().Value();

@@ -15,12 +15,12 @@
 class PlayerViewModel;
 
 // Seconds on the frame clock; negative tuck values mean "never". The defaults are the shipped
-// well-timed backflip: a 0.45 s squat, a press 0.28 s after the release, held 0.2 s.
+// well-timed backflip: a 0.435 s squat, a press 0.304 s after the release, held 0.447 s.
 struct FlipTiming {
   double squatAt = 0.547;    // press on the ground (the character may jump 1 s after start)
-  double releaseAt = 0.997;  // release: the jump
-  double tuckAt = 1.277;     // press in the air (negative: never)
-  double openAt = 1.48;      // release in the air (negative: hold the tuck)
+  double releaseAt = 0.982;  // release: the jump
+  double tuckAt = 1.286;     // press in the air (negative: never)
+  double openAt = 1.733;     // release in the air (negative: hold the tuck)
   // The timing as a scripted-input text (Space presses).
   std::string Script() const;
 };
@@ -56,9 +56,10 @@ struct FlipOutcome {
 
 struct FlipTrialSettings {
   JumpStyle style = JumpStyle::Backflip;
-  RigTuning tuning{};
-  int fps = 60;            // fixed frame rate of the run
-  double maxSeconds = 12;  // the run is cut after this much game time
+  std::optional<RigTuning> tuning;  // none: the style's shipped make-up
+  int fps = 60;                     // fixed frame rate of the run
+  double maxSeconds = 12;           // the run is cut after this much game time
+  bool stopAtEnd = true;            // false: play on after the run has ended, up to maxSeconds
   int solverIterations = StagePhysics().solverIterations;
   // Called after every frame (tools and tests watch the character through it).
   std::function<void(const PlayerViewModel&, uint64_t frame)> onFrame;

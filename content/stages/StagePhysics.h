@@ -8,6 +8,12 @@ inline engine::PhysicsSettings StagePhysics() {
   // 10 iterations with split impulse, at about three quarters of the cost of 20 per step. The
   // character's landings depend on the count it was tuned at: the same make-up stepped with 20
   // iterations lands a third fewer of its timings.
-  settings.solverIterations = 10;
+  settings.solverIterations = 6;
+  // The character's bodies turn about its side axis only: the gyroscopic term adds cost and no
+  // motion.
+  settings.gyroscopicForces = false;
+  // A stage has a few dozen bodies; pools sized for thousands took longer to set up than a
+  // whole step.
+  settings.pairPool = 256;
   return settings;
 }

@@ -17,6 +17,8 @@ namespace {
 // drops its last point, so resting contacts do not flicker in and out.
 constexpr float TouchDistance = 0.005f;
 
+constexpr btScalar BroadphasePadding = 0.02f;
+
 const Material* MaterialOf(const btCollisionObjectWrapper* wrap) {
   for (; wrap; wrap = wrap->m_parent)
     if (auto* m = static_cast<const Material*>(wrap->getCollisionShape()->getUserPointer()))
@@ -67,17 +69,29 @@ bool GroupFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
          group != static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex2();
 }
 
-void ClampedWorld::integrateTransforms(btScalar timeStep) {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody* rigid = m_nonStaticRigidBodies[i];
+namespace {
+
+// Clamps the angular speed of the world's moving bodies; `jointed` false skips bodies that a
+// joint holds.
+void ClampAngularSpeeds(btAlignedObjectArray<btRigidBody*>& bodies, bool jointed) {
+  for (int i = 0; i < bodies.size(); ++i) {
+    btRigidBody* rigid = bodies[i];
     auto* record = static_cast<const BodyRecord*>(rigid->getUserPointer());
     if (!record || rigid->isStaticOrKinematicObject()) continue;
+    if (!jointed && rigid->getNumConstraintRefs() > 0) continue;
     const btScalar max = record->settings.maxAngularSpeed;
     const btVector3 w = rigid->getAngularVelocity();
     const btScalar speed = w.length();
     if (speed > max) rigid->setAngularVelocity(w * (max / speed));
   }
-  btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+}
+
+}  // namespace
+
+void ClampedWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  ClampAngularSpeeds(m_nonStaticRigidBodies, true);
+  btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+  ClampAngularSpeeds(m_nonStaticRigidBodies, false);
 }
 
 btDefaultCollisionConstructionInfo PhysicsWorld::Impl::Pools(const PhysicsSettings& s) {
@@ -94,6 +108,14 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& s) : settings(s) {
   // Only awake objects get new bounds each step; whatever moves a sleeping or static object
   // refreshes its bounds itself.
   world.setForceUpdateAllAabbs(false);
+  // Nothing here sweeps continuously, so a moving body's bounds need not cover its predicted
+  // pose too.
+  world.getDispatchInfo().m_useContinuous = false;
+  // Moving bounds are kept in the broadphase tree padded by this much (m; Bullet keeps one value
+  // for the whole process). Its own 5 cm paired a standing character's shins with the floor
+  // every step, a narrow-phase test that never found a point; pairs still form as soon as two
+  // bodies' bounds overlap.
+  gDbvtMargin = BroadphasePadding;
   btContactSolverInfo& info = world.getSolverInfo();
   info.m_numIterations = std::max(1, s.solverIterations);
   info.m_splitImpulse = s.splitImpulse ? 1 : 0;

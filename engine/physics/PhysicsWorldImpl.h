@@ -78,13 +78,15 @@ struct GroupFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
-// A dynamics world that clamps each body's angular speed before positions are integrated.
+// A dynamics world that clamps each body's angular speed before the constraint solver runs,
+// and again after it for bodies without joints: clamping a jointed body after the solver would
+// pull its joints apart.
 class ClampedWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
  protected:
-  void integrateTransforms(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
 };
 
 }  // namespace physics_detail

@@ -59,14 +59,13 @@ TEST(FlightRecord, MeasuresFromTakeOffToTheTouchdownAndTheFeetLanding) {
   }
 }
 
-TEST(FlightRecord, CountsTheTimeSinceTheTouchdownAndNothingBeforeItBegins) {
+TEST(FlightRecord, IsAirborneOnlyBetweenTakeOffAndTouchdownAndIgnoresSamplesBeforeItBegins) {
   FlightRecord idle;
   idle.Step({.touching = false});
-  EXPECT_FALSE(idle.HasTakenOff()) << "samples before Begin are ignored";
-  const FlightRecord r = Play("gaaffffff");
-  EXPECT_NEAR(r.SecondsSinceTouchdown(), 0.1f, 1e-5f);
-  EXPECT_FALSE(r.IsAirborne());
+  EXPECT_FALSE(idle.HasTakenOff());
+  EXPECT_FALSE(Play("gggg").IsAirborne());
   EXPECT_TRUE(Play("gaa").IsAirborne());
+  EXPECT_FALSE(Play("gaaf").IsAirborne());
 }
 
 }  // namespace

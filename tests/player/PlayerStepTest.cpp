@@ -24,6 +24,13 @@ class PlayerStepTest : public PlayerFixture {
     for (int i = 0; i < 50 && !p->IsJumping(); ++i) Frame();
     ASSERT_TRUE(p->IsJumping());
   }
+  // A floor under the bare rig's feet, which rest on it: without a Flips script the jump
+  // pushes nothing, the feet never leave it, and the landing is the end of the jump routine.
+  void Floor() {
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->GetTransform().SetPosition({0, -0.2f, 0});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({2, 0.3f, 2});
+  }
   std::shared_ptr<PlayerModel> model;
 };
 
@@ -156,10 +163,7 @@ TEST_F(PlayerStepTest, RestForOnePointFiveSecondsFinishesWithTheCountdownFromOne
 TEST_F(PlayerStepTest, ABodyRockingAtTheThresholdNeverRestsYetTheRunEndsAfterTheLanding) {
   PlayerViewModel* p = Started();
   p->hips_rb->SetPositionLocks({true, true, true});  // the standing force would lift the free hips
-  // A floor under the feet: the bare rig takes off from it and lands on it again.
-  engine::GameObject* floor = engine::GameObject::Create("Floor");
-  floor->GetTransform().SetPosition({0, -0.2f, 0});
-  floor->AddComponent<engine::BoxCollider>()->SetSize({2, 0.3f, 2});
+  Floor();
   Airborne(p);
   int rocked = 0;
   auto rock = [&](int steps) {
@@ -168,8 +172,6 @@ TEST_F(PlayerStepTest, ABodyRockingAtTheThresholdNeverRestsYetTheRunEndsAfterThe
       Frame();
     }
   };
-  // Without a Flips script the jump pushes nothing: the feet never leave the floor, and the
-  // landing is the end of the jump routine.
   while (!p->CanLand() && rocked < 100) rock(1);
   ASSERT_TRUE(p->HasLanded());
   const int steps = static_cast<int>(PlayerViewModel::LandingSeconds / Step);
@@ -181,6 +183,20 @@ TEST_F(PlayerStepTest, ABodyRockingAtTheThresholdNeverRestsYetTheRunEndsAfterThe
       << "ended " << PlayerViewModel::LandingSeconds << " s after the landing";
   EXPECT_TRUE(model->IsStop().Value());
   EXPECT_FALSE(model->IsCheckPose().Value()) << "the pose check ran on the body as it lies";
+}
+
+TEST_F(PlayerStepTest, TheSpinIsForcedOnlyUntilTheLanding) {
+  PlayerViewModel* p = Started();
+  p->hips_rb->SetPositionLocks({true, true, true});  // the standing force would lift the free hips
+  Floor();
+  Airborne(p);
+  Frame();
+  EXPECT_NEAR(p->hips_rb->AngularVelocity().x, -2, 0.01f) << "in the air: forced";
+  for (int i = 0; i < 100 && !p->HasLanded(); ++i) Frame();
+  ASSERT_TRUE(p->HasLanded());
+  p->hips_rb->SetAngularVelocity(engine::Vec3{0});
+  Frame();
+  EXPECT_NEAR(glm::length(p->hips_rb->AngularVelocity()), 0, 1e-4f) << "landed: left alone";
 }
 
 TEST_F(PlayerStepTest, FlipsCountOnEachInversionAfterComingUprightAgain) {

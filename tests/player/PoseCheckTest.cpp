@@ -43,15 +43,29 @@ class PoseCheckRig : public PlayerFixture {
   bool freeplay = false;
 };
 
-TEST_F(PoseCheckRig, UprightPassesAndLyingOnTheBackOrTheFaceFails) {
-  EXPECT_TRUE(Check(0));
+// The reference frames (Character.cpp): the head reads 50 standing straight, so band A passes
+// a lean of 0 to 25 degrees forward; flat feet read -90, a tilt either way folds back inside it.
+TEST_F(PoseCheckRig, StandingUpToAQuarterTurnForwardPassesAndLyingOnTheBackOrTheFaceFails) {
+  EXPECT_TRUE(Check(0)) << "straight";
   EXPECT_FALSE(freeplay);
-  EXPECT_TRUE(Check(10)) << "a slight forward lean";
-  EXPECT_TRUE(Check(-10)) << "a slight backward lean";
+  EXPECT_TRUE(Check(20)) << "leaning forward as the landing pose does";
+  EXPECT_FALSE(Check(30)) << "bent too far forward";
+  EXPECT_FALSE(Check(-10)) << "leaning back";
   EXPECT_FALSE(Check(-90)) << "on the back";
   EXPECT_TRUE(freeplay) << "a failed check ends flip counting";
   EXPECT_FALSE(Check(90)) << "on the face";
   EXPECT_FALSE(Check(180)) << "upside down";
+}
+
+TEST_F(PoseCheckRig, AFlatFootReadsMinusNinetyAndATiltEitherWayReadsAboveIt) {
+  for (float tilt : {0.f, 20.f, -20.f}) {
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->GetTransform().SetEulerAngles({tilt, 0, 0});
+    PlayerViewModel* p = BuildCharacter(&player->GetTransform(), JumpStyle::Backflip)
+                             ->GetComponent<PlayerViewModel>();
+    const float reading = PlayerViewModel::PitchReading(p->foot_R->OwnerTransform().Rotation());
+    EXPECT_NEAR(reading, -90 + std::fabs(tilt), 0.01f) << "tilted " << tilt;
+  }
 }
 
 }  // namespace

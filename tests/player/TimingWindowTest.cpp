@@ -1,9 +1,9 @@
 // How forgiving the jump is, for each jump style: over a 10 ms grid of the tuck and open-up
 // timings around the shipped timing, the share that lands a counted flip with the pose held,
 // and the widest window of open-up releases and of jump releases that land. The figures are
-// recorded as test properties (and printed). The backflip, the game's main character, must
-// keep a window of at least 120 ms for both releases, the gainer one of 60 ms. Every run of the
-// grid ends well inside the trial's 12 s of game time, rested or not.
+// recorded as test properties (and printed). Each style must land at least 45 % of the grid and
+// keep a window of at least 120 ms for both releases. Every run of the grid ends well inside
+// the trial's 12 s of game time, rested or not.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,8 +17,10 @@ namespace {
 struct Case {
   JumpStyle style;
   const char* name;
-  int minimumWindowMs;  // for the open-up and the jump release
 };
+
+constexpr int MinimumWindowMs = 120;  // for the open-up and the jump release
+constexpr double MinimumShare = 0.45;
 
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
@@ -47,14 +49,15 @@ TEST_P(TimingWindow, MeasuredOnATenMillisecondGridAroundTheShippedTiming) {
       "jump window %d ms (%.2f-%.2f s)\n",
       c.name, r.landed, r.trials, r.Share() * 100, openMs, r.openWindow.from, r.openWindow.to,
       jumpMs, r.jumpWindow.from, r.jumpWindow.to);
-  EXPECT_GE(openMs, c.minimumWindowMs);
-  EXPECT_GE(jumpMs, c.minimumWindowMs);
+  EXPECT_GE(r.Share(), MinimumShare);
+  EXPECT_GE(openMs, MinimumWindowMs);
+  EXPECT_GE(jumpMs, MinimumWindowMs);
   EXPECT_EQ(r.unfinished, 0) << "every run of the grid finishes";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, TimingWindow,
-                         ::testing::Values(Case{JumpStyle::Backflip, "backflip", 120},
-                                           Case{JumpStyle::Gainer, "gainer", 60}),
+                         ::testing::Values(Case{JumpStyle::Backflip, "backflip"},
+                                           Case{JumpStyle::Gainer, "gainer"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 //   flip_timing run SQUAT RELEASE TUCK OPEN      one run; prints its outcome
 //   flip_timing grid SQUAT RELEASE TUCK OPEN [N]  share of a ±N×10 ms grid and the windows
 //   flip_timing ends SQUAT RELEASE TUCK OPEN     whether every run of a ±60 ms grid ends
+//   flip_timing score SQUAT RELEASE TUCK OPEN    a tuning candidate's figures (one JSON line)
 //   flip_timing scan                             coarse search for the most forgiving timing
 // Times in seconds on the frame clock; TUCK or OPEN negative for "never".
 #include <algorithm>
@@ -21,15 +22,21 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "player/PlayerViewModel.h"
 
 namespace {
 
-// FLIP_TUNE="hipsInertia=4,maxAngularSpeed=10": overrides of the character's make-up.
+JumpStyle Style() {
+  const char* style = std::getenv("FLIP_STYLE");
+  return style && std::string(style) == "gainer" ? JumpStyle::Gainer : JumpStyle::Backflip;
+}
+
+// FLIP_TUNE="hipsInertia=4,maxAngularSpeed=10": overrides of the style's shipped make-up.
 RigTuning Tuning() {
-  RigTuning t;
+  RigTuning t = ShippedMakeUp(Style());
   const struct {
     const char* name;
     float RigTuning::*field;
@@ -46,21 +53,25 @@ RigTuning Tuning() {
       {"kneeSpring", &RigTuning::kneeSpring},
       {"ankleSpring", &RigTuning::ankleSpring},
       {"shoulderSpring", &RigTuning::shoulderSpring},
-      {"shoulderMax", &RigTuning::shoulderMax},
+      {"waistMin", &RigTuning::waistMin},
+      {"waistMax", &RigTuning::waistMax},
+      {"thighMin", &RigTuning::thighMin},
+      {"thighMax", &RigTuning::thighMax},
+      {"kneeMin", &RigTuning::kneeMin},
+      {"kneeMax", &RigTuning::kneeMax},
+      {"ankleMin", &RigTuning::ankleMin},
+      {"ankleMax", &RigTuning::ankleMax},
       {"shoulderMin", &RigTuning::shoulderMin},
+      {"shoulderMax", &RigTuning::shoulderMax},
+      {"footLength", &RigTuning::footLength},
+      {"footForwardOffset", &RigTuning::footForwardOffset},
       {"angularDrag", &RigTuning::angularDrag},
       {"linearDrag", &RigTuning::linearDrag},
       {"friction", &RigTuning::friction},
       {"maxAngularSpeed", &RigTuning::maxAngularSpeed},
-      {"neckLimit", &RigTuning::neckLimit},
-      {"hipsDrag", &RigTuning::hipsDrag},
-      {"footLength", &RigTuning::footLength},
-      {"footForwardOffset", &RigTuning::footForwardOffset},
-      {"hipsAngularDrag", &RigTuning::hipsAngularDrag},
-      {"kneeMin", &RigTuning::kneeMin},
-      {"thighMax", &RigTuning::thighMax},
-      {"waistMin", &RigTuning::waistMin},
       {"hipsMaxAngularSpeed", &RigTuning::hipsMaxAngularSpeed},
+      {"hipsDrag", &RigTuning::hipsDrag},
+      {"hipsAngularDrag", &RigTuning::hipsAngularDrag},
       {"headReferencePitch", &RigTuning::headReferencePitch},
   };
   const char* env = std::getenv("FLIP_TUNE");
@@ -84,8 +95,7 @@ FlipTrialSettings Settings() {
   s.tuning = Tuning();
   if (const char* iterations = std::getenv("FLIP_ITERATIONS"))
     s.solverIterations = std::atoi(iterations);
-  if (const char* style = std::getenv("FLIP_STYLE"); style && std::string(style) == "gainer")
-    s.style = JumpStyle::Gainer;
+  s.style = Style();
   return s;
 }
 
@@ -98,6 +108,117 @@ void Print(const FlipTiming& t, const FlipOutcome& o) {
       o.isClear, o.isStop, o.crashed, static_cast<unsigned long long>(o.frames), o.head,
       o.rightFoot, o.leftFoot, o.airTime, o.headClearance.value_or(-1), o.contactsInFlight,
       o.torsoLean, o.kneeBend, o.Landed() ? "LANDED" : "");
+}
+
+// A tuning candidate's figures at a timing, as one JSON line: the run itself (its flight and
+// landed body), how many of five held tucks land, and how many land of a coarse 7 x 7 grid of
+// tuck and open-up times (30 ms apart), of eleven open-ups and of eleven jump releases (20 ms
+// apart); FLIP_QUICK=1 plays the run alone.
+// One run watched to its end: the outcome, the body's turn (degrees, unwrapped, from the feet
+// to the head) at the first touchdown, and at the end the hips' height over the take-off
+// surface (m) and the torso's pitch (degrees, + leaning forward).
+struct Watched {
+  FlipOutcome o;
+  double turn = 0;
+  float hipsUp = 0, pitch = 0;
+  float stretch = 0;  // m, the most a driven hinge pulled apart
+  // 1 for a landing; otherwise up to 0.5 for a body that ends standing, leaning little.
+  double Closeness() const {
+    if (o.Landed()) return 1;
+    const double standing = std::clamp((hipsUp - 0.3) / 0.6, 0.0, 1.0);
+    const double upright =
+        std::clamp(1 - std::max(0.0, std::fabs(pitch - 10.0) - 15) / 60, 0.0, 1.0);
+    return 0.5 * standing * upright;
+  }
+};
+
+// The distance (m) from each driven hinge's anchor on its child to the parent body's centre,
+// which a hinge keeps as it was built.
+std::vector<float> AnchorReach(const PlayerViewModel& p) {
+  std::vector<float> reach;
+  for (int i = 0; i < PlayerViewModel::DrivenJointCount; ++i) {
+    const engine::HingeJoint* j = p.Driven(i).joint;
+    const engine::Vec3 anchor = j->OwnerTransform().TransformPoint(j->Anchor());
+    reach.push_back(glm::length(anchor - j->ConnectedBody()->Position()));
+  }
+  return reach;
+}
+
+Watched Watch(const FlipTiming& t, FlipTrialSettings s) {
+  Watched w;
+  double last = 0, turn = 0;
+  bool touched = false;
+  std::vector<float> rest;
+  s.onFrame = [&](const PlayerViewModel& p, uint64_t) {
+    const std::vector<float> reach = AnchorReach(p);
+    if (rest.empty()) rest = reach;
+    for (size_t i = 0; i < reach.size(); ++i)
+      w.stretch = std::max(w.stretch, std::fabs(reach[i] - rest[i]));
+    const engine::Vec3 head = p.head->Position(), foot = p.foot_rb_L->Position();
+    const double angle = std::atan2(-(head.z - foot.z), head.y - foot.y) * engine::RadToDeg;
+    double d = angle - last;
+    d -= 360 * std::round(d / 360);
+    turn += d;
+    last = angle;
+    if (!touched && p.Flight().HasTouchedDown()) {
+      touched = true;
+      w.turn = turn;
+    }
+    w.hipsUp = p.hips_rb->Position().y - p.Flight().SurfaceY();
+    const engine::Vec3 up = p.hip->OwnerTransform().Up();
+    w.pitch = static_cast<float>(std::atan2(up.z, up.y) * engine::RadToDeg);
+  };
+  w.o = RunFlipTrial(t, s);
+  return w;
+}
+
+int Score(const FlipTiming& c) {
+  const FlipTrialSettings s = Settings();
+  const Watched run = Watch(c, s);
+  const FlipOutcome& o = run.o;
+  int held = 0, grid = 0, jump = 0;
+  double closeness = 0;
+  const bool quick = std::getenv("FLIP_QUICK") != nullptr;  // the run alone
+  for (double shift : {-0.1, -0.05, 0.0, 0.05, 0.1}) {
+    if (quick) break;
+    FlipTiming t = c;
+    t.tuckAt += shift;
+    t.openAt = -1;
+    held += RunFlipTrial(t, s).Landed();
+  }
+  // Tuck x open-up, 30 ms apart over +-90 ms.
+  for (int i = -3; i <= 3 && !quick; ++i)
+    for (int j = -3; j <= 3; ++j) {
+      FlipTiming t = c;
+      t.tuckAt += i * 0.03;
+      t.openAt += j * 0.03;
+      const Watched w = Watch(t, s);
+      grid += w.o.Landed();
+      closeness += w.Closeness();
+    }
+  // The open-up alone and the jump release (air timings moved along), 20 ms apart over +-100.
+  int open = 0;
+  for (int i = -5; i <= 5 && !quick; ++i) {
+    FlipTiming t = c;
+    t.openAt += i * 0.02;
+    open += RunFlipTrial(t, s).Landed();
+    t = c;
+    const double shift = i * 0.02;
+    t.releaseAt += shift;
+    t.tuckAt += shift;
+    t.openAt += shift;
+    jump += RunFlipTrial(t, s).Landed();
+  }
+  std::printf(
+      "{\"landed\":%d,\"flips\":%d,\"crashed\":%d,\"air\":%.3f,\"clearance\":%.3f,"
+      "\"contacts\":%d,\"lean\":%.1f,\"knee\":%.1f,\"head\":%.1f,\"feet\":%.1f,"
+      "\"frames\":%llu,\"held\":%d,\"grid\":%d,\"close\":%.2f,\"open\":%d,\"jump\":%d,"
+      "\"turn\":%.0f,\"hipsUp\":%.2f,\"pitch\":%.1f,\"stretch\":%.3f}\n",
+      o.Landed(), o.flips, o.crashed, o.airTime, o.headClearance.value_or(-1), o.contactsInFlight,
+      o.torsoLean, o.kneeBend, o.head, (o.rightFoot + o.leftFoot) / 2,
+      static_cast<unsigned long long>(o.frames), held, grid, closeness, open, jump, run.turn,
+      run.hipsUp, run.pitch, run.stretch);
+  return 0;
 }
 
 // Whether every run ends: the 5 x 5 x 5 x 5 grid of all four press times within ±60 ms of a
@@ -259,6 +380,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "ends" && argc >= 6) return Ends(Read(argv + 2));
+  if (mode == "score" && argc >= 6) return Score(Read(argv + 2));
   if (mode == "scan") return Scan();
   if (mode == "census") return Census();
   if (mode == "mapcount") {
@@ -269,6 +391,14 @@ int main(int argc, char** argv) {
     return Map(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
                std::atof(argv[6]), std::atof(argv[7]), std::atof(argv[8]));
   if (mode == "stand" && argc >= 3) return Stand(std::atof(argv[2]));
+  if (mode == "stretch" && argc >= 6) {
+    // How far the driven hinges pull apart over the run (m).
+    const FlipTiming t = Read(argv + 2);
+    const Watched w = Watch(t, Settings());
+    Print(t, w.o);
+    std::printf("largest stretch %.3f m\n", w.stretch);
+    return 0;
+  }
   if (mode == "trace" && argc >= 6) {
     FlipTiming t = Read(argv + 2);
     FlipTrialSettings s = Settings();
@@ -286,10 +416,10 @@ int main(int argc, char** argv) {
       std::printf("rot %6.0f ", unwrapped);
       std::printf(
           "%4llu hips %.2f %.2f v %.2f %.2f head %.2f %.2f foot %.2f %.2f fv %.2f %.2f m %.0f jump "
-          "%d spin %.0f "
-          "flips %d\n",
+          "%d spin %.0f flips %d air %d down %d\n",
           static_cast<unsigned long long>(frame), h.y, h.z, v.y, v.z, head.y, head.z, foot.y,
-          foot.z, fv.y, fv.z, p.foot_rb_L->Mass(), p.IsJumping(), p.SpinSpeed(), p.FlipCount());
+          foot.z, fv.y, fv.z, p.foot_rb_L->Mass(), p.IsJumping(), p.SpinSpeed(), p.FlipCount(),
+          p.Flight().IsAirborne(), p.Flight().HasTouchedDown());
     };
     Print(t, RunFlipTrial(t, s));
     return 0;

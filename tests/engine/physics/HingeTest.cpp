@@ -107,7 +107,8 @@ TEST_P(HingeTest, LimitsStopTheSpringAndWideRangesReadPast180) {
       world.SetHingeSpring(hinge, true, {300, 0, c.target * std::fmin(1.f, i / 100.f)});
       world.Step(Step);
     }
-    EXPECT_NEAR(world.HingeAngle(hinge), c.expected, 2) << c.min << ".." << c.max;
+    // The general hinge's limit is soft: a spring pressing into it holds it a little past.
+    EXPECT_NEAR(world.HingeAngle(hinge), c.expected, Planar() ? 2 : 3) << c.min << ".." << c.max;
     world.DestroyBody(lever);
   }
 }
