@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ void Send(Component* target, PointerEventKind kind, int id, Vec2 position, Vec2 
   e.delta = delta;
   e.pressPosition = pressPosition;
   e.hit = hit;
-  h->OnPointer(e);
+  Runtime::Guarded("a pointer handler", [h, &e] { h->OnPointer(e); });
 }
 
 }  // namespace
