@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -78,7 +79,6 @@ int GameApp::Run() {
   InputBridge bridge(platform->ScreenSize().height);
   bridge.onQuit = [&] { runtime.RequestQuit(); };
   bridge.onPause = [&](bool paused) { runtime.NotifyApplicationPause(paused); };
-  platform->SetEventSink(&bridge);
 
   engine::InputSystem input;
   if (!options_.inputFile.empty()) {
@@ -99,6 +99,8 @@ int GameApp::Run() {
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
   DesktopHost desktopHost(hostOptions);
+  if (!options_.hostConfig.empty() && !desktopHost.ConfigReadError().empty())
+    return Fail(2, "--host-config " + desktopHost.ConfigReadError());
   engine::UiSystem ui;  // after the input snapshot; draws over the 3D scene
   ui.SetFollowsScreen(true);
   if (renderer && !ui.EnableDrawing(error)) return Fail(1, error);
@@ -108,6 +110,16 @@ int GameApp::Run() {
     runtime.AddSystem(s);
   ClientIdeSystem::SetTransport(&desktopHost);
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
+  platform->SetEventSink(&bridge);
+  // Every way out of the run from here on (the end of the loop, a screenshot that cannot be
+  // written, an unknown scene) tears down here, in this order: the objects first, while the
+  // devices and the host their components talk to still exist, then the hooks that point at
+  // this function's locals. The systems then leave the runtime as they are destroyed.
+  const engine::ScopeExit teardown([&] {
+    runtime.DestroyAllObjects();
+    ClientIdeSystem::SetTransport(nullptr);
+    platform->SetEventSink(nullptr);
+  });
 
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
@@ -136,7 +148,5 @@ int GameApp::Run() {
     }
   }
   if (options_.report) std::puts(RunReport::Capture(static_cast<uint64_t>(frame)).ToJson().c_str());
-  runtime.DestroyAllObjects();  // while the devices the components talk to still exist
-  ClientIdeSystem::SetTransport(nullptr);
   return 0;
 }
