@@ -1,12 +1,11 @@
 #include "app/DesktopHost.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
@@ -16,21 +15,22 @@
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::string* error = nullptr) {
+  std::string text, why;
+  if (!engine::FileReader::Read(path, text, why)) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return text;
 }
 
 // The channel answer of the file: its JSON object in compact form, or "" (the game then keeps
-// its defaults) when the file is missing or holds no JSON object.
-std::string LoadChannelAnswer(const std::filesystem::path& path) {
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) {
-    engine::Log::Warning("desktop host: no channel configuration at " + path.string() +
-                         "; answering with the defaults");
-    return "";
-  }
+// its defaults) when the file cannot be read (`readError` then says why) or holds no JSON
+// object.
+std::string LoadChannelAnswer(const std::filesystem::path& path, std::string& readError) {
+  const std::optional<std::string> text = ReadFile(path, &readError);
+  if (!text) return "";
   const auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object()) {
     engine::Log::Error("desktop host: " + path.string() +
@@ -43,9 +43,13 @@ std::string LoadChannelAnswer(const std::filesystem::path& path) {
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
-  if (options_.configPath.empty())
-    options_.configPath = options_.assetsRoot / "host" / "channel.json";
-  channelAnswer_ = LoadChannelAnswer(options_.configPath);
+  const bool named = !options_.configPath.empty();
+  if (!named) options_.configPath = options_.assetsRoot / "host" / "channel.json";
+  channelAnswer_ = LoadChannelAnswer(options_.configPath, configReadError_);
+  // A file named in the options is the caller's to report (ConfigReadError).
+  if (!named && !configReadError_.empty())
+    engine::Log::Warning("desktop host: no channel configuration (" + configReadError_ +
+                         "); answering with the defaults");
 }
 
 std::optional<VideoAnswer> DesktopHost::ParseVideoAnswer(std::string_view text) {
