@@ -12,6 +12,7 @@
 #include "engine/platform/GamepadRumble.h"
 #include "host/Base64.h"
 #include "host/ClientIde.h"
+#include "host/HostJson.h"
 
 namespace {
 
@@ -26,30 +27,32 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 }
 
 // The channel answer of the file: its JSON object in compact form, or "" (the game then keeps
-// its defaults) when the file cannot be read (`readError` then says why) or holds no JSON
-// object.
-std::string LoadChannelAnswer(const std::filesystem::path& path, std::string& readError) {
-  const std::optional<std::string> text = ReadFile(path, &readError);
-  if (!text) return "";
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
-    engine::Log::Error("desktop host: " + path.string() +
-                       " is not a JSON object; answering with the defaults");
+// its defaults) when the file cannot be read, holds no JSON object or nests too deeply to print.
+std::string LoadChannelAnswer(const std::filesystem::path& path) {
+  std::string error;
+  const std::optional<std::string> text = ReadFile(path, &error);
+  if (!text) {
+    engine::Log::Warning("desktop host: no channel configuration (" + error +
+                         "); answering with the defaults");
     return "";
   }
-  return json.dump();
+  std::string problem;
+  const std::optional<nlohmann::json> json = HostJson::Parse(*text, problem);
+  if (!json || !json->is_object()) {
+    engine::Log::Error("desktop host: " + path.string() +
+                       (json ? " is not a JSON object" : " is not usable JSON (" + problem + ")") +
+                       "; answering with the defaults");
+    return "";
+  }
+  return json->dump();
 }
 
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
-  const bool named = !options_.configPath.empty();
-  if (!named) options_.configPath = options_.assetsRoot / "host" / "channel.json";
-  channelAnswer_ = LoadChannelAnswer(options_.configPath, configReadError_);
-  // A file named in the options is the caller's to report (ConfigReadError).
-  if (!named && !configReadError_.empty())
-    engine::Log::Warning("desktop host: no channel configuration (" + configReadError_ +
-                         "); answering with the defaults");
+  if (options_.configPath.empty())
+    options_.configPath = options_.assetsRoot / "host" / "channel.json";
+  channelAnswer_ = LoadChannelAnswer(options_.configPath);
 }
 
 std::optional<VideoAnswer> DesktopHost::ParseVideoAnswer(std::string_view text) {

@@ -55,10 +55,6 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
 
   // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
   const std::string& ChannelAnswerText() const { return channelAnswer_; }
-  // Why the channel configuration file could not be read ("<path>: <reason>"); empty when it
-  // was read (whether or not it held valid JSON). Only the default file's failure is logged:
-  // a file named in the options is the caller's to report.
-  const std::string& ConfigReadError() const { return configReadError_; }
   size_t WaitingVideos() const { return videos_.size(); }
 
  private:
@@ -74,7 +70,6 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
 
   DesktopHostOptions options_;
   std::string channelAnswer_;
-  std::string configReadError_;
   std::deque<PendingVideo> videos_;
   VideoPrompt videoPrompt_;
   NoticeSink noticeSink_;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
 #include "app/InputBridge.h"
@@ -15,6 +16,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -88,19 +90,22 @@ int GameApp::Run() {
   }
 
   engine::ResourceStore& store = engine::ResourceStore::Default();
+  // Pictures, sprite sheets, materials and fonts load by path from here on; sound clips while
+  // the sound system below runs.
+  AssetLoaders::Register(store);
   PlatformSystem platformSystem(*platform);
   engine::AssetRequestSystem assetRequests(store);
-  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless),
-                            store.Root().string());
+  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless), store);
   engine::PhysicsSystem physics(StagePhysics());
   engine::RenderSystem render(renderer.get());
   DesktopHostOptions hostOptions;
   hostOptions.assetsRoot = store.Root();
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
+  // A configuration named on the command line must be there; the shipped one may be missing.
+  if (!options_.hostConfig.empty() && !engine::FileReader::CanRead(options_.hostConfig, error))
+    return Fail(2, "--host-config " + error);
   DesktopHost desktopHost(hostOptions);
-  if (!options_.hostConfig.empty() && !desktopHost.ConfigReadError().empty())
-    return Fail(2, "--host-config " + desktopHost.ConfigReadError());
   engine::UiSystem ui;  // after the input snapshot; draws over the 3D scene
   ui.SetFollowsScreen(true);
   if (renderer && !ui.EnableDrawing(error)) return Fail(1, error);

@@ -18,6 +18,11 @@ class FileReader {
   // limit, a read error).
   static bool Read(const std::filesystem::path& path, std::string& text, std::string& error,
                    size_t limitBytes = DefaultLimitBytes);
+  // Whether Read would find a regular file within the limit (it opens the file, reads
+  // nothing); on failure the same error as Read's. For checking a path given on the command
+  // line before the part that reads it is made.
+  static bool CanRead(const std::filesystem::path& path, std::string& error,
+                      size_t limitBytes = DefaultLimitBytes);
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ class FileReaderTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(FileReaderTest, OnlyRegularFilesWithinTheLimitAreRead) {
+TEST_F(FileReaderTest, OnlyRegularFilesWithinTheLimitAreReadOrPassTheCheck) {
   struct Case {
     fs::path path;
     size_t limit;
@@ -50,8 +50,11 @@ TEST_F(FileReaderTest, OnlyRegularFilesWithinTheLimitAreRead) {
     const bool read = FileReader::Read(c.path, text, error, c.limit);
     EXPECT_EQ(read, *c.reason == '\0') << c.path;
     EXPECT_EQ(text, c.text) << c.path;
+    std::string checkError;
+    EXPECT_EQ(FileReader::CanRead(c.path, checkError, c.limit), read) << c.path;
     if (!read) {
       EXPECT_EQ(error, c.path.string() + ": " + c.reason);
+      EXPECT_EQ(checkError, error);
     }
   }
 }
