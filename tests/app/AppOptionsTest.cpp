@@ -22,6 +22,7 @@ TEST(AppOptionsTest, EveryOptionValueIsCheckedAndABadOneNamesTheOption) {
       {{"--screenshot", ""}, "--screenshot needs a non-empty path"},
       {{"--host-config", ""}, "--host-config needs a non-empty path"},
       {{"--scene", ""}, "--scene needs a scene name"},
+      {{"--stage", ""}, "--stage needs a stage name"},
       {{"--size", "100000x960"}, "--size takes WxH, each side 64..8192 pixels"},
       {{"--size", "63x960"}, "--size takes WxH, each side 64..8192 pixels"},
       {{"--fps", "0"}, "--fps takes 1..1000"},
