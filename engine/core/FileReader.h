@@ -14,8 +14,8 @@ class FileReader {
   static constexpr size_t DefaultLimitBytes = size_t{16} << 20;  // 16 MiB
 
   // The whole file in `text`. On failure returns false, leaves `text` empty and puts
-  // "<path>: <reason>" in `error` (missing, a folder, not a regular file, larger than the
-  // limit, a read error).
+  // path.string() + ": " + reason in `error` (missing, a folder, not a regular file, larger
+  // than the limit, a read error).
   static bool Read(const std::filesystem::path& path, std::string& text, std::string& error,
                    size_t limitBytes = DefaultLimitBytes);
   // Whether Read would find a regular file within the limit (it opens the file, reads
