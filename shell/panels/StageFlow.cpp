@@ -1,0 +1,31 @@
+#include "shell/panels/StageFlow.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "shell/BrawnManager.h"
+#include "shell/UIManager.h"
+#include "shell/ads/AdShow.h"
+#include "shell/panels/PanelNames.h"
+#include "shell/scenes/ShellScenes.h"
+
+bool StageFlow::SpendAndReload() {
+  BrawnManager& wallet = BrawnManager::Instance();
+  if (wallet.Brawns() <= 0) {
+    UIManager::Instance().ShowPanel(PanelNames::BrawnPanel);
+    return false;
+  }
+  wallet.SetBrawns(wallet.Brawns() - 1);
+  engine::SceneManager::Load(ShellScenes::Load);
+  return true;
+}
+
+void StageFlow::Restart() {
+  engine::Time::SetTimeScale(1);
+  if (SpendAndReload()) AdShow::AdInGame();
+}
+
+void StageFlow::GoHome() {
+  engine::Time::SetTimeScale(1);
+  engine::SceneManager::Load(ShellScenes::LoadHome);
+  AdShow::AdHome();
+}
