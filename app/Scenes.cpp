@@ -1,12 +1,16 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/soundboard/SoundBoard.h"
 #include "content/uigallery/UIGallery.h"
+#include "engine/core/SceneManager.h"
 
 void RegisterScenes() {
+  panels::RegisterShellPanels();
+  panels::RegisterShellScenes();
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
@@ -15,5 +19,5 @@ void RegisterScenes() {
 }
 
 std::string FirstScene() {
-  return "FlipSandbox";
+  return engine::SceneManager::NameOfIndex(0);
 }

@@ -1,0 +1,125 @@
+#include "content/panels/PanelSprites.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/widgets/ShapeMath.h"
+#include "engine/core/Math.h"
+
+namespace panels {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+// A colour per pixel (unit square, y down; alpha 0: nothing), 4 x 4 samples per pixel.
+using Paint = std::function<Color(Vec2)>;
+
+std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint& paint) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int s = 0; s < 16; ++s) {
+        const Color c = paint({(x + (s % 4 + 0.5f) / 4) / width, (y + (s / 4 + 0.5f) / 4) / height});
+        r += c.r * c.a;
+        g += c.g * c.a;
+        b += c.b * c.a;
+        a += c.a;
+      }
+      uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (a > 0) {
+        px[0] = static_cast<uint8_t>(r / a * 255);
+        px[1] = static_cast<uint8_t>(g / a * 255);
+        px[2] = static_cast<uint8_t>(b / a * 255);
+      }
+      px[3] = static_cast<uint8_t>(a / 16 * 255);
+    }
+  return engine::UiSprite::FromPixels(width, height, rgba.data());
+}
+
+// Seven-segment strokes of a digit in a cell of 1 x 2 units: a top, b upper right, c lower
+// right, d bottom, e lower left, f upper left, g middle.
+std::vector<std::array<Vec2, 2>> Strokes(char digit) {
+  const Vec2 tl{0, 0}, tr{1, 0}, ml{0, 1}, mr{1, 1}, bl{0, 2}, br{1, 2};
+  const std::array<std::array<Vec2, 2>, 7> seg = {{{tl, tr}, {tr, mr}, {mr, br}, {bl, br},
+                                                   {ml, bl}, {tl, ml}, {ml, mr}}};
+  const char* on = "";
+  switch (digit) {
+    case '1': on = "bc"; break;
+    case '2': on = "abged"; break;
+    case '6': on = "afedcg"; break;
+    case '8': on = "abcdefg"; break;
+    case '+': return {{Vec2{0, 1}, Vec2{1, 1}}, {Vec2{0.5f, 0.5f}, Vec2{0.5f, 1.5f}}};
+  }
+  std::vector<std::array<Vec2, 2>> out;
+  for (const char* s = on; *s; ++s) out.push_back(seg[*s - 'a']);
+  return out;
+}
+
+bool InText(const std::string& text, Vec2 p, Vec2 origin, float cell, float weight) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const Vec2 at = origin + Vec2(i * cell * 1.6f, 0);
+    for (const auto& s : Strokes(text[i]))
+      if (widgets::SegmentDistance(p, at + s[0] * cell, at + s[1] * cell) < weight) return true;
+  }
+  return false;
+}
+
+bool InRounded(Vec2 p, Vec2 min, Vec2 max, float radius) {
+  const Vec2 q{std::fmax(std::fmax(min.x + radius - p.x, p.x - (max.x - radius)), 0.f),
+               std::fmax(std::fmax(min.y + radius - p.y, p.y - (max.y - radius)), 0.f)};
+  return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y &&
+         q.x * q.x + q.y * q.y <= radius * radius;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::UiSprite> AgeMark(int rating) {
+  static const char* texts[4] = {"8+", "12+", "16+", "18+"};
+  static const unsigned colours[4] = {0x37d67a, 0x3d8bfd, 0xffc53d, 0xff5a5f};
+  if (rating < 1 || rating > 4) return nullptr;
+  static std::array<std::shared_ptr<const engine::UiSprite>, 4> cache;
+  auto& sprite = cache[rating - 1];
+  if (sprite) return sprite;
+  const std::string text = texts[rating - 1];
+  const Color face = Color::Hex(colours[rating - 1]);
+  const float cell = 0.14f;
+  const float width = (text.size() - 1) * cell * 1.6f + cell;
+  const Vec2 origin{0.5f - width / 2, 0.3f};
+  sprite = Draw(128, 160, [=](Vec2 p) {
+    if (!InRounded(p, {0.04f, 0.04f}, {0.96f, 0.96f}, 0.16f)) return Color(0, 0, 0, 0);
+    if (InText(text, {p.x, p.y * 1.25f}, origin, cell, 0.045f)) return Color(1, 1, 1, 1);
+    return face;
+  });
+  return sprite;
+}
+
+std::shared_ptr<const engine::UiSprite> CoinPrize() {
+  static auto sprite = Draw(160, 160, [](Vec2 p) {
+    const Vec2 d = p - Vec2(0.5f);
+    const float r = std::sqrt(d.x * d.x + d.y * d.y);
+    if (r > 0.48f) return Color(0, 0, 0, 0);
+    if (r > 0.3f && r < 0.36f) return Color::Hex(0xc98612);
+    return p.y < 0.5f ? Color::Hex(0xffc53d) : Color::Hex(0xf0a418);
+  });
+  return sprite;
+}
+
+std::shared_ptr<const engine::UiSprite> EnergyPrize() {
+  static const std::vector<Vec2> bolt = {{0.60f, 0.10f}, {0.26f, 0.55f}, {0.47f, 0.55f},
+                                         {0.40f, 0.90f}, {0.76f, 0.43f}, {0.54f, 0.43f},
+                                         {0.68f, 0.10f}};
+  static auto sprite = Draw(160, 160, [](Vec2 p) {
+    const Vec2 d = p - Vec2(0.5f);
+    if (d.x * d.x + d.y * d.y > 0.48f * 0.48f) return Color(0, 0, 0, 0);
+    return widgets::InPolygon(bolt, p) ? Color::Hex(0xffe14d) : Color::Hex(0xff8a3d);
+  });
+  return sprite;
+}
+
+}  // namespace panels
