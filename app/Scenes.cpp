@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/ingame/InGameScenes.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/stages/FlipSandbox.h"
@@ -11,6 +12,7 @@
 void RegisterScenes() {
   panels::RegisterShellPanels();
   panels::RegisterShellScenes();
+  ingame_content::RegisterInGameScenes();
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
