@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/rx/Streams.h"
+#include "engine/scene/SkyMaterial.h"
 #include "foundation/SceneTransitionManager.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraVM.h"
@@ -199,12 +200,19 @@ void InGameSceneVM::Retry() {
 }
 
 void InGameSceneVM::ApplySky() {
-  const bool night = _prop->Stage().SkyBoxType == Shared::Database::Game::SkyBoxType::Night;
-  if (night && !engine::ResourceStore::Default().Load<engine::Asset>(NightSkyPath))
+  if (_prop->Stage().SkyBoxType == Shared::Database::Game::SkyBoxType::Night) {
+    if (auto sky = engine::ResourceStore::Default().Load<engine::SkyMaterial>(NightSkyPath)) {
+      sky->Apply();
+      return;
+    }
     engine::Log::Warning(std::string(NightSkyPath) + " is missing; the built-in night sky shows");
+  }
+  // A day stage after a night one gets the day back: the sky holds across scene loads.
   if (!engine::Runtime::Exists()) return;
   if (auto* render = engine::Runtime::Get().GetSystem<engine::RenderSystem>())
-    render->SetSkyLook(night ? engine::SkyLook::Night : engine::SkyLook::Day);
+    render->SetSkyLook(_prop->Stage().SkyBoxType == Shared::Database::Game::SkyBoxType::Night
+                           ? engine::SkyLook::Night
+                           : engine::SkyLook::Day);
 }
 
 bool InGameSceneVM::BuildStage() {
@@ -251,7 +259,7 @@ engine::GameObject* InGameSceneVM::BossRoot() const {
 }
 
 void InGameSceneVM::LeaveBrokenStage(const std::string& why) {
-  engine::Log::Error("stage not played: " + why + "; back to " + leaveOnBrokenStage);
+  engine::Log::Warning("stage not played: " + why + "; back to " + leaveOnBrokenStage);
   if (_stage) engine::GameObject::Destroy(_stage.Get());
   if (_background) engine::GameObject::Destroy(_background.Get());
   _stageBuilt = false;

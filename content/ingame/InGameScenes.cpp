@@ -136,10 +136,10 @@ void BuildLoading() {
 
 void EnsureTemplateManagers() {
   // Each is a persistent scene singleton: it keeps itself across scene loads when it wakes.
-  if (!LanguageManager::I()) {
-    auto* language = GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
-    language->SetLanguage(language->CurrentLanguage());
-  }
+  LanguageManager* language = LanguageManager::I();
+  if (!language) language = GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  // The texts are read once per process, in the stored language, whichever scene comes first.
+  if (!language->HasTexts()) language->SetLanguage(language->CurrentLanguage());
   if (!LocalMasterDataModel::I())
     GameObject::Create("LocalMasterDataModel")->AddComponent<LocalMasterDataModel>();
   if (!SceneTransitionManager::I()) SceneTransitionManager::Create();

@@ -43,10 +43,13 @@ class StoresFixture : public ::testing::Test {
     engine::DataDirectory::Set({});
   }
 
-  // The stores as a process has them once its first scene woke: persistent managers.
+  // The stores as a process has them once its first scene woke: persistent managers (made
+  // once; a second call keeps the running ones).
   void StartStores() {
-    engine::GameObject::Create("SaveDataManager")->AddComponent<SaveDataManager>()->StartStore();
-    engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+    if (!SaveDataManager::I())
+      engine::GameObject::Create("SaveDataManager")->AddComponent<SaveDataManager>()->StartStore();
+    if (!LanguageManager::I())
+      engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
   }
   SaveDataManager& Progress() { return *SaveDataManager::I(); }
   // The progress record as the file holds it now.
