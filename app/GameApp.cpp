@@ -5,6 +5,7 @@
 
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
+#include "app/HostOverlay.h"
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "host/ClientIde.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 #include "host/GamepadVibrator.h"
@@ -126,6 +128,20 @@ int GameApp::Run() {
     runtime.AddSystem(s);
   ClientIdeSystem::SetTransport(&desktopHost);
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
+
+  // What the desktop host shows of the native host's views: toasts and ad placeholders.
+  HostOverlay* overlay = HostOverlay::Create();
+  engine::Ref<HostOverlay> overlayRef(overlay);
+  desktopHost.SetNoticeSink([overlayRef](const std::string&, const std::string& text) {
+    if (overlayRef) overlayRef->ShowToast(text);
+  });
+  desktopHost.SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
+    if (!overlayRef) return;
+    if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)
+      overlayRef->ShowInterstitial(command);
+    else
+      overlayRef->ShowBanner(command, parameter);
+  });
 
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);

@@ -6,7 +6,8 @@
 namespace panels {
 void RegisterShellPanels();
 // Creates the sound player, the shell language, the stage-progress store and the host's
-// privacy routes once per process (kept across scene loads); later calls do nothing.
+// privacy routes once per process (kept across scene loads); later calls do nothing. Every
+// scene a run may start in calls it first (the game scene's builder too).
 void EnsureShellManagers();
 void RegisterShellScenes();
 }  // namespace panels
