@@ -9,9 +9,9 @@
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
+#include "app/Scenes.h"
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
-#include "app/Scenes.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "engine/assets/AssetRequestSystem.h"
@@ -57,8 +57,8 @@ int GameApp::Run() {
     int order = 0;
     if (!ParseStageOrder(options_.stageOrder, order))
       return Fail(2, "--stage-order takes a whole number 0..41");
-    std::puts(StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order}))
-                  .c_str());
+    std::puts(
+        StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order})).c_str());
     return 0;
   }
   if (options_.bot) {
