@@ -35,6 +35,7 @@
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
+#include "masterdata/LanguageManager.h"
 #include "persistence/SaveDataManager.h"
 
 namespace {
@@ -91,8 +92,14 @@ int GameApp::Run() {
 
   engine::Runtime runtime;
   engine::Random::Seed(options_.seed);
-  if (!options_.lang.empty())
+  if (!options_.lang.empty()) {
     DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
+    // The template texts exist in Japanese and English: --lang ja and en choose them too (and
+    // keep the choice, as the settings screen would); zh leaves the stored one.
+    if (options_.lang != "zh")
+      engine::Preferences::SetString(LanguageManager::LanguageKey,
+                                     options_.lang == "ja" ? "jp" : "en");
+  }
   engine::Input::SetPointerIsMouse(true);
 
   InputBridge bridge(platform->ScreenSize().height);
