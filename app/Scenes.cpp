@@ -2,6 +2,7 @@
 
 #include "app/CoreSandbox.h"
 #include "content/ingame/InGameScenes.h"
+#include "content/ingame/InGameShowcase.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
   panels::RegisterShellPanels();
   panels::RegisterShellScenes();
   ingame_content::RegisterInGameScenes();
+  ingame_content::RegisterInGameShowcases();
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
