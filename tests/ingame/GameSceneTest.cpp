@@ -1,9 +1,11 @@
 // The in-game scene controller on the game's real scenes: the stage chosen from the saved
 // order, the start of the run, the retry and leave keys, the input type, the hint timers, the
 // boss rule, the goal, and what happens to bad data.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "content/stages/StageLayouts.h"
 #include "engine/ui/AlphaGroup.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraModel.h"
@@ -244,6 +246,39 @@ TEST_F(GameSceneTest, AStageThatCannotBeBuiltIsNeverPlayedAndTheMainPanelComesBa
     EXPECT_TRUE(RunUntil([this] { return Scene() == "MainScene"; }, 8));
     EXPECT_TRUE(RunUntil([this] { return Showing("MainPanel"); }, 1));
   }
+}
+
+// The real layout loader over a copy of the asset folder that holds one broken stage file.
+TEST_F(GameSceneTest, ABrokenLayoutFileIsOneLineNamingFileAndFieldAndThePlayerGoesBack) {
+  engine::ResourceStore& store = engine::ResourceStore::Default();
+  const std::filesystem::path assets = store.Root();
+  TempDir root;
+  for (const char* folder : {"masterdata", "Bg", "Material", "Props"})
+    std::filesystem::copy(assets / folder, root.Path() / folder,
+                          std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(root.Path() / "Stage");
+  WriteFile(root.Path() / "Stage" / "Broken.json",
+            R"({"name": "Broken", "objects": [{"name": "Step", "position": [0, "up", 0]}]})");
+  store.SetRoot(root.Path());
+  struct RestoreRoot {
+    engine::ResourceStore& store;
+    std::filesystem::path root;
+    ~RestoreRoot() { store.SetRoot(root); }
+  } restore{store, assets};
+  RegisterStageLayouts();
+
+  StartStores();
+  auto stages = Stages();
+  stages->Values[1].StageName = "Broken";
+  UseTables(stages);
+  Progress().UpdateStageOrder(1);
+  Load("GameScene");
+  EXPECT_FALSE(Run()->StageBuilt());
+  ASSERT_EQ(warnings.size(), 2u) << "the loader's line, then where the player goes";
+  EXPECT_NE(warnings[0].find("Broken.json"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("objects[0].position"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("LoadHomeScene"), std::string::npos) << warnings[1];
+  EXPECT_TRUE(RunUntil([this] { return Scene() == "LoadHomeScene"; }, 1));
 }
 
 struct SavedOrderCase {
