@@ -36,17 +36,19 @@ using engine::UiRect;
 
 namespace {
 
-// The template screens draw under the shell's panels (order 10) and the fade (1000).
-constexpr int TemplateCanvasOrder = 0;
+// The template HUD draws under the shell's panels (order 10), the template screens over them
+// (a result or the clear card covers the shell's HUD) and under the fade (1000).
+constexpr int HudCanvasOrder = 0;
+constexpr int ScreensCanvasOrder = 20;
 
 struct TemplateCanvas {
   engine::Transform* canvas;    // full screen: dims and panels
   engine::Transform* safeArea;  // the HUD, kept inside the safe area
 };
 
-TemplateCanvas BuildCanvas(const char* name) {
+TemplateCanvas BuildCanvas(const char* name, int sortOrder) {
   GameObject* root = GameObject::Create(name);
-  root->AddComponent<engine::Canvas>()->sortOrder = TemplateCanvasOrder;
+  root->AddComponent<engine::Canvas>()->sortOrder = sortOrder;
   root->AddComponent<engine::CanvasScaler>();  // 1080 x 1920, matching the width
   root->AddComponent<UiRect>();
   root->AddComponent<WideScreenResize>();
@@ -76,18 +78,19 @@ void BuildRunScene(const RunOptions& options) {
   panels::EnsureShellManagers();
   EnsureTemplateManagers();
   BuildCamera();
-  const TemplateCanvas canvas = BuildCanvas("InGameCanvas");
+  const TemplateCanvas hud = BuildCanvas("InGameHud", HudCanvasOrder);
+  engine::Transform* screens = BuildCanvas(ScreensCanvas, ScreensCanvasOrder).canvas;
 
   GameObject* scripts = GameObject::Create(IInGameUI::ScriptsObject);
   scripts->SetActive(false);  // wakes once every reference is set, as a loaded scene would
   auto* ui = scripts->AddComponent<InGameUIVM>();
-  BuildInGameHud(canvas.safeArea, *ui, {.stageInfo = !options.shellGame});
-  ui->_resultPanel = BuildResultPanel(canvas.canvas);
-  ui->_clearPanel = BuildClearPanel(canvas.canvas);
-  ui->_tutorialPanel = BuildTutorialPanel(canvas.canvas);
+  BuildInGameHud(hud.safeArea, *ui, {.stageInfo = !options.shellGame});
+  ui->_resultPanel = BuildResultPanel(screens);
+  ui->_clearPanel = BuildClearPanel(screens);
+  ui->_tutorialPanel = BuildTutorialPanel(screens);
   auto* popups = scripts->AddComponent<PopupManager>();
   popups->SetDontDestroy(false);  // its popups live in this scene
-  BuildPopups(canvas.canvas, *popups);
+  BuildPopups(screens, *popups);
 
   auto* run = scripts->AddComponent<InGameSceneVM>();
   run->UI = ui;
@@ -106,7 +109,7 @@ namespace {
 void BuildHome() {
   panels::EnsureShellManagers();
   EnsureTemplateManagers();
-  const TemplateCanvas canvas = BuildCanvas("HomeCanvas");
+  const TemplateCanvas canvas = BuildCanvas("HomeCanvas", HudCanvasOrder);
   UiRect* sky = widgets::Fill(canvas.canvas, "Sky");
   engine::UiImage* gradient = widgets::Image(sky, engine::Color::Hex(0x7cc8ff));
   gradient->gradient = engine::GradientDirection::Vertical;

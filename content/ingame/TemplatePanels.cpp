@@ -57,14 +57,16 @@ engine::UiLabel* Line(engine::Transform* card, float y, float size = BodySize) {
   return label;
 }
 
-// A prompt picture at the left end of a button (shown for keyboard and pad players).
-engine::UiImage* PromptOn(engine::UiButton* button) {
-  UiRect* at = Rect(&button->OwnerTransform(), "Prompt", {-70, 4}, {88, 88});
+// A prompt picture left of a button (shown for keyboard and pad players); a wide one holds the
+// Space bar.
+engine::UiImage* PromptOn(engine::UiButton* button, bool wide) {
+  const Vec2 size = wide ? Vec2{176, 88} : Vec2{88, 88};
+  UiRect* at = Rect(&button->OwnerTransform(), "Prompt", {-size.x * 0.5f - 24, 4}, size);
   at->anchorMin = at->anchorMax = {0, 0.5f};
   auto* image = at->Owner().AddComponent<engine::UiImage>();
   image->preserveAspect = true;
   image->acceptsPointer = false;
-  image->color = Color(1, 1, 1, 0);  // no picture until an input type is known
+  image->sprite = PromptSprite(Prompt::None);  // no picture until a key or pad is used
   return image;
 }
 
@@ -91,12 +93,13 @@ ResultPanel* BuildResultPanel(engine::Transform* canvas) {
   panel->_enemyCheckText = check(-30);
   panel->_scoreCheckText = check(-140);
   const Glyph retry = Glyph::Retry, next = Glyph::Next;
-  panel->_nextButton = panels::IconButton(c, "Next", {0, -300}, WideButton, MainRole(),
+  const Vec2 button{540, 150};
+  panel->_nextButton = panels::IconButton(c, "Next", {60, -300}, button, MainRole(),
                                           TemplateText::Get("next"), &next);
-  panel->_retryButton = panels::IconButton(c, "Retry", {0, -480}, WideButton, SecondaryRole(),
+  panel->_retryButton = panels::IconButton(c, "Retry", {60, -480}, button, SecondaryRole(),
                                            TemplateText::Get("retry"), &retry);
-  panel->_nextImage = PromptOn(panel->_nextButton.Get());
-  panel->_retryImage = PromptOn(panel->_retryButton.Get());
+  panel->_nextImage = PromptOn(panel->_nextButton.Get(), true);
+  panel->_retryImage = PromptOn(panel->_retryButton.Get(), false);
   // The result has no skip action of its own; its prompt is kept for the input type switch.
   UiRect* skip = Rect(c, "SkipPrompt", {0, 0}, {88, 88});
   panel->_skipImage = skip->Owner().AddComponent<engine::UiImage>();
