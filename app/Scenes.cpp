@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/panels/PanelShowcase.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/stages/FlipSandbox.h"
@@ -11,6 +12,7 @@
 void RegisterScenes() {
   panels::RegisterShellPanels();
   panels::RegisterShellScenes();
+  panels::RegisterPanelShowcases();
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();

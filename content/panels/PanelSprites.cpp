@@ -16,16 +16,16 @@ using engine::Vec2;
 
 namespace {
 
-// A colour per pixel (unit square, y down; alpha 0: nothing), 4 x 4 samples per pixel.
+// A colour per pixel (unit square, y down; alpha 0: nothing), n x n samples per pixel.
 using Paint = std::function<Color(Vec2)>;
 
-std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint& paint) {
+std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint& paint, int n = 4) {
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
-      for (int s = 0; s < 16; ++s) {
-        const Color c = paint({(x + (s % 4 + 0.5f) / 4) / width, (y + (s / 4 + 0.5f) / 4) / height});
+      for (int s = 0; s < n * n; ++s) {
+        const Color c = paint({(x + (s % n + 0.5f) / n) / width, (y + (s / n + 0.5f) / n) / height});
         r += c.r * c.a;
         g += c.g * c.a;
         b += c.b * c.a;
@@ -37,7 +37,7 @@ std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint&
         px[1] = static_cast<uint8_t>(g / a * 255);
         px[2] = static_cast<uint8_t>(b / a * 255);
       }
-      px[3] = static_cast<uint8_t>(a / 16 * 255);
+      px[3] = static_cast<uint8_t>(a / (n * n) * 255);
     }
   return engine::UiSprite::FromPixels(width, height, rgba.data());
 }
@@ -61,12 +61,19 @@ std::vector<std::array<Vec2, 2>> Strokes(char digit) {
   return out;
 }
 
-bool InText(const std::string& text, Vec2 p, Vec2 origin, float cell, float weight) {
+// The strokes of `text` as segments, its first cell's top-left at `origin`, cells `cell` wide.
+std::vector<std::array<Vec2, 2>> TextSegments(const std::string& text, Vec2 origin, float cell) {
+  std::vector<std::array<Vec2, 2>> out;
   for (size_t i = 0; i < text.size(); ++i) {
     const Vec2 at = origin + Vec2(i * cell * 1.6f, 0);
-    for (const auto& s : Strokes(text[i]))
-      if (widgets::SegmentDistance(p, at + s[0] * cell, at + s[1] * cell) < weight) return true;
+    for (const auto& s : Strokes(text[i])) out.push_back({at + s[0] * cell, at + s[1] * cell});
   }
+  return out;
+}
+
+bool NearAny(const std::vector<std::array<Vec2, 2>>& segments, Vec2 p, float weight) {
+  for (const auto& s : segments)
+    if (widgets::SegmentDistance(p, s[0], s[1]) < weight) return true;
   return false;
 }
 
@@ -91,11 +98,12 @@ std::shared_ptr<const engine::UiSprite> AgeMark(int rating) {
   const float cell = 0.14f;
   const float width = (text.size() - 1) * cell * 1.6f + cell;
   const Vec2 origin{0.5f - width / 2, 0.3f};
-  sprite = Draw(128, 160, [=](Vec2 p) {
+  const auto segments = TextSegments(text, origin, cell);
+  sprite = Draw(128, 160, [&](Vec2 p) {
     if (!InRounded(p, {0.04f, 0.04f}, {0.96f, 0.96f}, 0.16f)) return Color(0, 0, 0, 0);
-    if (InText(text, {p.x, p.y * 1.25f}, origin, cell, 0.045f)) return Color(1, 1, 1, 1);
+    if (NearAny(segments, {p.x, p.y * 1.25f}, 0.045f)) return Color(1, 1, 1, 1);
     return face;
-  });
+  }, 2);  // four marks are drawn at every launch: 2 x 2 samples keep that under 10 ms
   return sprite;
 }
 
