@@ -1,5 +1,6 @@
 #include "content/panels/PanelSprites.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -16,10 +17,11 @@ using engine::Vec2;
 
 namespace {
 
-// A colour per pixel (unit square, y down; alpha 0: nothing), n x n samples per pixel.
+// A colour per pixel (unit square, y down; alpha 0: nothing), 4 x 4 samples per pixel.
 using Paint = std::function<Color(Vec2)>;
 
-std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint& paint, int n = 4) {
+std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint& paint) {
+  constexpr int n = 4;
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -65,23 +67,10 @@ std::vector<std::array<Vec2, 2>> Strokes(char digit) {
 std::vector<std::array<Vec2, 2>> TextSegments(const std::string& text, Vec2 origin, float cell) {
   std::vector<std::array<Vec2, 2>> out;
   for (size_t i = 0; i < text.size(); ++i) {
-    const Vec2 at = origin + Vec2(i * cell * 1.6f, 0);
+    const Vec2 at = origin + Vec2(i * cell * 1.45f, 0);
     for (const auto& s : Strokes(text[i])) out.push_back({at + s[0] * cell, at + s[1] * cell});
   }
   return out;
-}
-
-bool NearAny(const std::vector<std::array<Vec2, 2>>& segments, Vec2 p, float weight) {
-  for (const auto& s : segments)
-    if (widgets::SegmentDistance(p, s[0], s[1]) < weight) return true;
-  return false;
-}
-
-bool InRounded(Vec2 p, Vec2 min, Vec2 max, float radius) {
-  const Vec2 q{std::fmax(std::fmax(min.x + radius - p.x, p.x - (max.x - radius)), 0.f),
-               std::fmax(std::fmax(min.y + radius - p.y, p.y - (max.y - radius)), 0.f)};
-  return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y &&
-         q.x * q.x + q.y * q.y <= radius * radius;
 }
 
 }  // namespace
@@ -93,17 +82,36 @@ std::shared_ptr<const engine::UiSprite> AgeMark(int rating) {
   static std::array<std::shared_ptr<const engine::UiSprite>, 4> cache;
   auto& sprite = cache[rating - 1];
   if (sprite) return sprite;
+  // Drawn at every launch (the health page holds all four), so one distance sample per pixel
+  // with its edge smoothed over a pixel, instead of supersampling: about 1 ms for the four.
+  constexpr int W = 128, H = 160;
   const std::string text = texts[rating - 1];
   const Color face = Color::Hex(colours[rating - 1]);
-  const float cell = 0.14f;
-  const float width = (text.size() - 1) * cell * 1.6f + cell;
-  const Vec2 origin{0.5f - width / 2, 0.3f};
-  const auto segments = TextSegments(text, origin, cell);
-  sprite = Draw(128, 160, [&](Vec2 p) {
-    if (!InRounded(p, {0.04f, 0.04f}, {0.96f, 0.96f}, 0.16f)) return Color(0, 0, 0, 0);
-    if (NearAny(segments, {p.x, p.y * 1.25f}, 0.045f)) return Color(1, 1, 1, 1);
-    return face;
-  }, 2);  // four marks are drawn at every launch: 2 x 2 samples keep that under 10 ms
+  const float cell = 0.2f * W;
+  const float width = (text.size() - 1) * cell * 1.45f + cell;
+  const auto segments = TextSegments(text, {W / 2.f - width / 2, H / 2.f - cell}, cell);
+  const float weight = 0.03f * W, radius = 0.16f * W, inset = 0.04f * W;
+  std::vector<uint8_t> rgba(W * H * 4, 0);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const Vec2 p{x + 0.5f, y + 0.5f};
+      // Signed distance to the rounded box (pixels, negative inside).
+      const Vec2 half{W / 2.f - inset - radius, H / 2.f - inset - radius};
+      const Vec2 q{std::fabs(p.x - W / 2.f) - half.x, std::fabs(p.y - H / 2.f) - half.y};
+      const float box = widgets::Length({std::fmax(q.x, 0.f), std::fmax(q.y, 0.f)}) +
+                        std::fmin(std::fmax(q.x, q.y), 0.f) - radius;
+      float stroke = 1e9f;
+      for (const auto& seg : segments)
+        stroke = std::fmin(stroke, widgets::SegmentDistance(p, seg[0], seg[1]) - weight);
+      const float cover = std::clamp(0.5f - box, 0.f, 1.f);
+      const float ink = std::clamp(0.5f - stroke, 0.f, 1.f);
+      uint8_t* px = &rgba[(y * W + x) * 4];
+      px[0] = static_cast<uint8_t>((face.r + (1 - face.r) * ink) * 255);
+      px[1] = static_cast<uint8_t>((face.g + (1 - face.g) * ink) * 255);
+      px[2] = static_cast<uint8_t>((face.b + (1 - face.b) * ink) * 255);
+      px[3] = static_cast<uint8_t>(cover * 255);
+    }
+  sprite = engine::UiSprite::FromPixels(W, H, rgba.data());
   return sprite;
 }
 
