@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "app/AssetLoaders.h"
@@ -9,6 +10,8 @@
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
+#include "app/StageBot.h"
+#include "app/StageTrial.h"
 #include "app/Scenes.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
@@ -33,8 +36,15 @@
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
+#include "persistence/SaveDataManager.h"
 
 namespace {
+
+bool ParseStageOrder(const std::string& text, int& order) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), order);
+  return ec == std::errc{} && end == text.data() + text.size() &&
+         order >= SaveDataManager::MinStageOrder && order <= SaveDataManager::MaxStageOrder;
+}
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "quorbelin: %s\n", message.c_str());
@@ -44,6 +54,14 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int GameApp::Run() {
+  if (options_.bot && !options_.stageOrder.empty()) {
+    int order = 0;
+    if (!ParseStageOrder(options_.stageOrder, order))
+      return Fail(2, "--stage-order takes a whole number 0..41");
+    std::puts(StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order}))
+                  .c_str());
+    return 0;
+  }
   if (options_.bot) {
     FlipBot::Options bot{.seed = options_.seed};
     if (options_.scene == GainerSandboxScene) bot.style = JumpStyle::Gainer;
@@ -134,6 +152,12 @@ int GameApp::Run() {
   engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
+  if (!options_.stageOrder.empty()) {
+    int order = 0;
+    if (!ParseStageOrder(options_.stageOrder, order))
+      return Fail(2, "--stage-order takes a whole number 0..41");
+    StartAtStageOrder(order);
+  }
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
   if (!engine::SceneManager::Exists(scene)) return Fail(2, "no scene named '" + scene + "'");
   engine::SceneManager::Load(scene);

@@ -2,6 +2,7 @@
 
 #include "app/CoreSandbox.h"
 #include "content/panels/PanelShowcase.h"
+#include "content/ingame/InGameScenes.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/stages/FlipSandbox.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
   panels::RegisterShellPanels();
   panels::RegisterShellScenes();
   panels::RegisterPanelShowcases();
+  ingame_content::RegisterInGameScenes();
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
