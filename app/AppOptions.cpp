@@ -27,7 +27,8 @@ std::string AppOptions::HelpText() {
   --size WxH           window size in pixels (default 540x960)
   --safe-area X,Y,W,H  pretend the device's safe area is this pixel rectangle
   --screenshot FILE    write the last frame as PNG and exit (with --frames)
-  --lang zh|en|ja      pretend the device language is this one
+  --lang zh|en|ja      pretend the device language is this one (en and ja also choose
+                       the template texts: English or Japanese)
   --host-config FILE   channel configuration answered by the desktop host
   --video success|fail|none|ask   how the desktop host answers rewarded videos
   --report             print one JSON line about the run at exit (score, flips, pose, ...)

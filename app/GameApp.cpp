@@ -10,9 +10,9 @@
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
+#include "app/Scenes.h"
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
-#include "app/Scenes.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "engine/assets/AssetRequestSystem.h"
@@ -36,6 +36,7 @@
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
+#include "masterdata/LanguageManager.h"
 #include "persistence/SaveDataManager.h"
 
 namespace {
@@ -58,8 +59,8 @@ int GameApp::Run() {
     int order = 0;
     if (!ParseStageOrder(options_.stageOrder, order))
       return Fail(2, "--stage-order takes a whole number 0..41");
-    std::puts(StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order}))
-                  .c_str());
+    std::puts(
+        StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order})).c_str());
     return 0;
   }
   if (options_.bot) {
@@ -92,8 +93,14 @@ int GameApp::Run() {
 
   engine::Runtime runtime;
   engine::Random::Seed(options_.seed);
-  if (!options_.lang.empty())
+  if (!options_.lang.empty()) {
     DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
+    // The template texts exist in Japanese and English: --lang ja and en choose them too (and
+    // keep the choice, as the settings screen would); zh leaves the stored one.
+    if (options_.lang != "zh")
+      engine::Preferences::SetString(LanguageManager::LanguageKey,
+                                     options_.lang == "ja" ? "jp" : "en");
+  }
   engine::Input::SetPointerIsMouse(true);
 
   InputBridge bridge(platform->ScreenSize().height);

@@ -44,7 +44,8 @@ nlohmann::ordered_json RunReport::Object() const {
   j["highScore"] = orNull(run.highScore);
   j["failCount"] = orNull(run.failCount);
   j["successCount"] = orNull(run.successCount);
-  j["panel"] = run.panel.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(run.panel);
+  j["panel"] =
+      run.panel.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(run.panel);
   return j;
 }
 

@@ -5,8 +5,8 @@
 #include "content/ingame/InGameScenes.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
-#include "content/stages/FlipSandbox.h"
 #include "content/soundboard/SoundBoard.h"
+#include "content/stages/FlipSandbox.h"
 #include "content/uigallery/UIGallery.h"
 #include "engine/core/SceneManager.h"
 

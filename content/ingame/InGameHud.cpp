@@ -46,15 +46,15 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   ui._root = stageUI;
   ui._stageUI = &stageUI->Owner();
   if (options.stageInfo) {
-    ui._stageNameText =
-        CaptionOnColour(FromTop(top, "StageName", -90, {960, 90}), "", 56);
+    ui._stageNameText = CaptionOnColour(FromTop(top, "StageName", -90, {960, 90}), "", 56);
     UiRect* pill = FromTop(top, "ScorePill", -210, {420, 120});
     engine::UiImage* back = Image(pill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle);
     back->shadowSoftness = 14;
     back->acceptsPointer = false;
     ui._scoreText = Label(Fill(&pill->OwnerTransform(), "Score"), "0", TitleSize, Slate());
     ui._scoreText->style.weight = engine::FontWeight::Bold;
-    ui._clearScoreText = CaptionOnColour(FromTop(top, "ClearScore", -310, {600, 60}), "", SmallSize);
+    ui._clearScoreText =
+        CaptionOnColour(FromTop(top, "ClearScore", -310, {600, 60}), "", SmallSize);
   }
 
   // The score-up effect turns and grows in beside the score.
@@ -65,7 +65,8 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
 
   UiRect* tutorial = FromTop(top, "TutorialHint", -640, {920, 200});
   ui._tutorialTextCanvasGroup = ClearGroup(tutorial);
-  engine::UiImage* card = Image(tutorial, Color(1, 1, 1, 0.94f), engine::ImageShape::RoundedRectangle);
+  engine::UiImage* card =
+      Image(tutorial, Color(1, 1, 1, 0.94f), engine::ImageShape::RoundedRectangle);
   card->cornerRadius = 40;
   card->shadowSoftness = 24;
   card->acceptsPointer = false;

@@ -33,7 +33,8 @@ Strokes LetterStrokes(char letter) {
     case 'Y':
       return {{{0.f, 0.f}, {0.4f, 0.5f}}, {{0.8f, 0.f}, {0.4f, 0.5f}}, {{0.4f, 0.5f}, {0.4f, 1.f}}};
     case 'A':
-      return {{{0.f, 1.f}, {0.4f, 0.f}}, {{0.4f, 0.f}, {0.8f, 1.f}}, {{0.15f, 0.62f}, {0.65f, 0.62f}}};
+      return {
+          {{0.f, 1.f}, {0.4f, 0.f}}, {{0.4f, 0.f}, {0.8f, 1.f}}, {{0.15f, 0.62f}, {0.65f, 0.62f}}};
     case 'X':
       return {{{0.f, 0.f}, {0.8f, 1.f}}, {{0.8f, 0.f}, {0.f, 1.f}}};
     default:  // the Space bar's bracket
@@ -43,9 +44,9 @@ Strokes LetterStrokes(char letter) {
 
 struct Look {
   char letter;
-  bool disc;           // a pad button; else a key cap
+  bool disc;  // a pad button; else a key cap
   Color face, letterColour;
-  Vec2 size;           // pixels
+  Vec2 size;                  // pixels
   Vec2 letterMin, letterMax;  // the letter's box, 0..1 of the sprite
 };
 

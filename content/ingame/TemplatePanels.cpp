@@ -44,8 +44,11 @@ engine::GameObject* RootOf(UiRect* content) {
 
 // The title label on a dialog card's ribbon.
 engine::UiLabel* RibbonTitle(UiRect* card) {
-  return card->OwnerTransform().FindChild("Ribbon")->FindChild("Title")->Owner().GetComponent<
-      engine::UiLabel>();
+  return card->OwnerTransform()
+      .FindChild("Ribbon")
+      ->FindChild("Title")
+      ->Owner()
+      .GetComponent<engine::UiLabel>();
 }
 
 engine::UiLabel* Line(engine::Transform* card, float y, float size = BodySize) {

@@ -77,20 +77,46 @@ TutorialVideoPlayer* BuildTutorialFilm(engine::Transform* parent, Vec2 at, Vec2 
   Image(ground, Color::Hex(0xcfe8c4), engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
   engine::Transform* s = &screen->OwnerTransform();
   const float floor = -size.y * 0.5f + 140;  // the feet's line
-  const std::vector<Pose> poses = {
-      // Squat: knees bent forward, hips low.
-      {{0, floor + 150}, {-30, floor + 290}, {-40, floor + 350}, {70, floor + 110}, {0, floor},
-       {80, floor + 100}, {10, floor}, {60, floor + 210}, {70, floor + 230}},
-      // Take-off: stretched upward, arms up.
-      {{0, floor + 330}, {0, floor + 490}, {0, floor + 550}, {10, floor + 230}, {0, floor + 130},
-       {-10, floor + 230}, {-20, floor + 130}, {-40, floor + 640}, {40, floor + 640}},
-      // Tuck: a ball in the air.
-      {{0, floor + 380}, {-60, floor + 470}, {-40, floor + 530}, {90, floor + 450},
-       {30, floor + 350}, {100, floor + 430}, {40, floor + 340}, {80, floor + 460},
-       {90, floor + 440}},
-      // Landing: upright, arms out for balance.
-      {{0, floor + 200}, {0, floor + 360}, {0, floor + 420}, {-30, floor + 100}, {-40, floor},
-       {30, floor + 100}, {40, floor}, {-150, floor + 340}, {150, floor + 340}}};
+  const std::vector<Pose> poses = {          // Squat: knees bent forward, hips low.
+                                   {{0, floor + 150},
+                                    {-30, floor + 290},
+                                    {-40, floor + 350},
+                                    {70, floor + 110},
+                                    {0, floor},
+                                    {80, floor + 100},
+                                    {10, floor},
+                                    {60, floor + 210},
+                                    {70, floor + 230}},
+                                   // Take-off: stretched upward, arms up.
+                                   {{0, floor + 330},
+                                    {0, floor + 490},
+                                    {0, floor + 550},
+                                    {10, floor + 230},
+                                    {0, floor + 130},
+                                    {-10, floor + 230},
+                                    {-20, floor + 130},
+                                    {-40, floor + 640},
+                                    {40, floor + 640}},
+                                   // Tuck: a ball in the air.
+                                   {{0, floor + 380},
+                                    {-60, floor + 470},
+                                    {-40, floor + 530},
+                                    {90, floor + 450},
+                                    {30, floor + 350},
+                                    {100, floor + 430},
+                                    {40, floor + 340},
+                                    {80, floor + 460},
+                                    {90, floor + 440}},
+                                   // Landing: upright, arms out for balance.
+                                   {{0, floor + 200},
+                                    {0, floor + 360},
+                                    {0, floor + 420},
+                                    {-30, floor + 100},
+                                    {-40, floor},
+                                    {30, floor + 100},
+                                    {40, floor},
+                                    {-150, floor + 340},
+                                    {150, floor + 340}}};
   auto* player = screen->Owner().AddComponent<TutorialVideoPlayer>();
   for (size_t i = 0; i < poses.size(); ++i)
     player->pictures.push_back(Picture(s, "Pose" + std::to_string(i), poses[i], i == 2));

@@ -108,8 +108,8 @@ class GameSceneFixture : public StoresFixture {
   void UseTables(std::shared_ptr<const StageNormalMasterData> stages) {
     LocalMasterDataModel* master = LocalMasterDataModel::I();
     if (!master)
-      master = engine::GameObject::Create("LocalMasterDataModel")
-                   ->AddComponent<LocalMasterDataModel>();
+      master =
+          engine::GameObject::Create("LocalMasterDataModel")->AddComponent<LocalMasterDataModel>();
     master->SetTables(nullptr, std::move(stages), Orders());
   }
   // Every object goes, as when the process ends; the next Play starts like a new process.
@@ -148,7 +148,8 @@ class GameSceneFixture : public StoresFixture {
     Frame();
   }
   void Pad(int button) {
-    engine::Input::Feed({.kind = engine::InputEvent::Kind::PadDown, .name = std::to_string(button)});
+    engine::Input::Feed(
+        {.kind = engine::InputEvent::Kind::PadDown, .name = std::to_string(button)});
     Frame();
     engine::Input::Feed({.kind = engine::InputEvent::Kind::PadUp, .name = std::to_string(button)});
     Frame();

@@ -44,8 +44,7 @@ TEST_F(GameSceneTest, TheSavedStageOrderIsPlayedAndOrderZeroOnANewSaveWaitsForTh
     auto* game = dynamic_cast<GamePanel*>(UIManager::Instance().Find("GamePanel"));
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->LevelName->Text(), Model().UI()->StageName());
-    EXPECT_EQ(game->ClearScore->Text(),
-              InGameUIVM::GamePanelClearScoreText(clearScores[c.order]));
+    EXPECT_EQ(game->ClearScore->Text(), InGameUIVM::GamePanelClearScoreText(clearScores[c.order]));
   }
 }
 
@@ -88,7 +87,8 @@ TEST_F(GameSceneTest, TheInputTypeFollowsTheLastKeyboardPointerOrPadPress) {
     Pad(button);
     EXPECT_EQ(Model().InputType(), ::InputType::GamePad) << button;
   }
-  engine::Input::Feed({.kind = engine::InputEvent::Kind::TouchDown, .name = "", .id = 1, .position = {5, 5}});
+  engine::Input::Feed(
+      {.kind = engine::InputEvent::Kind::TouchDown, .name = "", .id = 1, .position = {5, 5}});
   Frame();
   EXPECT_EQ(Model().InputType(), ::InputType::Keyboard) << "a touch";
   Pad(17);
@@ -224,9 +224,9 @@ TEST_F(GameSceneTest, AStageThatCannotBeBuiltIsNeverPlayedAndTheMainPanelComesBa
   store.RegisterPrefab("Stage/Empty", [](engine::Transform* parent) {
     return engine::GameObject::Create("Empty", parent);
   });
-  for (const BrokenCase c : {BrokenCase{"no such layout", "Missing"},
-                             BrokenCase{"the build is refused", "Refused"},
-                             BrokenCase{"no character under Player", "Empty"}}) {
+  for (const BrokenCase c :
+       {BrokenCase{"no such layout", "Missing"}, BrokenCase{"the build is refused", "Refused"},
+        BrokenCase{"no character under Player", "Empty"}}) {
     SCOPED_TRACE(c.what);
     warnings.clear();
     StartStores();
