@@ -33,6 +33,8 @@ struct StartPath {
   std::function<void(StageFlowTest&)> press;
 };
 
+void PrintTo(const StartPath& path, std::ostream* os) { *os << path.name; }
+
 class EveryRestartPath : public StageFlowTest, public ::testing::WithParamInterface<StartPath> {};
 
 TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPanelWithoutOne) {
