@@ -1,8 +1,8 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
-#include "content/panels/PanelShowcase.h"
 #include "content/ingame/InGameScenes.h"
+#include "content/panels/PanelShowcase.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"

@@ -36,7 +36,8 @@ void BM_MainPanelFrame(benchmark::State& state) {
     runtime.AddSystem(&ui);
     ClientIdeSystem::SetTransport(&host);
     host.On("CustomizeImg", [](const std::string& index) {
-      return std::vector<host::HostReply>{{ClientIdeMessage::ObjectName, "callImgArr", index + "_QVX_"}};
+      return std::vector<host::HostReply>{
+          {ClientIdeMessage::ObjectName, "callImgArr", index + "_QVX_"}};
     });
     engine::GameObject::Create(ClientIdeMessage::ObjectName)->AddComponent<ClientIdeMessage>();
     panels::RegisterShellPanels();

@@ -74,9 +74,8 @@ void Build(const std::string& panel) {
 }  // namespace
 
 void RegisterPanelShowcases() {
-  for (const char* panel :
-       {"GamePanel", "PausePanel", "WinPanel", "LostPanel", "NewTutorialPanel", "ExitPanel",
-        "LogoutPanel", "SidebarPanel", "MsgPanel", "TipsPanel"})
+  for (const char* panel : {"GamePanel", "PausePanel", "WinPanel", "LostPanel", "NewTutorialPanel",
+                            "ExitPanel", "LogoutPanel", "SidebarPanel", "MsgPanel", "TipsPanel"})
     engine::SceneManager::Register(std::string("PanelShowcase.") + panel, -1,
                                    [name = std::string(panel)] { Build(name); });
 }

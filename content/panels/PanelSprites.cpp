@@ -27,7 +27,8 @@ std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint&
     for (int x = 0; x < width; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int s = 0; s < n * n; ++s) {
-        const Color c = paint({(x + (s % n + 0.5f) / n) / width, (y + (s / n + 0.5f) / n) / height});
+        const Color c =
+            paint({(x + (s % n + 0.5f) / n) / width, (y + (s / n + 0.5f) / n) / height});
         r += c.r * c.a;
         g += c.g * c.a;
         b += c.b * c.a;
@@ -48,15 +49,24 @@ std::shared_ptr<const engine::UiSprite> Draw(int width, int height, const Paint&
 // right, d bottom, e lower left, f upper left, g middle.
 std::vector<std::array<Vec2, 2>> Strokes(char digit) {
   const Vec2 tl{0, 0}, tr{1, 0}, ml{0, 1}, mr{1, 1}, bl{0, 2}, br{1, 2};
-  const std::array<std::array<Vec2, 2>, 7> seg = {{{tl, tr}, {tr, mr}, {mr, br}, {bl, br},
-                                                   {ml, bl}, {tl, ml}, {ml, mr}}};
+  const std::array<std::array<Vec2, 2>, 7> seg = {
+      {{tl, tr}, {tr, mr}, {mr, br}, {bl, br}, {ml, bl}, {tl, ml}, {ml, mr}}};
   const char* on = "";
   switch (digit) {
-    case '1': on = "bc"; break;
-    case '2': on = "abged"; break;
-    case '6': on = "afedcg"; break;
-    case '8': on = "abcdefg"; break;
-    case '+': return {{Vec2{0, 1}, Vec2{1, 1}}, {Vec2{0.5f, 0.5f}, Vec2{0.5f, 1.5f}}};
+    case '1':
+      on = "bc";
+      break;
+    case '2':
+      on = "abged";
+      break;
+    case '6':
+      on = "afedcg";
+      break;
+    case '8':
+      on = "abcdefg";
+      break;
+    case '+':
+      return {{Vec2{0, 1}, Vec2{1, 1}}, {Vec2{0.5f, 0.5f}, Vec2{0.5f, 1.5f}}};
   }
   std::vector<std::array<Vec2, 2>> out;
   for (const char* s = on; *s; ++s) out.push_back(seg[*s - 'a']);

@@ -53,14 +53,17 @@ GameObject* PolicyPage(engine::Transform* canvas, JPP* gate, JPPDetails* details
   UiRect* ribbon = Ribbon(card, Text("用户协议与隐私政策", "Terms and privacy"), 760);
   ribbon->Owner().GetComponent<engine::UiImage>()->color = SecondaryRole().face;
   engine::Transform* c = &card->OwnerTransform();
-  BodyText(c, {0, 210}, {800, 560},
-           Text("欢迎来到 Quorbelin！\n\n我们只在您的设备上保存游戏进度与设置，不收集您的姓名、电话等个人信息。"
-                "广告与奖励视频由应用平台提供。\n\n请阅读《用户协议》与《隐私政策》，同意后即可开始游戏。",
-                "Welcome to Quorbelin!\n\nYour progress and settings stay on this device; we do not "
-                "collect your name, phone number or other personal data. Ads and reward videos come "
-                "from the app platform.\n\nPlease read the terms and the privacy policy; agree to "
-                "start playing."),
-           40);
+  BodyText(
+      c, {0, 210}, {800, 560},
+      Text("欢迎来到 "
+           "Quorbelin！\n\n我们只在您的设备上保存游戏进度与设置，不收集您的姓名、电话等个人信息。"
+           "广告与奖励视频由应用平台提供。\n\n请阅读《用户协议》与《隐私政策》，同意后即可开始游戏"
+           "。",
+           "Welcome to Quorbelin!\n\nYour progress and settings stay on this device; we do not "
+           "collect your name, phone number or other personal data. Ads and reward videos come "
+           "from the app platform.\n\nPlease read the terms and the privacy policy; agree to "
+           "start playing."),
+      40);
   engine::UiButton* terms = LinkButton(c, "Terms", {-200, -140}, Text("《用户协议》", "Terms"));
   terms->AddClickListener([gate] { gate->showPP(); });
   engine::UiButton* policy =
@@ -105,8 +108,7 @@ GameObject* HealthPage(engine::Transform* canvas, JPP* gate) {
   engine::Transform* p = &page->OwnerTransform();
   UiRect* card = Card(p, {0, 140}, {920, 720});
   Ribbon(card, Text("健康游戏忠告", "Healthy gaming"), 720);
-  BodyText(&card->OwnerTransform(), {0, -20}, {820, 520},
-           Text(HealthAdviceZh, HealthAdviceEn), 40)
+  BodyText(&card->OwnerTransform(), {0, -20}, {820, 520}, Text(HealthAdviceZh, HealthAdviceEn), 40)
       ->style.lineSpacing = 1.3f;
   UiRect* age = Rect(p, "AgeMark", {-360, -400}, {128, 160});
   gate->AGE = Image(age, Color(1, 1, 1, 1));

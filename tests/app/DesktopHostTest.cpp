@@ -211,7 +211,8 @@ TEST_F(DesktopHostTest, TheConfigurationCanAnswerPicturesEmptyOrNotAtAllAndKeeps
     bool withPicture;
   } cases[] = {{"files", 1, true}, {"none", 1, false}, {"silent", 0, false}, {"bogus", 1, true}};
   for (const Case& c : cases) {
-    Write("channel.json", std::string(R"({"AGE":2,"desktopHost":{"pictures":")") + c.pictures + R"("}})");
+    Write("channel.json",
+          std::string(R"({"AGE":2,"desktopHost":{"pictures":")") + c.pictures + R"("}})");
     if (host) runtime.RemoveSystem(host.get());
     Start(VideoAnswer::Success, root / "host" / "channel.json");
     EXPECT_EQ(host->ChannelAnswerText(), R"({"AGE":2})") << "the host's own settings stay home";
@@ -232,9 +233,8 @@ TEST_F(DesktopHostTest, AdPlacementsGoToTheAdSinkAndThePolicyPageToTheNotices) {
   host->SetAdSink([&](const std::string& command, const std::string& code) {
     ads.push_back(command + ":" + code);
   });
-  host->SetNoticeSink([&](const std::string& command, const std::string&) {
-    notices.push_back(command);
-  });
+  host->SetNoticeSink(
+      [&](const std::string& command, const std::string&) { notices.push_back(command); });
   ClientIdeSystem::Control("ADShowNative", "106");
   ClientIdeSystem::Control("ADShowNative", "103", true);
   ClientIdeSystem::Control("ADInterstitial", "", true);
