@@ -15,6 +15,7 @@
 #include "app/StageTrial.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
+#include "content/stages/StageViewer.h"
 #include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
@@ -165,6 +166,7 @@ int GameApp::Run() {
       return Fail(2, "--stage-order takes a whole number 0..41");
     StartAtStageOrder(order);
   }
+  if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
   if (!engine::SceneManager::Exists(scene)) return Fail(2, "no scene named '" + scene + "'");
   engine::SceneManager::Load(scene);

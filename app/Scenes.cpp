@@ -7,6 +7,7 @@
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"
 #include "content/stages/FlipSandbox.h"
+#include "content/stages/StageViewer.h"
 #include "content/uigallery/UIGallery.h"
 #include "engine/core/SceneManager.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
+  RegisterStageViewer();
   RegisterUIGallery();
   RegisterSoundBoard();
 }
