@@ -2,6 +2,7 @@
 
 #include "app/CoreSandbox.h"
 #include "content/ingame/InGameScenes.h"
+#include "content/ingame/InGameShowcase.h"
 #include "content/panels/PanelShowcase.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
   panels::RegisterShellScenes();
   panels::RegisterPanelShowcases();
   ingame_content::RegisterInGameScenes();
+  ingame_content::RegisterInGameShowcases();
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();

@@ -70,10 +70,7 @@ void EnsureSun() {
   sun->AddComponent<engine::DirectionalLight>();
 }
 
-struct RunOptions {
-  bool shellGame;  // the shell's game scene: its script and HUD panel
-  const char* leaveOnBrokenStage;
-};
+}  // namespace
 
 void BuildRunScene(const RunOptions& options) {
   panels::EnsureShellManagers();
@@ -102,6 +99,8 @@ void BuildRunScene(const RunOptions& options) {
   scripts->SetActive(true);
   EnsureSun();
 }
+
+namespace {
 
 // The template home screen: the game's name over the day sky and one "play" button.
 void BuildHome() {

@@ -12,6 +12,14 @@
 namespace ingame_content {
 
 void RegisterInGameScenes();
+
+struct RunOptions {
+  bool shellGame;  // the shell's game scene: its script and HUD panel
+  const char* leaveOnBrokenStage;
+};
+// Builds a run's scene: the managers, the camera, the template canvas with the HUD and the
+// template screens, and the object "Scripts" whose controller builds the saved stage order.
+void BuildRunScene(const RunOptions& options);
 // Creates the template layer's persistent managers once per process: the language manager
 // (its texts loaded in the stored language), the master data holder and the scene fade.
 void EnsureTemplateManagers();
