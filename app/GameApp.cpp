@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
 #include "app/HostOverlay.h"
@@ -116,10 +117,12 @@ int GameApp::Run() {
   }
 
   engine::ResourceStore& store = engine::ResourceStore::Default();
+  // Pictures, sprite sheets, materials and fonts load by path from here on; sound clips while
+  // the sound system below runs.
+  AssetLoaders::Register(store);
   PlatformSystem platformSystem(*platform);
   engine::AssetRequestSystem assetRequests(store);
-  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless),
-                            store.Root().string());
+  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless), store);
   engine::PhysicsSystem physics(StagePhysics());
   engine::RenderSystem render(renderer.get());
   DesktopHostOptions hostOptions;

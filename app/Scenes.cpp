@@ -3,6 +3,7 @@
 #include "app/CoreSandbox.h"
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/InGameShowcase.h"
+#include "content/panels/PanelShowcase.h"
 #include "content/panels/ShellContent.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"
@@ -14,6 +15,7 @@
 void RegisterScenes() {
   panels::RegisterShellPanels();
   panels::RegisterShellScenes();
+  panels::RegisterPanelShowcases();
   ingame_content::RegisterInGameScenes();
   ingame_content::RegisterInGameShowcases();
   RegisterCoreSandbox();
