@@ -81,6 +81,19 @@ TEST_F(GameSceneTest, RAndPadButton18CountAFailureAndPlayTheSameOrderAgain) {
   }
 }
 
+TEST_F(GameSceneTest, ARetryAfterAResultTakesTheResultCardAway) {
+  Play(2);
+  Model().Player()->AddScore(900);
+  Model().Player()->SetCheckPose(true);
+  Model().Player()->Finish();
+  ASSERT_TRUE(Showing("WinPanel"));
+  Key("R");
+  EXPECT_EQ(FileRecord().FailCount, 1) << "a retry after a clear counts too";
+  Run(0.6);
+  EXPECT_FALSE(Showing("WinPanel"));
+  EXPECT_EQ(Model().State().Value(), InGameState::Playing);
+}
+
 TEST_F(GameSceneTest, TheInputTypeFollowsTheLastKeyboardPointerOrPadPress) {
   Play(1);
   EXPECT_EQ(Model().InputType(), ::InputType::Keyboard);
