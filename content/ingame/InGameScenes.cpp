@@ -25,6 +25,12 @@
 #include "ingame/TutorialPanel.h"
 #include "masterdata/LanguageManager.h"
 #include "masterdata/LocalMasterDataModel.h"
+#include "shell/UIManager.h"
+#include "shell/panels/GamePanel.h"
+#include "shell/panels/LostPanel.h"
+#include "shell/panels/NewTutorialPanel.h"
+#include "shell/panels/PausePanel.h"
+#include "shell/panels/WinPanel.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/scenes/LoadingSceneVM.h"
 #include "shell/scenes/ShellScenes.h"
@@ -105,10 +111,20 @@ void BuildRunScene(const RunOptions& options) {
 
 namespace {
 
+// The shell's stage panels live on the persistent canvas: a run left for the template home
+// (Escape, the clear card) takes them away, as the shell's loading scenes do.
+void HideShellStagePanels() {
+  UIManager& ui = UIManager::Instance();
+  for (const char* panel : {GamePanel::PanelName, PausePanel::PanelName, WinPanel::PanelName,
+                            LostPanel::PanelName, NewTutorialPanel::PanelName})
+    ui.HidePanel(panel);
+}
+
 // The template home screen: the game's name over the day sky and one "play" button.
 void BuildHome() {
   panels::EnsureShellManagers();
   EnsureTemplateManagers();
+  HideShellStagePanels();
   const TemplateCanvas canvas = BuildCanvas("HomeCanvas", HudCanvasOrder);
   UiRect* sky = widgets::Fill(canvas.canvas, "Sky");
   engine::UiImage* gradient = widgets::Image(sky, engine::Color::Hex(0x7cc8ff));

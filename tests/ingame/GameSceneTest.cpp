@@ -124,6 +124,16 @@ TEST_F(GameSceneTest, EscapeAndPadButtons9And10LeaveForTheTemplateHomeThroughThe
   }
 }
 
+TEST_F(GameSceneTest, TheTemplateHomeTakesTheShellsStageHudAway) {
+  Play(1);
+  Run(1.1);
+  ASSERT_TRUE(Showing("GamePanel"));
+  Key("Escape");
+  ASSERT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
+  Run(0.6);
+  EXPECT_FALSE(Showing("GamePanel"));
+}
+
 struct HintCase {
   int order;
   int fails;
