@@ -3,6 +3,8 @@
 // layouts ("Stage/FirstHop", "Bg/House", shared pieces under "Props/") and as materials
 // ("Material/Skybox Night"), and the game components a layout may name. The format is
 // written down in assets/Stage/README.md.
+#include "ingame/InGameSceneVM.h"
+
 namespace engine {
 class ComponentRegistry;
 }
@@ -11,7 +13,7 @@ inline constexpr const char* StageFolder = "Stage";  // "Stage/" + StageName
 inline constexpr const char* BgFolder = "Bg";        // "Bg/" + BgName
 inline constexpr const char* PropsFolder = "Props";  // pieces shared by layouts
 inline constexpr const char* MaterialFolder = "Material";
-inline constexpr const char* NightSkyPath = "Material/Skybox Night";
+inline constexpr const char* NightSkyPath = InGameSceneVM::NightSkyPath;  // the night sky
 
 // The components a layout may name, with their fields.
 void RegisterStageComponents(engine::ComponentRegistry& registry);

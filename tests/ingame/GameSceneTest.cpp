@@ -7,6 +7,7 @@
 
 #include "content/stages/StageLayouts.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/UiButton.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraModel.h"
 #include "ingame/ClearPanel.h"
@@ -122,6 +123,22 @@ TEST_F(GameSceneTest, EscapeAndPadButtons9And10LeaveForTheTemplateHomeThroughThe
     EXPECT_EQ(Scene(), "GameScene") << "the fade covers the screen first";
     EXPECT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
   }
+}
+
+TEST_F(GameSceneTest, TheTemplateHomesPlayFadesToTheRunAndTheLoadingSceneToTheMainScene) {
+  Play(1, "Home");
+  auto* play = engine::GameObject::FindByName("Play")->GetComponent<engine::UiButton>();
+  ASSERT_NE(play, nullptr);
+  play->Click();
+  EXPECT_TRUE(RunUntil([this] { return Scene() == "InGame"; }, 0.8));
+  ASSERT_NE(Run(), nullptr);
+  EXPECT_TRUE(Run()->StageBuilt());
+  EXPECT_EQ(Model().StageOrder().OrderId, 1);
+
+  LanguageManager::I()->SetLanguage("en");
+  Load("Loading");
+  EXPECT_TRUE(RunUntil([this] { return Scene() == "MainScene"; }, 0.5));
+  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "jp");
 }
 
 TEST_F(GameSceneTest, TheTemplateHomeTakesTheShellsStageHudAway) {
