@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/GlContext.h"
 #include "engine/platform/GlFramebuffer.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -45,6 +46,7 @@ void BM_DrawStage1080x1920(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  RenderAssetLoaders::Register(ResourceStore::Default());
   RegisterStageLayouts();
   Runtime runtime;
   RenderSystem render(renderer.get());
@@ -67,6 +69,7 @@ BENCHMARK(BM_DrawStage1080x1920)->DenseRange(0, 3)->Unit(benchmark::kMillisecond
 
 // Reading and checking the largest background file (no cache: each pass reads it anew).
 void BM_ReadLayout(benchmark::State& state) {
+  RenderAssetLoaders::Register(ResourceStore::Default());
   RegisterStageLayouts();
   ResourceStore& store = ResourceStore::Default();
   const AssetFile file{"Bg/Station", store.Root() / "Bg" / "Station.json"};
@@ -79,6 +82,7 @@ BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMicrosecond);
 
 // Building a stage and its background from their checked layouts (the character included).
 void BM_BuildStage(benchmark::State& state) {
+  RenderAssetLoaders::Register(ResourceStore::Default());
   RegisterStageLayouts();
   Runtime runtime;
   auto stage = ResourceStore::Default().Load<Prefab>("Stage/StationStairs");
