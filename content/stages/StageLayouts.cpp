@@ -30,5 +30,5 @@ void RegisterStageLayouts() {
   engine::ResourceStore& store = engine::ResourceStore::Default();
   for (const char* folder : {StageFolder, BgFolder, PropsFolder})
     engine::LayoutLoader::RegisterLayoutFolder(store, folder, registry);
-  engine::LayoutLoader::RegisterMaterialFolder(store, MaterialFolder);
+  engine::LayoutLoader::RegisterSkyLoader(store);
 }

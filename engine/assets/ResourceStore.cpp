@@ -86,6 +86,7 @@ void ResourceStore::RegisterFolderLoader(const std::string& folder,
     assert(extension.size() > 1 && extension[0] == '.' && "an extension starts with a dot");
     folderLoaders_[folder + "/"][Lower(extension)] = loader;
   }
+  ForgetLoaded(extensions);
 }
 
 void ResourceStore::Register(const std::string& path, LoadedAsset asset) {

@@ -49,7 +49,7 @@ class ResourceStore {
   // The loader for files with these extensions under one folder of resource paths ("Stage":
   // "Stage/Park", "Stage/Night/Park"), in place of the store-wide one for them. The deepest
   // folder that holds a path wins; a later registration for a folder and extension replaces
-  // the earlier one.
+  // the earlier one, and files already loaded with these extensions load anew.
   void RegisterFolderLoader(const std::string& folder, const std::vector<std::string>& extensions,
                             AssetLoader loader);
   // An asset built in code, served at `path` before any file. It replaces a registration at

@@ -16,11 +16,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/SkyMaterial.h"
-#include "engine/scene/SurfaceMaterial.h"
 #include "ingame/CameraModel.h"
 #include "ingame/CameraVM.h"
 #include "masterdata/MasterDataAssets.h"
@@ -35,6 +36,7 @@ using engine::GameObject;
 class ShippedLayouts : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::RenderAssetLoaders::Register(store_);  // the app registers it at start
     RegisterStageLayouts();
     runtime_.AddSystem(&physics_);
     runtime_.AddSystem(&render_);
@@ -88,8 +90,7 @@ TEST_F(ShippedLayouts, EveryLayoutAndMaterialFileReadsWithoutAProblem) {
   }
   for (const std::string& path : store_.List(MaterialFolder)) {
     SCOPED_TRACE(path);
-    EXPECT_TRUE(store_.Load<engine::SurfaceMaterial>(path) ||
-                store_.Load<engine::SkyMaterial>(path));
+    EXPECT_TRUE(store_.Load<engine::MaterialAsset>(path) || store_.Load<engine::SkyMaterial>(path));
     ++files;
   }
   EXPECT_GE(files, 12u);
