@@ -20,9 +20,11 @@ std::string AppOptions::HelpText() {
   --frames N           stop after N frames
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
-  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, GainerSandbox,
+  --scene NAME         start in this scene (e.g. GameScene, Home, Sandbox, FlipSandbox,
+                       GainerSandbox, InGameShowcase.Result,
                        StageViewer, UIGallery, SoundBoard)
-  --stage-order N      start at this stage order (0..41)
+  --stage-order N      start at this stage order (0..41), saved as the progress's order;
+                       with --scene GameScene it is played at once, with --bot searched
   --stage NAME         the stage the StageViewer scene shows (e.g. FirstHop, SofaFlip)
   --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
   --size WxH           window size in pixels (default 540x960)
