@@ -20,7 +20,8 @@ using namespace widgets;
 
 namespace {
 
-constexpr Vec2 ResultCard{900, 1160};
+constexpr Vec2 WinCard{900, 960};
+constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
 
 engine::UiLabel* ScoreLine(engine::Transform* card, float y) {
@@ -111,26 +112,26 @@ engine::GameObject* BuildPausePanel(engine::Transform* parent) {
 engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, WinPanel::PanelName, true);
   UiRect* card =
-      DialogCard(built.content, ResultCard, Text("过关！", "Stage clear!"), ConfirmRole());
+      DialogCard(built.content, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<WinPanel>();
-  UiRect* badge = Rect(c, "Badge", {0, 330}, {220, 220});
+  UiRect* badge = Rect(c, "Badge", {0, 240}, {220, 220});
   Image(badge, ConfirmRole().face, engine::ImageShape::Circle)->shadowSoftness = 18;
   UiRect* check = Fill(&badge->OwnerTransform(), "Check");
   check->SetOffsetMin({40, 40});
   check->SetOffsetMax({-40, -40});
   GlyphImage(check, Glyph::Check, Color(1, 1, 1, 1));
-  panel->HighScore = ScoreLine(c, 150);
-  panel->TargetScore = ScoreLine(c, 70);
+  panel->HighScore = ScoreLine(c, 70);
+  panel->TargetScore = ScoreLine(c, -10);
   const Glyph next = Glyph::Next, retry = Glyph::Retry, home = Glyph::Home;
   panel->nextBtn =
-      IconButton(c, "Next", {0, -110}, WideButton, MainRole(), Text("下一关", "Next"), &next);
+      IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
   EnergyCostBadge(panel->nextBtn.Get());
-  panel->restartBtn = IconButton(c, "Restart", {-165, -300}, {310, 130}, SecondaryRole(),
+  panel->restartBtn = IconButton(c, "Restart", {-165, -330}, {310, 130}, SecondaryRole(),
                                  Text("重玩", "Retry"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
   panel->homeBtn =
-      IconButton(c, "Home", {165, -300}, {310, 130}, SecondaryRole(), Text("主页", "Home"), &home);
+      IconButton(c, "Home", {165, -330}, {310, 130}, SecondaryRole(), Text("主页", "Home"), &home);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
@@ -141,7 +142,7 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
 
 engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, LostPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, ResultCard, Text("失败了", "Failed"), DangerRole());
+  UiRect* card = DialogCard(built.content, LostCard, Text("失败了", "Failed"), DangerRole());
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<LostPanel>();
   panel->HighScore = ScoreLine(c, 380);

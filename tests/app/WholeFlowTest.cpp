@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 constexpr double GameSceneStart = 616 / 60.0;
 constexpr const char* Agree = "370 210";
 constexpr const char* Play = "270 270";
-constexpr const char* Next = "270 415";
+constexpr const char* Next = "270 390";
 
 std::string FirstLaunchInput() {
   std::ostringstream in;
