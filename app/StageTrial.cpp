@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "app/AssetLoaders.h"
 #include "app/Scenes.h"
 #include "content/panels/ShellContent.h"
 #include "content/stages/FlipSandbox.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -75,6 +77,7 @@ RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& sett
     input.SetScript(std::move(script));
     runtime.AddSystem(&input);
     runtime.AddSystem(&physics);
+    AssetLoaders::Register(engine::ResourceStore::Default());
     RegisterScenes();
     StartAtStageOrder(settings.stageOrder);
     engine::SceneManager::Load(ShellScenes::Game);
