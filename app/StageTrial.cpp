@@ -65,6 +65,7 @@ void StartAtStageOrder(int order) {
 
 RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& settings) {
   ScratchDataDirectory data;
+  AssetLoaders::Register(engine::ResourceStore::Default());  // the layouts' materials load by path
   engine::Input::Reset();
   engine::PhysicsSystem physics(StagePhysics());
   engine::InputSystem input;
