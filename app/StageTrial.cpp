@@ -78,6 +78,7 @@ RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& sett
     input.SetScript(std::move(script));
     runtime.AddSystem(&input);
     runtime.AddSystem(&physics);
+    AssetLoaders::Register(engine::ResourceStore::Default());
     RegisterScenes();
     StartAtStageOrder(settings.stageOrder);
     engine::SceneManager::Load(ShellScenes::Game);
