@@ -205,8 +205,10 @@ std::vector<std::string> ResourceStore::List(const std::string& folder) const {
     if (path.compare(0, prefix.size(), prefix) == 0) paths.insert(path);
   };
   for (const auto& [path, files] : index_) {
-    const bool loadable = std::any_of(files.begin(), files.end(), [this, &path](const auto& file) {
-      return LoaderFor(path, file) != nullptr;
+    // A named copy: clang before 16 cannot capture a structured binding.
+    const std::string& indexed = path;
+    const bool loadable = std::any_of(files.begin(), files.end(), [this, &indexed](auto& file) {
+      return LoaderFor(indexed, file) != nullptr;
     });
     if (loadable) take(path);
   }
