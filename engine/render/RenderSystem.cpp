@@ -44,7 +44,7 @@ void RenderSystem::Render() {
   FrameTarget target = target_.value_or(FrameTarget{0, {Screen::Width(), Screen::Height()}});
   if (target.size.width <= 0 || target.size.height <= 0) return;
 
-  LightSettings light = SkySettings::LightFor(look_, renderer_->Light());
+  LightSettings light = look_.Light(renderer_->Light());
   std::vector<DirectionalLight*> lights = ActiveComponents<DirectionalLight>();
   if (!lights.empty()) {
     const DirectionalLight& sun = *lights.front();
@@ -55,8 +55,8 @@ void RenderSystem::Render() {
     light.shadows = sun.Shadows();
   }
   renderer_->SetLight(light);
-  renderer_->SetSky(SkySettings::For(look_));
-  renderer_->SetFog(SkySettings::FogFor(look_, renderer_->Fog()));
+  renderer_->SetSky(look_.sky);
+  renderer_->SetFog(look_.Fog(renderer_->Fog()));
 
   std::vector<Camera*> cameras = ActiveComponents<Camera>();
   if (!cameras.empty()) renderer_->SetCamera(cameras.front()->View());
