@@ -1,0 +1,166 @@
+#pragma once
+// The gimmick suites' fixture: a runtime with the stages' real physics world and the input
+// system, stepped one physics step (0.02 s) per frame, a log sink that keeps warnings, and
+// builders for the props the gimmicks move: a ground whose top is at y = 0, balls, kinematic
+// blocks and an escalator over a fixed loop of corners.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/stages/StagePhysics.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "ingame/gimmicks/EscalatorPro.h"
+#include "ingame/gimmicks/Stair.h"
+
+namespace gimmick_test {
+
+using engine::GameObject;
+using engine::Quat;
+using engine::Vec3;
+using Destination = EscalatorPro::Destination;
+
+inline constexpr float Step = 0.02f;  // s
+// How far a stair of the default speed (0.15) travels in one step: 0.15 × 0.02 × 3 m.
+inline constexpr float StairStep = 0.15f * Step * 3;
+
+// A loop of corners, in Destination order: a flat metre, a slope up one metre over one, a
+// flat metre on top; then 0.4 m down and back underneath.
+inline const std::vector<Vec3> Loop = {
+    {0, 0, 1},      // ToSlopeStartPoint
+    {0, 1, 2},      // ToSlopeEndPoint
+    {0, 1, 3},      // ToEndPoint
+    {0, 0.6f, 3},   // ToEndPointDown
+    {0, 0.6f, 2},   // ToSlopeEndPointReturn
+    {0, -0.4f, 1},  // ToSlopeStartPointReturn
+    {0, -0.4f, 0},  // ToStartPointDown
+    {0, 0, 0},      // ToSartPoint
+};
+
+inline Vec3 Corner(Destination d) {
+  return Loop[static_cast<size_t>(d)];
+}
+
+class GimmickFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Input::Reset();
+    engine::Random::Seed(7);
+    runtime.AddSystem(&input);
+    runtime.AddSystem(&physics);
+    sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
+      if (level != engine::LogLevel::Info) warnings.push_back(line);
+    });
+    engine::Log::SetConsoleEnabled(false);
+  }
+  void TearDown() override {
+    runtime.DestroyAllObjects();
+    engine::Log::RemoveSink(sink);
+    engine::Log::SetConsoleEnabled(true);
+    runtime.RemoveSystem(&physics);
+    runtime.RemoveSystem(&input);
+    engine::Input::Reset();
+  }
+
+  // One frame holding exactly one physics step.
+  void Frame() { runtime.Frame(engine::Clock::FixedStep); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  void Run(float seconds) { Frames(static_cast<int>(seconds / Step + 0.5f)); }
+
+  GameObject* Ground(float friction = 0.8f) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->GetTransform().SetPosition({0, -0.5f, 0});
+    auto* box = ground->AddComponent<engine::BoxCollider>();
+    box->SetSize({40, 1, 40});
+    box->SetMaterial(friction, 0);
+    return ground;
+  }
+
+  engine::Rigidbody* Ball(Vec3 position, float radius = 0.2f, float mass = 1) {
+    GameObject* ball = GameObject::Create("Ball");
+    ball->GetTransform().SetPosition(position);
+    auto* body = ball->AddComponent<engine::Rigidbody>();
+    body->SetMass(mass);
+    body->SetCanSleep(false);
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(radius);
+    return body;
+  }
+
+  // A 40 cm, 5 kg box that never sleeps.
+  engine::Rigidbody* Crate(Vec3 position) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->GetTransform().SetPosition(position);
+    auto* body = crate->AddComponent<engine::Rigidbody>();
+    body->SetMass(5);
+    body->SetCanSleep(false);
+    crate->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    return body;
+  }
+
+  // A block with a kinematic body, a box collider and a drawn box.
+  static GameObject* Kinematic(const std::string& name, Vec3 size,
+                               engine::Transform* parent = nullptr) {
+    GameObject* block = GameObject::Create(name, parent);
+    block->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    block->AddComponent<engine::BoxCollider>()->SetSize(size);
+    block->AddComponent<engine::MeshRenderer>(engine::ShapeDesc::Box(size));
+    return block;
+  }
+
+  // An escalator at `place` over Loop, with one stair per entry of `stairs`: where it stands
+  // (local) and the corner it heads for.
+  struct StairAt {
+    Vec3 point;
+    Destination next;
+  };
+  EscalatorPro* Escalator(const std::vector<StairAt>& stairs, Vec3 place = Vec3(0),
+                          Vec3 stairSize = {1, 0.1f, 0.4f}) {
+    GameObject* root = GameObject::Create("Escalator");
+    root->GetTransform().SetPosition(place);
+    auto* escalator = root->AddComponent<EscalatorPro>();
+    escalator->destPoints = Loop;
+    for (size_t i = 0; i < stairs.size(); ++i) {
+      GameObject* stair = Kinematic("Stair" + std::to_string(i), stairSize, &root->GetTransform());
+      stair->GetTransform().SetLocalPosition(stairs[i].point);
+      stair->AddComponent<Stair>()->nextDestination = stairs[i].next;
+    }
+    return escalator;
+  }
+  static Stair* StairOf(EscalatorPro* escalator, int index) {
+    return escalator->Owner().GetTransform().Child(index)->Owner().GetComponent<Stair>();
+  }
+
+  // Warnings logged that hold `text`.
+  int WarningsWith(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : warnings) n += line.find(text) != std::string::npos;
+    return n;
+  }
+
+  engine::PhysicsSystem physics{StagePhysics()};
+  engine::InputSystem input;
+  engine::Runtime runtime;
+  std::vector<std::string> warnings;
+  int sink = 0;
+};
+
+inline void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+}  // namespace gimmick_test
