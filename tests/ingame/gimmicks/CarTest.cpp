@@ -38,13 +38,6 @@ class CarTest : public GimmickFixture {
       generate->carPrefab.push_back(Template("Car" + std::to_string(i)));
     return generate;
   }
-  // Live cars (objects with a CarItem), in creation order.
-  std::vector<GameObject*> Cars() const {
-    std::vector<GameObject*> cars;
-    for (GameObject* o : runtime.Objects())
-      if (!o->IsDestroyRequested() && o->GetComponent<CarItem>()) cars.push_back(o);
-    return cars;
-  }
 };
 
 TEST_F(CarTest, TheSpawnerPutsARandomTemplateAtItsPlaceOnceEveryIntervalOfTwoToFourSeconds) {

@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "ingame/gimmicks/CarItem.h"
 #include "ingame/gimmicks/EscalatorPro.h"
 #include "ingame/gimmicks/Stair.h"
 
@@ -141,6 +142,14 @@ class GimmickFixture : public ::testing::Test {
   }
   static Stair* StairOf(EscalatorPro* escalator, int index) {
     return escalator->Owner().GetTransform().Child(index)->Owner().GetComponent<Stair>();
+  }
+
+  // Live cars (objects with a CarItem), in creation order.
+  std::vector<GameObject*> Cars() const {
+    std::vector<GameObject*> cars;
+    for (GameObject* o : runtime.Objects())
+      if (!o->IsDestroyRequested() && o->GetComponent<CarItem>()) cars.push_back(o);
+    return cars;
   }
 
   // Warnings logged that hold `text`.
