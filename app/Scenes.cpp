@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/gimmicks/GimmickGallery.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/soundboard/SoundBoard.h"
@@ -10,6 +11,7 @@ void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
+  RegisterGimmickGallery();
   RegisterUIGallery();
   RegisterSoundBoard();
 }

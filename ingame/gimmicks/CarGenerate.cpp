@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "ingame/gimmicks/CarItem.h"
 
 void CarGenerate::Init() {
   if (spawning_) CancelCall(spawning_);
@@ -21,6 +22,7 @@ engine::GameObject* CarGenerate::Generate() {
   const std::shared_ptr<engine::Prefab>& prefab = carPrefab[static_cast<size_t>(index)];
   engine::GameObject* car = prefab ? prefab->Instantiate() : nullptr;
   if (!car) return nullptr;
+  for (CarItem* item : car->GetComponentsInChildren<CarItem>(true)) item->spawnedWith = car;
   engine::Transform& t = car->GetTransform();
   t.SetPosition(OwnerTransform().Position());
   t.SetRotation(OwnerTransform().Rotation());

@@ -6,7 +6,7 @@
 void CarItem::OnStart() {
   _rigidbody = Owner().GetComponent<engine::Rigidbody>();
   if (!_rigidbody) Refuse("has no body; it does not drive");
-  CallLater([this] { engine::GameObject::Destroy(&Owner()); }, Lifetime);
+  CallLater([this] { Remove(); }, Lifetime);
 }
 
 void CarItem::OnFixedStep() {
@@ -14,5 +14,10 @@ void CarItem::OnFixedStep() {
 }
 
 void CarItem::Touched(const engine::Contact& contact) {
-  if (contact.other && contact.other->CompareTag(RemoverTag)) engine::GameObject::Destroy(&Owner());
+  if (contact.other && contact.other->CompareTag(RemoverTag)) Remove();
+}
+
+void CarItem::Remove() {
+  engine::GameObject* copy = spawnedWith.Get();
+  engine::GameObject::Destroy(copy ? copy : &Owner());
 }

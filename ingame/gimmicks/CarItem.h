@@ -1,7 +1,9 @@
 #pragma once
 // A car a CarGenerate spawned: its body is pushed along its forward axis every physics step,
 // and it removes itself 5 s after it starts, or at once when it touches an object tagged
-// "DestoryObject" (the end of its road).
+// "DestoryObject" (the end of its road). Removing itself takes the whole copy it was spawned
+// with (a template's root may hold the car below it), or else its own object.
+#include "engine/core/Object.h"
 #include "ingame/gimmicks/GimmickBehaviour.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ class CarItem : public GimmickBehaviour {
   static constexpr const char* RemoverTag = "DestoryObject";
 
   float _speed = 10;  // N, the push along its forward axis, set in the scene
+  engine::Ref<engine::GameObject> spawnedWith;  // the copy's root, set by the spawner
 
   const char* TypeName() const override { return "CarItem"; }
   void OnContactBegin(const engine::Contact& contact) override { Touched(contact); }
@@ -25,5 +28,6 @@ class CarItem : public GimmickBehaviour {
 
  private:
   void Touched(const engine::Contact& contact);
+  void Remove();
   engine::Rigidbody* _rigidbody = nullptr;
 };

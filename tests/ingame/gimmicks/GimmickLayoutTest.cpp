@@ -107,6 +107,9 @@ TEST_F(GimmickLayoutTest, EveryGimmickIsMadeByItsNameWithTheFieldsAsWritten) {
   GameObject* car = spawner->Generate();
   ASSERT_NE(car, nullptr);
   EXPECT_FLOAT_EQ(car->GetTransform().Child(0)->Owner().GetComponent<CarItem>()->_speed, 800);
+  engine::Ref<GameObject> copy = car;
+  Run(CarItem::Lifetime + 0.04f);
+  EXPECT_FALSE(copy) << "the car goes with the copy it was spawned in";
 
   EXPECT_FLOAT_EQ(At(stage, "Wheel")->GetComponent<Rotater>()->speed, -45);
   EXPECT_NE(At(stage, "Crane")->GetComponent<Swing>(), nullptr);

@@ -1,0 +1,136 @@
+// The gimmick gallery scene as the game loads it (its layout and props from assets/), run
+// headless with the stages' physics: every gimmick at work, and the character backflipping
+// onto the escalator and riding it up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/character/Character.h"
+#include "content/gimmicks/GimmickGallery.h"
+#include "content/stages/StagePhysics.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "ingame/gimmicks/CarItem.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+class GimmickGalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Input::Reset();
+    engine::Random::Seed(5);
+    runtime.AddSystem(&input);
+    runtime.AddSystem(&physics);
+    sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
+      if (level != engine::LogLevel::Info) warnings.push_back(line);
+    });
+    engine::Log::SetConsoleEnabled(false);
+    RegisterCharacters();
+    RegisterGimmickGallery();
+    engine::SceneManager::Load(GimmickGalleryScene);
+    Frame();
+    stage = GameObject::FindByName("GimmickGallery");
+  }
+  void TearDown() override {
+    runtime.DestroyAllObjects();
+    engine::SceneManager::Reset();
+    engine::Log::RemoveSink(sink);
+    engine::Log::SetConsoleEnabled(true);
+    runtime.RemoveSystem(&physics);
+    runtime.RemoveSystem(&input);
+    engine::Input::Reset();
+  }
+  void Frame() { runtime.Frame(engine::Clock::FixedStep); }
+  void Run(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / 0.02f + 0.5f); i < n; ++i) Frame();
+  }
+  engine::Transform* At(const std::string& path) const {
+    return stage ? stage->GetTransform().FindChild(path) : nullptr;
+  }
+  int LiveCars() const {
+    int n = 0;
+    for (GameObject* o : runtime.Objects()) n += !o->IsDestroyRequested() && o->GetComponent<CarItem>();
+    return n;
+  }
+
+  engine::PhysicsSystem physics{StagePhysics()};
+  engine::InputSystem input;
+  engine::Runtime runtime;
+  GameObject* stage = nullptr;
+  std::vector<std::string> warnings;
+  int sink = 0;
+};
+
+TEST_F(GimmickGalleryTest, EveryGimmickIsAtWorkAndNothingIsLoggedAgainstTheLayout) {
+  ASSERT_NE(stage, nullptr);
+  Frame();
+  engine::Transform* stair = At("Stair00");
+  engine::Transform* bar = At("Bar");
+  engine::Transform* wheel = At("SpinWheel");
+  engine::Transform* jib = At("Jib");
+  engine::Transform* burst = At("Burst");
+  for (engine::Transform* t : {stair, bar, wheel, jib, burst}) ASSERT_NE(t, nullptr);
+  const Vec3 stairAt = stair->Position();
+  const engine::Quat barAt = bar->Rotation(), wheelAt = wheel->Rotation(), jibAt = jib->Rotation();
+  int mostCars = 0, carsSeen = 0;
+  uint64_t newest = 0;
+  for (int i = 0; i < 850; ++i) {  // 17 s
+    Frame();
+    mostCars = std::max(mostCars, LiveCars());
+    for (GameObject* o : runtime.Objects())
+      if (o->GetComponent<CarItem>() && o->Id() > newest) newest = o->Id(), ++carsSeen;
+  }
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_GT(glm::length(stair->Position() - stairAt), 0.5f);
+  EXPECT_GT(engine::AngleBetween(bar->Rotation(), barAt), 1.f);
+  EXPECT_GT(engine::AngleBetween(wheel->Rotation(), wheelAt), 1.f);
+  EXPECT_GT(engine::AngleBetween(jib->Rotation(), jibAt), 1.f);
+  EXPECT_TRUE(burst->Owner().ActiveSelf()) << "the pebble set the spikes off";
+  EXPECT_GE(carsSeen, 4);
+  EXPECT_LE(mostCars, 3) << "cars leave the road: at the end of it or after 5 s";
+}
+
+TEST_F(GimmickGalleryTest, TheCharacterBackflipsOntoTheEscalatorAndRidesItUp) {
+  ASSERT_NE(stage, nullptr);
+  auto* player = GameObject::FindComponent<PlayerViewModel>();
+  ASSERT_NE(player, nullptr);
+  engine::Rigidbody* hips = player->hips_rb.Get();
+  // The gainer's timing, pressed and released on Space.
+  struct Press {
+    float at;
+    engine::InputEvent::Kind kind;
+  };
+  const float start = engine::Time::GameTime();
+  for (Press p : {Press{0.5f, engine::InputEvent::Kind::KeyDown}, {0.8f, engine::InputEvent::Kind::KeyUp},
+                  {1.21f, engine::InputEvent::Kind::KeyDown}, {1.41f, engine::InputEvent::Kind::KeyUp}}) {
+    while (engine::Time::GameTime() - start < p.at) Frame();
+    engine::Input::Feed({.kind = p.kind, .name = "Space"});
+  }
+  Run(1.5f);
+  EXPECT_EQ(player->FlipCount(), 1);
+  const Vec3 landed = hips->Position();
+  EXPECT_GT(landed.z, -3.1f) << "over the escalator, not the start block";
+  Run(3);
+  const Vec3 carried = hips->Position();
+  // The stairs climb 0.45 m/s along a 30° slope: 1.17 m along and 0.68 m up in 3 s; the body
+  // settles on them meanwhile.
+  EXPECT_GT(carried.z - landed.z, 0.8f) << "carried along";
+  EXPECT_GT(carried.y - landed.y, 0.25f) << "and up the slope";
+  EXPECT_FALSE(player->HasCrashed());
+}
+
+}  // namespace
