@@ -3,8 +3,8 @@
 #include "app/CoreSandbox.h"
 #include "content/gimmicks/GimmickGallery.h"
 #include "content/sandbox/Sandbox.h"
-#include "content/stages/FlipSandbox.h"
 #include "content/soundboard/SoundBoard.h"
+#include "content/stages/FlipSandbox.h"
 #include "content/uigallery/UIGallery.h"
 
 void RegisterScenes() {

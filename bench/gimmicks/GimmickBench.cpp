@@ -66,7 +66,10 @@ void BM_GalleryFrame(benchmark::State& state) {
   auto gallery = std::make_unique<Gallery>(true, true);
   for (auto _ : state) gallery->runtime.Frame(1.0 / 60);
 }
-BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GalleryFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

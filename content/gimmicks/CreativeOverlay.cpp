@@ -22,7 +22,8 @@ constexpr float Outline = 6;  // canvas units
 void Part(GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color fill,
           float degrees = 0, engine::ImageShape shape = engine::ImageShape::RoundedRectangle) {
   for (bool ring : {false, true}) {
-    GameObject* o = GameObject::Create(ring ? std::string(name) + "Ring" : name, &parent->GetTransform());
+    GameObject* o =
+        GameObject::Create(ring ? std::string(name) + "Ring" : name, &parent->GetTransform());
     auto* rect = o->AddComponent<engine::UiRect>();
     rect->anchoredPosition = centre;
     rect->sizeDelta = size;
@@ -48,7 +49,7 @@ GameObject* Style(GameObject* point, const char* name) {
 
 // A pencil whose tip is at the origin, leaning up to the right.
 void Pencil(GameObject* style, Color body) {
-  const float lean = -40;  // degrees
+  const float lean = -40;            // degrees
   const Vec2 along{0.643f, 0.766f};  // the pencil's axis at that lean
   Part(style, "Body", along * 110.f, {44, 150}, body, lean);
   Part(style, "Band", along * 180.f, {46, 18}, Color::Hex(0xeceff1), lean);

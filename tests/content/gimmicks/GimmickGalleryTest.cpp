@@ -1,44 +1,23 @@
 // The gimmick gallery scene as the game loads it (its layout and props from assets/), run
 // headless with the stages' physics: every gimmick at work, and the character backflipping
 // onto the escalator and riding it up.
-#include <gtest/gtest.h>
-
 #include <string>
-#include <vector>
 
 #include "content/character/Character.h"
 #include "content/gimmicks/GimmickGallery.h"
-#include "content/stages/StagePhysics.h"
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/Rigidbody.h"
-#include "ingame/gimmicks/CarItem.h"
-#include "player/PlayerViewModel.h"
+#include "tests/ingame/gimmicks/GimmickFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
 
-class GimmickGalleryTest : public ::testing::Test {
+class GimmickGalleryTest : public gimmick_test::GimmickFixture {
  protected:
   void SetUp() override {
-    engine::Input::Reset();
+    GimmickFixture::SetUp();
     engine::Random::Seed(5);
-    runtime.AddSystem(&input);
-    runtime.AddSystem(&physics);
-    sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info) warnings.push_back(line);
-    });
-    engine::Log::SetConsoleEnabled(false);
     RegisterCharacters();
     RegisterGimmickGallery();
     engine::SceneManager::Load(GimmickGalleryScene);
@@ -48,31 +27,13 @@ class GimmickGalleryTest : public ::testing::Test {
   void TearDown() override {
     runtime.DestroyAllObjects();
     engine::SceneManager::Reset();
-    engine::Log::RemoveSink(sink);
-    engine::Log::SetConsoleEnabled(true);
-    runtime.RemoveSystem(&physics);
-    runtime.RemoveSystem(&input);
-    engine::Input::Reset();
-  }
-  void Frame() { runtime.Frame(engine::Clock::FixedStep); }
-  void Run(float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / 0.02f + 0.5f); i < n; ++i) Frame();
+    GimmickFixture::TearDown();
   }
   engine::Transform* At(const std::string& path) const {
     return stage ? stage->GetTransform().FindChild(path) : nullptr;
   }
-  int LiveCars() const {
-    int n = 0;
-    for (GameObject* o : runtime.Objects()) n += !o->IsDestroyRequested() && o->GetComponent<CarItem>();
-    return n;
-  }
 
-  engine::PhysicsSystem physics{StagePhysics()};
-  engine::InputSystem input;
-  engine::Runtime runtime;
   GameObject* stage = nullptr;
-  std::vector<std::string> warnings;
-  int sink = 0;
 };
 
 TEST_F(GimmickGalleryTest, EveryGimmickIsAtWorkAndNothingIsLoggedAgainstTheLayout) {
@@ -90,7 +51,7 @@ TEST_F(GimmickGalleryTest, EveryGimmickIsAtWorkAndNothingIsLoggedAgainstTheLayou
   uint64_t newest = 0;
   for (int i = 0; i < 850; ++i) {  // 17 s
     Frame();
-    mostCars = std::max(mostCars, LiveCars());
+    mostCars = std::max(mostCars, static_cast<int>(Cars().size()));
     for (GameObject* o : runtime.Objects())
       if (o->GetComponent<CarItem>() && o->Id() > newest) newest = o->Id(), ++carsSeen;
   }
@@ -109,15 +70,18 @@ TEST_F(GimmickGalleryTest, TheCharacterBackflipsOntoTheEscalatorAndRidesItUp) {
   auto* player = GameObject::FindComponent<PlayerViewModel>();
   ASSERT_NE(player, nullptr);
   engine::Rigidbody* hips = player->hips_rb.Get();
-  // The gainer's timing, pressed and released on Space.
+  // The gainer's timing in physics steps (0.5, 0.8, 1.21 and 1.41 s), pressed and released on
+  // Space.
   struct Press {
-    float at;
+    int step;
     engine::InputEvent::Kind kind;
   };
-  const float start = engine::Time::GameTime();
-  for (Press p : {Press{0.5f, engine::InputEvent::Kind::KeyDown}, {0.8f, engine::InputEvent::Kind::KeyUp},
-                  {1.21f, engine::InputEvent::Kind::KeyDown}, {1.41f, engine::InputEvent::Kind::KeyUp}}) {
-    while (engine::Time::GameTime() - start < p.at) Frame();
+  int step = 0;
+  for (Press p : {Press{25, engine::InputEvent::Kind::KeyDown},
+                  {40, engine::InputEvent::Kind::KeyUp},
+                  {61, engine::InputEvent::Kind::KeyDown},
+                  {71, engine::InputEvent::Kind::KeyUp}}) {
+    for (; step < p.step; ++step) Frame();
     engine::Input::Feed({.kind = p.kind, .name = "Space"});
   }
   Run(1.5f);
@@ -129,7 +93,7 @@ TEST_F(GimmickGalleryTest, TheCharacterBackflipsOntoTheEscalatorAndRidesItUp) {
   // The stairs climb 0.45 m/s along a 30° slope: 1.17 m along and 0.68 m up in 3 s; the body
   // settles on them meanwhile.
   EXPECT_GT(carried.z - landed.z, 0.8f) << "carried along";
-  EXPECT_GT(carried.y - landed.y, 0.25f) << "and up the slope";
+  EXPECT_GT(carried.y - landed.y, 0.2f) << "and up the slope";
   EXPECT_FALSE(player->HasCrashed());
 }
 

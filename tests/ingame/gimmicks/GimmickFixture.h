@@ -1,29 +1,21 @@
 #pragma once
-// The gimmick suites' fixture: a runtime with the stages' real physics world and the input
-// system, stepped one physics step (0.02 s) per frame, a log sink that keeps warnings, and
-// builders for the props the gimmicks move: a ground whose top is at y = 0, balls, kinematic
-// blocks and an escalator over a fixed loop of corners.
+// The gimmick suites' fixture: the player suites' runtime (the stages' real physics world and
+// the input system, stepped one physics step of 0.02 s per frame, a log sink that keeps
+// warnings) with a seeded random source, and builders for the props the gimmicks move: a
+// ground whose top is at y = 0, balls, crates, kinematic blocks and an escalator over a fixed
+// loop of corners.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "content/stages/StagePhysics.h"
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "ingame/gimmicks/CarItem.h"
 #include "ingame/gimmicks/EscalatorPro.h"
 #include "ingame/gimmicks/Stair.h"
+#include "tests/player/PlayerFixture.h"
 
 namespace gimmick_test {
 
@@ -32,7 +24,7 @@ using engine::Quat;
 using engine::Vec3;
 using Destination = EscalatorPro::Destination;
 
-inline constexpr float Step = 0.02f;  // s
+using player_test::Step;
 // How far a stair of the default speed (0.15) travels in one step: 0.15 × 0.02 × 3 m.
 inline constexpr float StairStep = 0.15f * Step * 3;
 
@@ -53,33 +45,15 @@ inline Vec3 Corner(Destination d) {
   return Loop[static_cast<size_t>(d)];
 }
 
-class GimmickFixture : public ::testing::Test {
+class GimmickFixture : public player_test::PlayerFixture {
  protected:
   void SetUp() override {
-    engine::Input::Reset();
+    PlayerFixture::SetUp();
     engine::Random::Seed(7);
-    runtime.AddSystem(&input);
-    runtime.AddSystem(&physics);
-    sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info) warnings.push_back(line);
-    });
-    engine::Log::SetConsoleEnabled(false);
   }
-  void TearDown() override {
-    runtime.DestroyAllObjects();
-    engine::Log::RemoveSink(sink);
-    engine::Log::SetConsoleEnabled(true);
-    runtime.RemoveSystem(&physics);
-    runtime.RemoveSystem(&input);
-    engine::Input::Reset();
-  }
-
-  // One frame holding exactly one physics step.
-  void Frame() { runtime.Frame(engine::Clock::FixedStep); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
-  void Run(float seconds) { Frames(static_cast<int>(seconds / Step + 0.5f)); }
 
   GameObject* Ground(float friction = 0.8f) {
     GameObject* ground = GameObject::Create("Ground");
@@ -158,12 +132,6 @@ class GimmickFixture : public ::testing::Test {
     for (const std::string& line : warnings) n += line.find(text) != std::string::npos;
     return n;
   }
-
-  engine::PhysicsSystem physics{StagePhysics()};
-  engine::InputSystem input;
-  engine::Runtime runtime;
-  std::vector<std::string> warnings;
-  int sink = 0;
 };
 
 inline void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {

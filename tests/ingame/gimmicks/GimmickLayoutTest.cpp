@@ -140,7 +140,8 @@ TEST_F(GimmickLayoutTest, AFileWithABadGimmickFieldIsRefusedWithOneLineNamingThe
     SCOPED_TRACE(c.component);
     warnings.clear();
     const std::string path = "Stage/Refused" + std::to_string(file++);
-    Write(path, std::string(R"({"objects": [{"name": "Prop", "components": [)") + c.component + "]}]}");
+    Write(path,
+          std::string(R"({"objects": [{"name": "Prop", "components": [)") + c.component + "]}]}");
     EXPECT_EQ(Build(path), nullptr);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
@@ -168,8 +169,8 @@ TEST_F(GimmickLayoutTest, AGimmickThatCannotWorkLogsOnceAndStandsStillWhileTheSt
                          "components": [{"type": "Stair"}]}]})",
        "Escalator/Stair", "has 0 destPoints instead of 8"},
       {"a car spawner with no templates",
-       R"({"name": "Spawner", "components": [{"type": "CarGenerate", "carPrefab": []}]})", "Spawner",
-       "has no carPrefab templates"},
+       R"({"name": "Spawner", "components": [{"type": "CarGenerate", "carPrefab": []}]})",
+       "Spawner", "has no carPrefab templates"},
       {"a car spawner without the field",
        R"({"name": "Spawner", "components": [{"type": "CarGenerate"}]})", "Spawner",
        "has no carPrefab templates"},
@@ -177,8 +178,8 @@ TEST_F(GimmickLayoutTest, AGimmickThatCannotWorkLogsOnceAndStandsStillWhileTheSt
        R"({"name": "Wheel", "collider": {"type": "box"}, "components": [{"type": "Rotater", "speed": 90}]})",
        "Wheel", "is on an object without a body"},
       {"a swing on an object without a body",
-       R"({"name": "Crane", "collider": {"type": "box"}, "components": [{"type": "Swing"}]})", "Crane",
-       "is on an object without a body"},
+       R"({"name": "Crane", "collider": {"type": "box"}, "components": [{"type": "Swing"}]})",
+       "Crane", "is on an object without a body"},
   };
   int file = 0;
   for (const StillCase& c : cases) {
@@ -196,13 +197,15 @@ TEST_F(GimmickLayoutTest, AGimmickThatCannotWorkLogsOnceAndStandsStillWhileTheSt
     const Quat rotation = still->GetTransform().Rotation();
     Run(2);
     ASSERT_EQ(warnings.size(), 1u);
-    for (const std::string& part : {path, std::string("objects[0].components[0]"),
-                                    "\"Stage/" + std::string(c.still).substr(0, std::string(c.still).find('/')) + "\"",
-                                    std::string(c.problem)})
+    for (const std::string& part :
+         {path, std::string("objects[0].components[0]"),
+          "\"Stage/" + std::string(c.still).substr(0, std::string(c.still).find('/')) + "\"",
+          std::string(c.problem)})
       EXPECT_NE(warnings[0].find(part), std::string::npos) << warnings[0] << " lacks " << part;
     ExpectNear(still->GetTransform().Position(), position);
     EXPECT_LT(engine::AngleBetween(still->GetTransform().Rotation(), rotation), 1e-3f);
-    EXPECT_GT(engine::AngleBetween(At(stage, "Fan")->GetTransform().Rotation(), Quat{1, 0, 0, 0}), 30)
+    EXPECT_GT(engine::AngleBetween(At(stage, "Fan")->GetTransform().Rotation(), Quat{1, 0, 0, 0}),
+              30)
         << "the working gimmick turns";
     EXPECT_LT(At(stage, "Ball")->GetTransform().Position().y, 0) << "the world steps";
     EXPECT_TRUE(Cars().empty());
