@@ -5,6 +5,7 @@
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"
 #include "content/stages/FlipSandbox.h"
+#include "content/stages/StageViewer.h"
 #include "content/uigallery/UIGallery.h"
 
 void RegisterScenes() {
@@ -12,6 +13,7 @@ void RegisterScenes() {
   RegisterSandbox();
   RegisterFlipSandbox();
   RegisterGimmickGallery();
+  RegisterStageViewer();
   RegisterUIGallery();
   RegisterSoundBoard();
 }

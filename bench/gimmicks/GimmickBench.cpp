@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "content/character/Character.h"
 #include "content/gimmicks/GimmickGallery.h"
 #include "content/stages/StagePhysics.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "engine/ui/UiSystem.h"
 #include "ingame/gimmicks/GimmickBehaviour.h"
 
@@ -33,7 +34,7 @@ struct Gallery {
     runtime.AddSystem(&input);
     if (withUi) runtime.AddSystem(&ui);
     runtime.AddSystem(&physics);
-    RegisterCharacters();
+    engine::RenderAssetLoaders::Register(engine::ResourceStore::Default());  // as the app does
     RegisterGimmickGallery();
     engine::SceneManager::Load(GimmickGalleryScene);
     runtime.Frame(engine::Clock::FixedStep);

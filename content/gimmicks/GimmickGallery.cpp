@@ -2,17 +2,14 @@
 
 #include <memory>
 
-#include "content/gimmicks/CreativeOverlay.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/FlipSandboxHud.h"
+#include "content/stages/StageLayouts.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/LayoutLoader.h"
 #include "host/audio/BKMusic.h"
-#include "ingame/gimmicks/GimmickComponents.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 
@@ -39,12 +36,6 @@ void Build() {
 }  // namespace
 
 void RegisterGimmickGallery() {
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
-  RegisterGimmickComponents(registry);
-  engine::ResourceStore& store = engine::ResourceStore::Default();
-  engine::LayoutLoader::RegisterLayoutFolder(store, "Stage", registry);
-  engine::LayoutLoader::RegisterLayoutFolder(store, "Props", registry);
-  engine::LayoutLoader::RegisterMaterialFolder(store, "Material");
-  store.RegisterPrefab(CreativeOverlayPath, BuildCreativeOverlay);
+  RegisterStageLayouts();
   engine::SceneManager::Register(GimmickGalleryScene, -1, Build);
 }

@@ -8,6 +8,6 @@
 inline constexpr const char* GimmickGalleryScene = "GimmickGallery";
 inline constexpr const char* GimmickGalleryStagePath = "Stage/GimmickGallery";
 
-// Registers the gimmicks' layout components in the default registry, the layout, prop and
-// material folders of the default store, the overlay prefab and the scene.
+// Registers the stage layouts (their folders, components and prefabs, the gimmicks and the
+// recording aid's overlay among them) and the scene.
 void RegisterGimmickGallery();

@@ -3,9 +3,10 @@
 // onto the escalator and riding it up.
 #include <string>
 
-#include "content/character/Character.h"
 #include "content/gimmicks/GimmickGallery.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "tests/ingame/gimmicks/GimmickFixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ class GimmickGalleryTest : public gimmick_test::GimmickFixture {
   void SetUp() override {
     GimmickFixture::SetUp();
     engine::Random::Seed(5);
-    RegisterCharacters();
+    engine::RenderAssetLoaders::Register(engine::ResourceStore::Default());  // as the app does
     RegisterGimmickGallery();
     engine::SceneManager::Load(GimmickGalleryScene);
     Frame();
