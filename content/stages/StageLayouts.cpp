@@ -1,7 +1,7 @@
 #include "content/stages/StageLayouts.h"
 
 #include "content/character/Character.h"
-#include "content/gimmicks/CreativeOverlay.h"
+#include "content/stages/CreativeOverlay.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/ComponentRegistry.h"

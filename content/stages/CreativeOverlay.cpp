@@ -1,4 +1,4 @@
-#include "content/gimmicks/CreativeOverlay.h"
+#include "content/stages/CreativeOverlay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
