@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/gimmicks/GimmickGallery.h"
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/InGameShowcase.h"
 #include "content/panels/PanelShowcase.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
+  RegisterGimmickGallery();
   RegisterStageViewer();
   RegisterUIGallery();
   RegisterSoundBoard();

@@ -1,6 +1,7 @@
 #include "content/stages/StageLayouts.h"
 
 #include "content/character/Character.h"
+#include "content/stages/CreativeOverlay.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/VirtualCamera.h"
@@ -10,8 +11,11 @@
 #include "engine/scene/LayoutRefs.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraVM.h"
+#include "ingame/gimmicks/GimmickComponents.h"
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  // The moving and reacting props (ingame/gimmicks/README.md).
+  RegisterGimmickComponents(registry);
   // The stage's camera switch: "normalCamera" and "finishCamera", the object paths of its two
   // virtual cameras.
   registry.Register("CameraVM", [](engine::LayoutFields& fields) -> engine::ComponentRecipe {
@@ -39,6 +43,7 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
 
 void RegisterStageLayouts() {
   RegisterCharacters();
+  engine::ResourceStore::Default().RegisterPrefab(CreativeOverlayPath, BuildCreativeOverlay);
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
   RegisterStageComponents(registry);
   engine::ResourceStore& store = engine::ResourceStore::Default();
