@@ -4,8 +4,8 @@
 //
 // Frame: BeginFrame (register the UI system after the input system, so the snapshot is
 // fresh) lays out, sends this frame's pointer events and moves the selection; handlers run
-// there, before behaviours update. Render glides scroll views, lays out again with what the
-// frame changed, builds the batch and draws it when drawing is enabled (a GL context).
+// there, before behaviours update. Render glides scroll views and, when drawing is enabled (a
+// GL context), lays out again with what the frame changed, builds the batch and draws it.
 // Screen coordinates are pixels from the bottom-left corner, y up.
 #include <memory>
 #include <string>
