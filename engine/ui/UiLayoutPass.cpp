@@ -36,9 +36,12 @@ void UiLayoutPass::Run(Vec2 screen, uint64_t frame) {
     for (Canvas* c : Canvas::Enabled())
       if (IsRoot(c)) rootCanvases_.push_back(c);
   }
+  // Ascending sort order, ties in enabling order: an insertion sort, stable and without the
+  // temporary buffer std::stable_sort allocates, for the handful of root canvases.
   order_.assign(rootCanvases_.begin(), rootCanvases_.end());
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (size_t i = 1; i < order_.size(); ++i)
+    for (size_t j = i; j > 0 && order_[j]->sortOrder < order_[j - 1]->sortOrder; --j)
+      std::swap(order_[j], order_[j - 1]);
   if (changed || order_ != drawOrder_) {
     drawOrder_.assign(order_.begin(), order_.end());
     Build();

@@ -71,7 +71,8 @@ void UiSystem::ProcessPointers(const std::vector<PointerSample>& pointers) {
 }
 
 void UiSystem::ReadInput() {
-  std::vector<PointerSample> samples;
+  std::vector<PointerSample>& samples = samples_;
+  samples.clear();
   if (Input::PointerIsMouse())
     samples.push_back({-1, Input::PointerPosition(), Input::GetPointer(0), true});
   for (const TouchPoint& t : Input::Touches())

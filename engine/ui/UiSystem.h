@@ -73,6 +73,7 @@ class UiSystem : public EngineSystem {
   UiPointerRouter router_;
   UiNavigator navigator_;
   std::unique_ptr<UiRenderer> renderer_;
+  std::vector<PointerSample> samples_;  // this frame's pointers (reused)
   // Held-direction repeat of navigation.
   int heldX_ = 0, heldY_ = 0;
   float nextRepeat_ = 0;
