@@ -15,14 +15,11 @@ namespace {
 Runtime* current = nullptr;
 }
 
-void Runtime::Guarded(const char* hook, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("exception in ") + hook + ": " + e.what());
-  } catch (...) {
+void Runtime::LogEscaped(const char* hook, const char* what) {
+  if (what)
+    Log::Error(std::string("exception in ") + hook + ": " + what);
+  else
     Log::Error(std::string("unknown exception in ") + hook);
-  }
 }
 
 struct Runtime::DelayedCall {

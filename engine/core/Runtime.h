@@ -14,6 +14,7 @@
 //  8. scene loads requested this frame; destroyed objects removed
 //  9. systems' Render; then systems' EndFrame
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,8 +103,17 @@ class Runtime {
   bool QuitRequested() const { return quitRequested_; }
 
   // Runs a game hook; an exception that escapes it is logged and the frame goes on (the rest
-  // of that hook does not run).
-  static void Guarded(const char* hook, const std::function<void()>& call);
+  // of that hook does not run). A template, so a per-frame hook call wraps nothing.
+  template <class Call>
+  static void Guarded(const char* hook, Call&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      LogEscaped(hook, e.what());
+    } catch (...) {
+      LogEscaped(hook, nullptr);
+    }
+  }
 
   uint64_t AddDelayedCall(Behaviour* owner, std::function<void()> fn, double delay,
                           double interval);
@@ -126,6 +136,8 @@ class Runtime {
     uint64_t version = UINT64_MAX;
     std::shared_ptr<const void> items;
   };
+  // Logs an exception that escaped `hook` (what: its message, null when unknown).
+  static void LogEscaped(const char* hook, const char* what);
   // One small index per type asked for, shared by every Runtime of the process.
   static size_t NextSlot();
   template <class T>
