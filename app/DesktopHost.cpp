@@ -13,6 +13,7 @@
 #include "engine/platform/GamepadRumble.h"
 #include "host/Base64.h"
 #include "host/ClientIde.h"
+#include "host/HostJson.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 // The channel answer of the file: its JSON object in compact form, or "" (the game then keeps
-// its defaults) when the file is missing or holds no JSON object.
+// its defaults) when the file is missing, holds no JSON object or nests too deeply to print.
 std::string LoadChannelAnswer(const std::filesystem::path& path) {
   const std::optional<std::string> text = ReadFile(path);
   if (!text) {
@@ -31,13 +32,15 @@ std::string LoadChannelAnswer(const std::filesystem::path& path) {
                          "; answering with the defaults");
     return "";
   }
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
+  std::string problem;
+  const std::optional<nlohmann::json> json = HostJson::Parse(*text, problem);
+  if (!json || !json->is_object()) {
     engine::Log::Error("desktop host: " + path.string() +
-                       " is not a JSON object; answering with the defaults");
+                       (json ? " is not a JSON object" : " is not usable JSON (" + problem + ")") +
+                       "; answering with the defaults");
     return "";
   }
-  return json.dump();
+  return json->dump();
 }
 
 }  // namespace

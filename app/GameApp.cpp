@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
 #include "app/InputBridge.h"
@@ -126,10 +127,13 @@ int GameApp::Start() {
   }
 
   engine::ResourceStore& store = engine::ResourceStore::Default();
+  // Pictures, sprite sheets, materials and fonts load by path from here on; sound clips while
+  // the sound system below runs.
+  AssetLoaders::Register(store);
   s.platformSystem = std::make_unique<PlatformSystem>(*s.platform);
   s.assetRequests = std::make_unique<engine::AssetRequestSystem>(store);
   s.audio = std::make_unique<engine::AudioSystem>(
-      engine::AudioSystem::OpenDevice(options_.headless), store.Root().string());
+      engine::AudioSystem::OpenDevice(options_.headless), store);
   s.physics = std::make_unique<engine::PhysicsSystem>(StagePhysics());
   s.render = std::make_unique<engine::RenderSystem>(s.renderer.get());
   DesktopHostOptions hostOptions;

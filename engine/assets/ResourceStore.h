@@ -3,7 +3,8 @@
 // extension, "/" between folders). A path is served by registered assets (prefab recipes and
 // assets built in code) and by the files under the root whose name is the path plus an
 // extension with a registered loader. Built-in loaders: .json and .txt as TextAsset; other
-// layers register theirs (sounds, pictures, fonts) without this folder knowing their types.
+// layers register theirs (pictures and materials: engine/render; fonts: engine/ui; sounds:
+// engine/audio) without this folder knowing their types.
 //
 // Promises:
 // - a lookup of a missing path, or of a path holding no asset of the asked kind, answers null
@@ -40,8 +41,11 @@ class ResourceStore {
   void Rescan();
 
   // The loader for files with these extensions (".png"; case does not matter). A later
-  // registration for an extension replaces the earlier one.
+  // registration for an extension replaces the earlier one. Registering or unregistering a
+  // loader forgets the files already loaded with its extensions (they load anew, its way).
   void RegisterLoader(const std::vector<std::string>& extensions, AssetLoader loader);
+  // Takes the loader of these extensions away (a system that goes away takes its loader along).
+  void UnregisterLoader(const std::vector<std::string>& extensions);
   // An asset built in code, served at `path` before any file. It replaces a registration at
   // `path` of the same C++ type.
   void Register(const std::string& path, LoadedAsset asset);
@@ -94,6 +98,7 @@ class ResourceStore {
   void Visit(const std::string& path, const Visitor& visit);
   const LoadedAsset* LoadFile(const std::string& path, const std::filesystem::path& file);
   const AssetLoader* LoaderFor(const std::filesystem::path& file) const;
+  void ForgetLoaded(const std::vector<std::string>& extensions);
   void BuildIndex() const;
 
   std::filesystem::path root_;
