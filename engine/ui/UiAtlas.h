@@ -2,8 +2,14 @@
 // The one texture of the UI pass: an RGBA page holding glyphs and pictures, so a whole
 // canvas draws with a single texture bind. The upper half holds glyphs and is emptied when
 // full (they are re-rasterised on demand); the lower half holds pictures, which stay for the
-// life of the process. A 4x4 white block at the origin serves plain-colour quads.
+// life of the process. A 4x4 white block at the origin serves plain-colour quads. Each half
+// starts with a padding row. Only rows of shelves (and the row above each, which a filtered
+// edge reads) ever go to the texture; the others are never sampled, cost no memory here and
+// need no upload.
+#include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,12 +41,17 @@ class UiAtlas {
   Vec2 UvMax(const AtlasRect& r) const;
   Vec2 WhiteUv() const;
 
-  const uint8_t* Pixels() const { return pixels_.data(); }
-  // Rows changed since the last MarkUploaded, as [first, end); empty when first >= end.
-  int DirtyFirstRow() const { return dirtyFirst_; }
-  int DirtyEndRow() const { return dirtyEnd_; }
+  const uint8_t* Pixels() const { return pixels_.get(); }
+  // Rows [first, end) changed since the last MarkUploaded; empty when first >= end.
+  struct RowRange {
+    int first = 0, end = 0;
+    bool Empty() const { return first >= end; }
+  };
+  // One range per half (glyphs, pictures), so an upload never carries the rows between them.
+  std::array<RowRange, 2> DirtyRows() const { return {glyphs_.dirty, pictures_.dirty}; }
   void MarkUploaded();
-  void MarkAllDirty() { MarkDirty(0, Size); }
+  // Marks every row in use, for a texture that has none of them yet.
+  void MarkUsedDirty();
 
  private:
   struct Shelf {
@@ -50,15 +61,19 @@ class UiAtlas {
     int top, bottom;  // rows [top, bottom)
     std::vector<Shelf> shelves;
     int nextY;
+    RowRange dirty;
   };
-  std::vector<uint8_t> pixels_;
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  // Zeroed by the allocator: pages no entry has touched cost no memory.
+  std::unique_ptr<uint8_t[], Free> pixels_;
   Area glyphs_;
   Area pictures_;
   uint64_t glyphGeneration_ = 1;
-  int dirtyFirst_ = 0, dirtyEnd_ = Size;
 
   std::optional<AtlasRect> Allocate(Area& area, int width, int height);
-  void MarkDirty(int first, int end);
+  static void MarkDirty(Area& area, int first, int end);
 };
 
 }  // namespace engine
