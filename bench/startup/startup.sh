@@ -1,19 +1,80 @@
 #!/usr/bin/env bash
-# Process start to the first drawn frame of the Sandbox: the whole process with one frame
-# (window, GL context, sound device, scene build, one draw, present, teardown), in a virtual X
-# screen, timed by hyperfine. Usage: bench/startup/startup.sh [build-dir]
+# Process start to the first frame:
+#  - headless: `--headless --scene FlipSandbox --frames 1`, pinned to one core, timed by
+#    hyperfine over the whole process (the frame and the teardown too), so an upper bound;
+#  - window: the Sandbox drawn once in a virtual X screen (Xvfb), timed to its first buffer
+#    swap by first_frame.py with the first-swap probe (build/bench/startup/libfirst_swap.so),
+#    with a sound device that answers (SDL's "dummy" driver) and with the machine's own sound
+#    setup (without a sound card the ALSA probe fails first, then the game runs silent).
+#    Not pinned: the software GL rasteriser draws on several threads.
+#
+# Usage: bench/startup/startup.sh [--build DIR] [--core N] [--runs N] [--smoke]
+# --smoke: each command once, which only has to succeed (for CI; no figure is judged).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${1:-build}
+build=build core=2 runs=30 smoke=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --core) core=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --smoke) smoke=1; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
 game="$build/app/quorbelin"
-[ -x "$game" ] || { echo "build the game first ($game)"; exit 1; }
-display=:77
-Xvfb $display -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb' EXIT
-sleep 1
+probe="$build/bench/startup/libfirst_swap.so"
+[ -x "$game" ] && [ -f "$probe" ] || { echo "build the game and the probe first ($game, $probe)"; exit 1; }
 data=$(mktemp -d)
-DISPLAY=$display hyperfine --warmup 2 --runs 15 \
-  "$game --scene Sandbox --frames 1 --data-dir $data" \
-  "$game --scene Sandbox --frames 1 --size 1080x1920 --data-dir $data"
-rm -rf "$data"
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+headless="taskset -c $core $game --headless --scene FlipSandbox --frames 1 --data-dir $data"
+window="$game --scene Sandbox --frames 1 --data-dir $data"
+
+display=""
+if command -v Xvfb >/dev/null; then
+  for n in $(seq 140 180); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
+  done
+fi
+if [ -n "$display" ]; then
+  Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+else
+  echo "no Xvfb or no free display: the window runs are left out"
+fi
+
+first_frame="bench/startup/first_frame.py $probe"
+if [ $smoke = 1 ]; then
+  $headless >/dev/null 2>&1
+  [ -n "$display" ] && DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame 1 0 -- $window
+  echo "startup smoke run: ok"
+  exit 0
+fi
+command -v hyperfine >/dev/null || { echo "needs hyperfine (Debian package hyperfine)"; exit 1; }
+
+# Times a command; prints hyperfine's summary and the median in ms.
+measure() {
+  local name=$1
+  shift
+  hyperfine -N --warmup 3 --runs "$runs" --export-json "$data/$name.json" --command-name "$name" \
+    "$@" | grep -E "Time|Range"
+  python3 -c 'import json, sys; r = json.load(open(sys.argv[1]))["results"][0]
+print("  median %.1f ms, min %.1f ms" % (r["median"] * 1000, r["min"] * 1000))' "$data/$name.json"
+}
+
+$headless >/dev/null 2>&1  # a first run creates the preference file
+echo "headless start to the first frame (core $core):"
+measure headless "$headless"
+if [ -n "$display" ]; then
+  echo "window start, a sound device that answers (SDL dummy driver):"
+  DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $window
+  echo "window start, this machine's sound setup:"
+  DISPLAY=$display $first_frame "$runs" 3 -- $window
+fi
