@@ -21,8 +21,9 @@ std::string AppOptions::HelpText() {
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
   --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, GainerSandbox,
-                       UIGallery, SoundBoard)
+                       StageViewer, UIGallery, SoundBoard)
   --stage-order N      start at this stage order (0..41)
+  --stage NAME         the stage the StageViewer scene shows (e.g. FirstHop, SofaFlip)
   --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
   --size WxH           window size in pixels (default 540x960)
   --safe-area X,Y,W,H  pretend the device's safe area is this pixel rectangle
@@ -94,6 +95,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!value(scene)) return false;
     } else if (a == "--stage-order") {
       if (!value(stageOrder)) return false;
+    } else if (a == "--stage") {
+      if (!value(stage)) return false;
     } else if (a == "--data-dir") {
       if (!value(dataDir)) return false;
     } else if (a == "--screenshot") {

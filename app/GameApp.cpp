@@ -11,6 +11,7 @@
 #include "app/Scenes.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
+#include "content/stages/StageViewer.h"
 #include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
@@ -161,6 +162,7 @@ int GameApp::Start() {
   engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
+  if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
   if (!engine::SceneManager::Exists(scene)) {
     exitCode_ = Fail(2, "no scene named '" + scene + "'");

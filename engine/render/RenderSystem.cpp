@@ -27,7 +27,7 @@ void RenderSystem::Render() {
   FrameTarget target = target_.value_or(FrameTarget{0, {Screen::Width(), Screen::Height()}});
   if (target.size.width <= 0 || target.size.height <= 0) return;
 
-  LightSettings light = SkySettings::LightFor(look_, renderer_->Light());
+  LightSettings light = look_.Light(renderer_->Light());
   Runtime& runtime = Runtime::Get();
   const ComponentList<DirectionalLight> lights = runtime.Live<DirectionalLight>();
   if (!lights.empty()) {
@@ -39,8 +39,8 @@ void RenderSystem::Render() {
     light.shadows = sun.Shadows();
   }
   renderer_->SetLight(light);
-  renderer_->SetSky(SkySettings::For(look_));
-  renderer_->SetFog(SkySettings::FogFor(look_, renderer_->Fog()));
+  renderer_->SetSky(look_.sky);
+  renderer_->SetFog(look_.Fog(renderer_->Fog()));
 
   const ComponentList<Camera> cameras = runtime.Live<Camera>();
   if (!cameras.empty()) renderer_->SetCamera(cameras.front()->View());
