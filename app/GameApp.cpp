@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
@@ -85,6 +86,8 @@ int GameApp::Start() {
   std::string error;
   if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
 
+  // Text is drawn from the first frame in a window: fontconfig's start runs meanwhile.
+  if (!options_.headless) engine::FontLibrary::FindFacesEarly();
   engine::PlatformSettings settings;
   settings.headless = options_.headless;
   settings.size = {options_.width, options_.height};

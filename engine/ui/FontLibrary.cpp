@@ -4,8 +4,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
+#include <future>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -96,33 +99,62 @@ void BlendOnto(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
   }
 }
 
+// The game's system faces, in the order of the library's slots: Latin regular, Latin bold,
+// CJK.
+struct SystemFace {
+  const char* pattern;
+  const char* family;
+  bool cjk;
+};
+constexpr SystemFace SystemFaces[] = {
+    {"DejaVu Sans:style=Book", "DejaVu Sans", false},
+    {"DejaVu Sans:style=Bold", "DejaVu Sans", false},
+    {"WenQuanYi Micro Hei", "WenQuanYi Micro Hei", true},
+};
+
+struct SystemMatch {
+  bool started = false;                                 // fontconfig could start
+  std::array<FoundFile, std::size(SystemFaces)> files;  // empty paths for faces not found
+};
+
+// Touches only fontconfig, so it may run on another thread.
+SystemMatch MatchSystemFaces() {
+  SystemMatch match;
+  match.started = FcInit();
+  if (match.started)
+    for (size_t i = 0; i < match.files.size(); ++i)
+      match.files[i] = FindFace(SystemFaces[i].pattern, SystemFaces[i].family);
+  return match;
+}
+
+std::future<SystemMatch>& EarlyMatch() {
+  static std::future<SystemMatch> match;
+  return match;
+}
+
 }  // namespace
+
+void FontLibrary::FindFacesEarly() {
+  std::future<SystemMatch>& match = EarlyMatch();
+  if (!match.valid()) match = std::async(std::launch::async, MatchSystemFaces);
+}
 
 FontLibrary::FontLibrary() {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("UI text: SDL_ttf failed to start: ") + TTF_GetError());
     return;
   }
-  if (!FcInit()) Log::Warning("UI text: fontconfig failed to start");
-  struct Wanted {
-    const char* pattern;
-    const char* family;
-    int* slot;
-    bool cjk;
-  };
-  const Wanted wanted[] = {
-      {"DejaVu Sans:style=Book", "DejaVu Sans", &latinRegular_, false},
-      {"DejaVu Sans:style=Bold", "DejaVu Sans", &latinBold_, false},
-      {"WenQuanYi Micro Hei", "WenQuanYi Micro Hei", &cjk_, true},
-  };
-  for (const Wanted& w : wanted) {
-    FoundFile f = FindFace(w.pattern, w.family);
-    if (f.path.empty()) {
-      Log::Warning(std::string("UI text: font not found: ") + w.pattern);
+  std::future<SystemMatch>& early = EarlyMatch();
+  const SystemMatch match = early.valid() ? early.get() : MatchSystemFaces();
+  if (!match.started) Log::Warning("UI text: fontconfig failed to start");
+  int* const slots[] = {&latinRegular_, &latinBold_, &cjk_};
+  for (size_t i = 0; i < match.files.size(); ++i) {
+    if (match.files[i].path.empty()) {
+      Log::Warning(std::string("UI text: font not found: ") + SystemFaces[i].pattern);
       continue;
     }
-    *w.slot = static_cast<int>(faces_.size());
-    faces_.push_back({f.path, f.index, w.cjk});
+    *slots[i] = static_cast<int>(faces_.size());
+    faces_.push_back({match.files[i].path, match.files[i].index, SystemFaces[i].cjk});
   }
 }
 
