@@ -39,10 +39,19 @@ void RunFrames(benchmark::State& state, const std::string& inputFile) {
   }
   for (int i = 0; i < WarmUpFrames; ++i) app.Step();
   const uint64_t before = bench::HeapAllocations();
-  for (auto _ : state) app.Step();
-  const double allocations = static_cast<double>(bench::HeapAllocations() - before);
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(allocations / static_cast<double>(state.iterations()));
+  uint64_t last = before;
+  int64_t allocatingFrames = 0;
+  for (auto _ : state) {
+    app.Step();
+    const uint64_t now = bench::HeapAllocations();
+    allocatingFrames += now != last;
+    last = now;
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  // Allocations per frame on average, and the share of frames that allocated at all: in the
+  // steady state none does; events (a restart rebuilds the scene, a sound starts) may.
+  state.counters["allocs_per_frame"] = static_cast<double>(last - before) / frames;
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   app.Finish();
 }
 
