@@ -2,11 +2,13 @@
 # Process start to the first frame:
 #  - headless: `--headless --scene FlipSandbox --frames 1`, pinned to one core, timed by
 #    hyperfine over the whole process (the frame and the teardown too), so an upper bound;
-#  - window: the Sandbox drawn once in a virtual X screen (Xvfb), timed to its first buffer
-#    swap by first_frame.py with the first-swap probe (build/bench/startup/libfirst_swap.so),
-#    with a sound device that answers (SDL's "dummy" driver) and with the machine's own sound
-#    setup (without a sound card the ALSA probe fails first, then the game runs silent).
-#    Not pinned: the software GL rasteriser draws on several threads.
+#  - window: one frame drawn in a virtual X screen (Xvfb), timed to its first buffer swap by
+#    first_frame.py with the first-swap probe (build/bench/startup/libfirst_swap.so): the
+#    game's first scene (the privacy scene, target 300 ms) and the Sandbox (540x960 and
+#    1080x1920), with a sound device that answers (SDL's "dummy" driver); and the Sandbox
+#    with the machine's own sound setup (without a sound card the ALSA probe fails first,
+#    then the game runs silent). Not pinned: the software GL rasteriser draws on several
+#    threads.
 #
 # Usage: bench/startup/startup.sh [--build DIR] [--core N] [--runs N] [--smoke]
 # --smoke: each command once, which only has to succeed (for CI; no figure is judged).
@@ -73,8 +75,12 @@ $headless >/dev/null 2>&1  # a first run creates the preference file
 echo "headless start to the first frame (core $core):"
 measure headless "$headless"
 if [ -n "$display" ]; then
-  echo "window start, a sound device that answers (SDL dummy driver):"
+  echo "window start of the game's first scene, a sound device that answers (SDL dummy driver):"
+  DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $game --frames 1 --data-dir $data
+  echo "window start of the Sandbox, a sound device that answers (SDL dummy driver):"
   DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $window
-  echo "window start, this machine's sound setup:"
+  echo "the same at 1080x1920:"
+  DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $window --size 1080x1920
+  echo "window start of the Sandbox, this machine's sound setup:"
   DISPLAY=$display $first_frame "$runs" 3 -- $window
 fi
