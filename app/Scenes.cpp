@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/boss/BossArena.h"
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/InGameShowcase.h"
 #include "content/panels/ShellContent.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
+  RegisterBossArena();
   RegisterUIGallery();
   RegisterSoundBoard();
 }
