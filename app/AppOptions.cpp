@@ -20,9 +20,12 @@ std::string AppOptions::HelpText() {
   --frames N           stop after N frames
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
-  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, GainerSandbox,
-                       UIGallery, SoundBoard)
-  --stage-order N      start at this stage order (0..41)
+  --scene NAME         start in this scene (e.g. GameScene, Home, Sandbox, FlipSandbox,
+                       GainerSandbox, InGameShowcase.Result,
+                       StageViewer, UIGallery, SoundBoard)
+  --stage-order N      start at this stage order (0..41), saved as the progress's order;
+                       with --scene GameScene it is played at once, with --bot searched
+  --stage NAME         the stage the StageViewer scene shows (e.g. FirstHop, SofaFlip)
   --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
   --size WxH           window size in pixels (default 540x960)
   --safe-area X,Y,W,H  pretend the device's safe area is this pixel rectangle
@@ -95,6 +98,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!value(scene)) return false;
     } else if (a == "--stage-order") {
       if (!value(stageOrder)) return false;
+    } else if (a == "--stage") {
+      if (!value(stage)) return false;
     } else if (a == "--data-dir") {
       if (!value(dataDir)) return false;
     } else if (a == "--screenshot") {

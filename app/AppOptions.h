@@ -24,6 +24,7 @@ struct AppOptions {
   bool report = false;                  // one JSON line at exit
   bool bot = false;
   std::string stageOrder;  // start stage order (0..41)
+  std::string stage;       // the stage layout the stage viewer shows (a StageName)
 
   // Returns false with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

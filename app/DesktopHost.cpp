@@ -13,6 +13,7 @@
 #include "engine/platform/GamepadRumble.h"
 #include "host/Base64.h"
 #include "host/ClientIde.h"
+#include "host/HostJson.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 constexpr const char* OwnSettings = "desktopHost";
 
-// The configuration file as JSON: an object, or null (logged) when it is missing or is not one.
+// The configuration file as JSON: an object, or null (logged) when it is missing, is not one
+// or nests too deeply to print.
 nlohmann::json LoadConfiguration(const std::filesystem::path& path) {
   const std::optional<std::string> text = ReadFile(path);
   if (!text) {
@@ -32,13 +34,15 @@ nlohmann::json LoadConfiguration(const std::filesystem::path& path) {
                          "; answering with the defaults");
     return nullptr;
   }
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
+  std::string problem;
+  const std::optional<nlohmann::json> json = HostJson::Parse(*text, problem);
+  if (!json || !json->is_object()) {
     engine::Log::Error("desktop host: " + path.string() +
-                       " is not a JSON object; answering with the defaults");
+                       (json ? " is not a JSON object" : " is not usable JSON (" + problem + ")") +
+                       "; answering with the defaults");
     return nullptr;
   }
-  return json;
+  return *json;
 }
 
 PictureAnswerMode PictureMode(const nlohmann::json& config, const std::filesystem::path& path) {

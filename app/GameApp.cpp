@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
 #include "app/HostOverlay.h"
@@ -14,6 +15,7 @@
 #include "app/StageTrial.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
+#include "content/stages/StageViewer.h"
 #include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
@@ -115,10 +117,12 @@ int GameApp::Run() {
   }
 
   engine::ResourceStore& store = engine::ResourceStore::Default();
+  // Pictures, sprite sheets, materials and fonts load by path from here on; sound clips while
+  // the sound system below runs.
+  AssetLoaders::Register(store);
   PlatformSystem platformSystem(*platform);
   engine::AssetRequestSystem assetRequests(store);
-  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless),
-                            store.Root().string());
+  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless), store);
   engine::PhysicsSystem physics(StagePhysics());
   engine::RenderSystem render(renderer.get());
   DesktopHostOptions hostOptions;
@@ -162,6 +166,7 @@ int GameApp::Run() {
       return Fail(2, "--stage-order takes a whole number 0..41");
     StartAtStageOrder(order);
   }
+  if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
   if (!engine::SceneManager::Exists(scene)) return Fail(2, "no scene named '" + scene + "'");
   engine::SceneManager::Load(scene);

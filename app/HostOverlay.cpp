@@ -31,9 +31,8 @@ HostOverlay* HostOverlay::Create() {
                   Color colour, float fontSize, bool rounded) {
     UiRect* rect = Rect(&root->GetTransform(), name, at, size);
     rect->anchorMin = rect->anchorMax = anchor;
-    engine::UiImage* face = Image(rect, colour,
-                                  rounded ? engine::ImageShape::RoundedRectangle
-                                          : engine::ImageShape::Circle);
+    engine::UiImage* face = Image(
+        rect, colour, rounded ? engine::ImageShape::RoundedRectangle : engine::ImageShape::Circle);
     face->acceptsPointer = false;
     face->shadowSoftness = 16;
     auto* slotGroup = rect->Owner().AddComponent<engine::AlphaGroup>();
@@ -47,8 +46,8 @@ HostOverlay* HostOverlay::Create() {
   overlay->toast_ = slot("Toast", {0.5f, 0}, {0, 420}, {900, 110}, Color(0.15f, 0.2f, 0.22f, 0.9f),
                          SmallSize, false);
   overlay->toast_.label->style.wrap = true;
-  overlay->banner_ = slot("Banner", {0.5f, 0}, {0, 70}, {1000, 100}, Color::Hex(0x6b7280, 0.85f),
-                          SmallSize, true);
+  overlay->banner_ =
+      slot("Banner", {0.5f, 0}, {0, 70}, {1000, 100}, Color::Hex(0x6b7280, 0.85f), SmallSize, true);
   overlay->interstitial_ = slot("Interstitial", {0.5f, 0.5f}, {0, 0}, {760, 420},
                                 Color::Hex(0x263238, 0.88f), BodySize, true);
   engine::SceneManager::KeepAcrossLoads(root);
@@ -57,10 +56,9 @@ HostOverlay* HostOverlay::Create() {
 
 std::string HostOverlay::PlacementName(const std::string& code) {
   static const std::map<std::string, std::string> names = {
-      {"101", "dialog"},   {"102", "loading"},      {"103", "win"},
-      {"104", "lose"},     {"105", "level choice"}, {"106", "home"},
-      {"107", "other"},    {"108", "in game"},      {"109", "in-game pause"},
-      {"110", "to game"},  {"144", "loading end"}};
+      {"101", "dialog"},        {"102", "loading"}, {"103", "win"},        {"104", "lose"},
+      {"105", "level choice"},  {"106", "home"},    {"107", "other"},      {"108", "in game"},
+      {"109", "in-game pause"}, {"110", "to game"}, {"144", "loading end"}};
   auto it = names.find(code);
   return it == names.end() ? "" : it->second;
 }

@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
+#include "shell/UIManager.h"
 
 RunReport RunReport::Capture(uint64_t frames) {
   RunReport r;
   r.frames = frames;
   r.run = InGameReport::Capture();
+  r.scene = engine::SceneManager::ActiveScene().Name();
+  r.shellPanels = UIManager::Instance().LiveNames();
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -46,6 +50,8 @@ nlohmann::ordered_json RunReport::Object() const {
   j["successCount"] = orNull(run.successCount);
   j["panel"] =
       run.panel.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(run.panel);
+  j["scene"] = r.scene;
+  j["shellPanels"] = r.shellPanels;
   return j;
 }
 

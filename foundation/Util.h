@@ -2,6 +2,8 @@
 // Touch queries that read the same on desktop (mouse) and on a touch screen, and null-safe
 // callback calls.
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -21,9 +23,13 @@ class Util {
   // GetTouchPosition() seen through `camera` (its z, 0, is the distance from the camera).
   static engine::Vec3 GetTouchWorldPosition(const engine::Camera& camera);
 
-  template <class... Args>
-  static void SafeCall(const std::function<void(Args...)>& event, Args... args) {
-    if (event) event(args...);
+  // Calls `event` with the arguments, converted to its parameter types (an int for a float
+  // parameter, a literal for a const std::string&); does nothing when `event` is empty. The
+  // parameter types come from `event` alone, so the call never has to match them exactly.
+  template <class... Params>
+  static void SafeCall(const std::function<void(Params...)>& event,
+                       std::type_identity_t<Params>... args) {
+    if (event) event(std::forward<Params>(args)...);
   }
 
  private:

@@ -15,6 +15,12 @@ std::optional<int> PositiveInt(std::string_view piece) {
 
 }  // namespace
 
+bool CanvasAdjustment::IsSaneAspect(ScreenPixels screen) {
+  if (screen.width <= 0 || screen.height <= 0) return false;
+  const double aspect = static_cast<double>(screen.width) / screen.height;
+  return aspect >= MinAspect && aspect <= MaxAspect;
+}
+
 CanvasAdjustment CanvasAdjustment::Compute(ScreenPixels screen, ScreenPixels design,
                                            float recordedOrthographicSize) {
   assert(screen.width > 0 && screen.height > 0 && design.width > 0 && design.height > 0 &&

@@ -10,6 +10,15 @@ struct ScreenPixels {
 };
 
 struct CanvasAdjustment {
+  // Screen proportions (width / height) the adjustment accepts: 1:4 to 4:1. The tallest phone
+  // screens are about 9:22 (0.41) and the widest monitors 32:9 (3.6), so anything outside is a
+  // broken report, not a screen; within the range the camera's view grows at most
+  // design ratio × 4 (2.25× for a 9:16 design), never to the absurd sizes a 1×100000 report
+  // would give.
+  static constexpr float MinAspect = 0.25f;
+  static constexpr float MaxAspect = 4.0f;
+  static bool IsSaneAspect(ScreenPixels screen);
+
   float match = 0;             // canvas scalers' width-or-height match: 0 width, 1 height
   float orthographicSize = 0;  // half the camera's view height, m
 

@@ -107,64 +107,60 @@ class TopLevelMembers : public nlohmann::json_sax<Json> {
   std::string key_;
 };
 
-// Converts the members that are present; leaves the defaults of the rest.
+// Converts the members that are present; leaves the defaults of the rest. A member of the
+// wrong JSON type counts as absent and is noted; only a text that names no enumerator fails.
 class Reader {
  public:
-  Reader(const std::map<std::string, Member>& members, std::string& error)
-      : members_(members), error_(error) {}
+  explicit Reader(const std::map<std::string, Member>& members) : members_(members) {}
 
-  bool Text(const char* key, std::string& out) {
-    const Member* m = Find(key);
-    if (!m) return true;
-    if (m->kind != Member::Kind::Text) return Wrong(key, "a text");
-    out = m->text;
-    return true;
+  void Text(const char* key, std::string& out) {
+    if (const Member* m = Find(key, Member::Kind::Text, "a text")) out = m->text;
   }
-  bool Flag(const char* key, bool& out) {
-    const Member* m = Find(key);
-    if (!m) return true;
-    if (m->kind != Member::Kind::Boolean) return Wrong(key, "true or false");
-    out = m->boolean;
-    return true;
+  void Flag(const char* key, bool& out) {
+    if (const Member* m = Find(key, Member::Kind::Boolean, "true or false")) out = m->boolean;
   }
-  bool Number(const char* key, int& out) {
-    const Member* m = Find(key);
-    if (!m) return true;
-    if (m->kind != Member::Kind::Integer || !m->integerFitsInt) return Wrong(key, "an integer");
-    out = m->integer;
-    return true;
+  void Number(const char* key, int& out) {
+    const Member* m = Find(key, Member::Kind::Integer, "an integer");
+    if (!m) return;
+    if (m->integerFitsInt)
+      out = m->integer;
+    else
+      Note(key, "an integer within the range of int");
   }
   template <class Enum>
   bool Name(const char* key, Enum& out, std::optional<Enum> (*lookup)(std::string_view)) {
-    const Member* m = Find(key);
+    const Member* m = Find(key, Member::Kind::Text, "an enumerator name");
     if (!m) return true;
-    if (m->kind != Member::Kind::Text) return Wrong(key, "an enumerator name");
     const std::optional<Enum> value = lookup(m->text);
     if (!value) {
-      error_ = std::string("\"") + key + "\" names no enumerator";
+      rejection = std::string("\"") + key + "\" names no enumerator";
       return false;
     }
     out = *value;
     return true;
   }
-  bool Entrance(std::vector<bool>& out) {
-    std::string text;
-    if (!Text("entrance", text)) return false;
-    out = ChannelAnswer::ParseEntrance(text);
-    return true;
+  void Entrance(std::vector<bool>& out) {
+    if (const Member* m = Find("entrance", Member::Kind::Text, "a text"))
+      out = ChannelAnswer::ParseEntrance(m->text);
   }
 
+  std::string notes;      // the members read as absent, "; " between them
+  std::string rejection;  // why the answer is refused
+
  private:
-  const Member* Find(const char* key) const {
+  // The member `key` when it is present with the kind wanted; a wrong kind is noted.
+  const Member* Find(const char* key, Member::Kind kind, const char* expected) {
     auto it = members_.find(key);
-    return it == members_.end() ? nullptr : &it->second;
+    if (it == members_.end()) return nullptr;
+    if (it->second.kind == kind) return &it->second;
+    Note(key, expected);
+    return nullptr;
   }
-  bool Wrong(const char* key, const char* expected) {
-    error_ = std::string("\"") + key + "\" is not " + expected;
-    return false;
+  void Note(const char* key, const char* expected) {
+    if (!notes.empty()) notes += "; ";
+    notes += std::string("\"") + key + "\" is not " + expected + ", read as absent";
   }
   const std::map<std::string, Member>& members_;
-  std::string& error_;
 };
 
 bool EqualsTrueIgnoringCase(std::string_view piece) {
@@ -181,11 +177,11 @@ bool EqualsTrueIgnoringCase(std::string_view piece) {
 
 }  // namespace
 
-std::optional<ChannelObj> ChannelAnswer::Parse(std::string_view info, std::string& error) {
+std::optional<ChannelObj> ChannelAnswer::Parse(std::string_view info, std::string& problems) {
   TopLevelMembers sax;
   const bool read = Json::sax_parse(info.begin(), info.end(), &sax);
   if (!read || !sax.topIsObject) {
-    error = "not a JSON object";
+    problems = "not a JSON object";
     return std::nullopt;
   }
 
@@ -197,16 +193,27 @@ std::optional<ChannelObj> ChannelAnswer::Parse(std::string_view info, std::strin
   std::vector<bool> entranceArr;
   int AGE = 0, safeSize = 0;
 
-  Reader r(sax.members, error);
-  const bool valid = r.Name("channelName", initChannel, &ChannelFromName) && r.Text("mail", mail) &&
-                     r.Flag("moreGames", moreGames) && r.Flag("ysclBtn", ysclBtn) &&
-                     r.Flag("showMail", showMail) && r.Flag("showAdIcon", showAdIcon) &&
-                     r.Flag("showLogout", showLogout) && r.Flag("showExit", showExit) &&
-                     r.Flag("showSideCard", showSideCard) &&
-                     r.Name("platform", platform, &PlatformFromName) && r.Entrance(entranceArr) &&
-                     r.Text("SCIauthor", SCIauthor) && r.Text("SCInumber", SCInumber) &&
-                     r.Number("AGE", AGE) && r.Number("safeSize", safeSize);
-  if (!valid) return std::nullopt;
+  Reader r(sax.members);
+  const bool named = r.Name("channelName", initChannel, &ChannelFromName) &&
+                     r.Name("platform", platform, &PlatformFromName);
+  if (!named) {
+    problems = r.rejection;
+    return std::nullopt;
+  }
+  r.Text("mail", mail);
+  r.Flag("moreGames", moreGames);
+  r.Flag("ysclBtn", ysclBtn);
+  r.Flag("showMail", showMail);
+  r.Flag("showAdIcon", showAdIcon);
+  r.Flag("showLogout", showLogout);
+  r.Flag("showExit", showExit);
+  r.Flag("showSideCard", showSideCard);
+  r.Entrance(entranceArr);
+  r.Text("SCIauthor", SCIauthor);
+  r.Text("SCInumber", SCInumber);
+  r.Number("AGE", AGE);
+  r.Number("safeSize", safeSize);
+  problems = r.notes;
   return ChannelObj(initChannel, platform, std::move(mail), moreGames, ysclBtn, showMail,
                     showAdIcon, showLogout, showExit, showSideCard, safeSize,
                     std::move(entranceArr), std::move(SCIauthor), std::move(SCInumber), AGE);

@@ -1,6 +1,6 @@
 #include "host/ClientIdeMessage.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,6 +15,7 @@
 #include "host/ChannelAnswer.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
+#include "host/HostJson.h"
 #include "host/PictureAnswer.h"
 
 namespace {
@@ -38,6 +39,18 @@ std::string Excerpt(const std::string& text) {
 engine::Camera* OrthographicMainCamera() {
   engine::Camera* camera = engine::GameObject::FindComponent<engine::Camera>();
   return camera && camera->GetProjection() == engine::Projection::Orthographic ? camera : nullptr;
+}
+
+// The asset-path answer's texts; none unless it is one JSON array of texts.
+std::optional<std::vector<std::string>> AssetPaths(const std::string& text, std::string& problem) {
+  const std::optional<nlohmann::json> json = HostJson::Parse(text, problem);
+  if (!json) return std::nullopt;
+  const auto isText = [](const nlohmann::json& item) { return item.is_string(); };
+  if (!json->is_array() || !std::all_of(json->begin(), json->end(), isText)) {
+    problem = "not a JSON array of texts";
+    return std::nullopt;
+  }
+  return json->get<std::vector<std::string>>();
 }
 
 template <class Callback>
@@ -98,22 +111,12 @@ void ClientIdeMessage::RegisterRoutes() {
   RegisterMessage("callYSVal", [this](const std::string& t) { callYSVal(t); });
   RegisterMessage("AdjustCanvasScalers", [this](const std::string& t) { AdjustCanvasScalers(t); });
   RegisterMessage("callAbPath", [this](const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    std::vector<std::string> paths;
-    bool valid = json.is_array();
-    for (const auto& item : valid ? json : nlohmann::json::array()) {
-      if (!item.is_string()) {
-        valid = false;
-        break;
-      }
-      paths.push_back(item.get<std::string>());
-    }
-    if (!valid) {
-      engine::Log::Warning("asset-path answer rejected (not a JSON array of texts): " +
-                           Excerpt(text));
-      return;
-    }
-    callAbPath(paths);
+    std::string problem;
+    const std::optional<std::vector<std::string>> paths = AssetPaths(text, problem);
+    if (!paths)
+      engine::Log::Warning("asset-path answer rejected (" + problem +
+                           "), served as no paths: " + Excerpt(text));
+    callAbPath(paths.value_or(std::vector<std::string>()));
   });
   for (size_t i = 0; i < RouteCount; ++i)
     RegisterMessage(RouteNames[i], [this, i](const std::string& text) {
@@ -146,13 +149,15 @@ void ClientIdeMessage::callChannel(const std::string& info) {
   if (info.empty()) {
     engine::Log::Info("使用默认参数");
   } else {
-    std::string error;
-    std::optional<ChannelObj> parsed = ChannelAnswer::Parse(info, error);
-    if (!parsed) {
-      engine::Log::Warning("channel answer rejected (" + error + "): " + Excerpt(info));
-      return;
+    std::string problems;
+    if (std::optional<ChannelObj> parsed = ChannelAnswer::Parse(info, problems)) {
+      channel_ = std::move(*parsed);
+      if (!problems.empty())
+        engine::Log::Warning("channel answer: " + problems + ": " + Excerpt(info));
+    } else {
+      engine::Log::Warning("channel answer rejected (" + problems +
+                           "), serving the stored configuration: " + Excerpt(info));
     }
-    channel_ = std::move(*parsed);
   }
   auto callback = TakeOldest(ActionCh);
   if (!callback) {
@@ -164,26 +169,26 @@ void ClientIdeMessage::callChannel(const std::string& info) {
 
 void ClientIdeMessage::callImgArr(const std::string& imgStr) {
   const std::optional<PictureAnswer> answer = PictureAnswer::Parse(imgStr);
-  if (!answer) {
-    engine::Log::Warning("picture answer rejected (no \"_QVX_\" after a decimal index): " +
-                         Excerpt(imgStr));
-    return;
-  }
+  if (!answer)
+    engine::Log::Warning(
+        "picture answer rejected (no \"_QVX_\" after a decimal index), serving no picture: " +
+        Excerpt(imgStr));
   auto callback = TakeOldest(ActionIMG);
   if (!callback) {
     engine::Log::Info("picture answer with no waiting request: dropped");
     return;
   }
-  HostPictureRef picture;
-  if (!answer->picture.empty()) {
-    picture = HostPicture::FromBase64(answer->picture);
-  } else {
-    const int entry = answer->index - 1;
-    if (entry >= 0 && static_cast<size_t>(entry) < customizeImgArr.size())
-      picture = customizeImgArr[static_cast<size_t>(entry)];
-    engine::Log::Info("没有自定义图片使用默认参数");
-  }
+  const HostPictureRef picture = answer ? PictureFor(*answer) : nullptr;
   if (*callback) (*callback)(picture);
+}
+
+HostPictureRef ClientIdeMessage::PictureFor(const PictureAnswer& answer) const {
+  if (!answer.picture.empty()) return HostPicture::FromBase64(answer.picture);
+  engine::Log::Info("没有自定义图片使用默认参数");
+  const int entry = answer.index - 1;
+  if (entry >= 0 && static_cast<size_t>(entry) < customizeImgArr.size())
+    return customizeImgArr[static_cast<size_t>(entry)];
+  return nullptr;
 }
 
 void ClientIdeMessage::callBool(const std::string& info) {
@@ -223,6 +228,12 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& info) {
   }
   if (screen.width <= 0 || screen.height <= 0 || width <= 0 || height <= 0) {
     engine::Log::Warning("canvas adjustment ignored: no screen or design size");
+    return;
+  }
+  if (!CanvasAdjustment::IsSaneAspect(screen)) {
+    engine::Log::Warning("canvas adjustment ignored: a screen of " + std::to_string(screen.width) +
+                         "×" + std::to_string(screen.height) +
+                         " pixels is outside the aspect ratios 1:4 to 4:1");
     return;
   }
   const CanvasAdjustment adjustment =

@@ -2,8 +2,10 @@
 // The one receiver of the native host's answers: a persistent scene object the host addresses
 // by name. It holds the callbacks of the requests still waiting (ClientIdeSystem stores them
 // before it sends) and serves each answer to the one waiting for it:
-//  - queues (ActionIMG, ActionCh, ActionBool): first in, first out; one answer serves the
-//    oldest request and removes it; they grow by one per request and shrink by one per answer;
+//  - queues (ActionIMG, ActionCh, ActionBool): first in, first out; every answer, a rejected
+//    one too, serves the oldest request and removes it, so one bad answer never shifts the
+//    later ones onto the wrong requests; they grow by one per request the host took and
+//    shrink by one per answer;
 //  - single slots (Action, ActionString, ActionAb): a new request replaces a callback that is
 //    still waiting, which is then never called.
 // An answer with no waiting request is dropped (a channel answer still updates the stored
@@ -18,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "host/ChannelObj.h"
 #include "host/HostPicture.h"
+#include "host/PictureAnswer.h"
 
 class ClientIdeMessage : public engine::Behaviour {
  public:
@@ -98,6 +101,8 @@ class ClientIdeMessage : public engine::Behaviour {
  private:
   void RegisterRoutes();
   void OnSceneLoaded();
+  // The picture a well-formed answer carries, or its default (entry index - 1), or none.
+  HostPictureRef PictureFor(const PictureAnswer& answer) const;
 
   ChannelObj channel_;
   std::array<RouteHandler, RouteCount> routeHandlers_;

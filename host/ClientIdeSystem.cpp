@@ -20,6 +20,30 @@ bool IsShortcutQuery(const std::string& name) {
          name == ClientIde::isShortcut;
 }
 
+// The receiver to store a callback on after sending `name`; null (logged) when the command
+// cannot be sent and answered.
+ClientIdeMessage* ReceiverFor(const std::string& name) {
+  if (!transport) {
+    engine::Log::Warning("no host transport: command \"" + name + "\" not sent");
+    return nullptr;
+  }
+  ClientIdeMessage* receiver = ClientIdeMessage::Instance();
+  if (!receiver) engine::Log::Warning("no host receiver: command \"" + name + "\" not sent");
+  return receiver;
+}
+
+// Sends a command that expects an answer and, once the host took it, lets `store` put the
+// callback on the receiver. A send that throws stores nothing, so no callback waits for an
+// answer that will never come (and an earlier request's callback in a single slot is kept).
+// Answers are delivered between frames, never during the send, so storing after it loses none.
+template <class Store>
+void SendAwaitingAnswer(const std::string& name, const std::string& parameter, Store store) {
+  ClientIdeMessage* receiver = ReceiverFor(name);
+  if (!receiver) return;
+  ClientIdeSystem::ClientCell(name, parameter);
+  store(*receiver);
+}
+
 }  // namespace
 
 void ClientIdeSystem::SetTransport(host::IHostTransport* t) {
@@ -38,63 +62,41 @@ void ClientIdeSystem::ClientCell(const std::string& name, const std::string& par
   transport->ClientCell(name, parameter);
 }
 
-ClientIdeMessage* ClientIdeSystem::ReceiverFor(const std::string& name) {
-  if (!transport) {
-    engine::Log::Warning("no host transport: command \"" + name + "\" not sent");
-    return nullptr;
-  }
-  ClientIdeMessage* receiver = ClientIdeMessage::Instance();
-  if (!receiver) engine::Log::Warning("no host receiver: command \"" + name + "\" not sent");
-  return receiver;
-}
-
 void ClientIdeSystem::IS_HOST_CLIENT(const std::string& name, const std::string& parameter,
                                      BoolCallback callback) {
-  if (IsVideo(name)) {
-    ClientIdeMessage* receiver = ReceiverFor(name);
-    if (!receiver) return;
-    receiver->Action = std::move(callback);
+  if (!IsVideo(name)) {
+    ClientCell(name, parameter);
+    return;
   }
-  ClientCell(name, parameter);
+  SendAwaitingAnswer(name, parameter, [&](ClientIdeMessage& r) { r.Action = std::move(callback); });
 }
 
 void ClientIdeSystem::IS_HOST_C_CLIENT(const std::string& name, const std::string& parameter,
                                        BoolCallback callback) {
-  ClientIdeMessage* receiver = ReceiverFor(name);
-  if (!receiver) return;
-  receiver->ActionBool.push_back(std::move(callback));
-  ClientCell(name, parameter);
+  SendAwaitingAnswer(name, parameter,
+                     [&](ClientIdeMessage& r) { r.ActionBool.push_back(std::move(callback)); });
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_IMG(const std::string& name, const std::string& parameter,
                                          PictureCallback callback) {
-  ClientIdeMessage* receiver = ReceiverFor(name);
-  if (!receiver) return;
-  receiver->ActionIMG.push_back(std::move(callback));
-  ClientCell(name, parameter);
+  SendAwaitingAnswer(name, parameter,
+                     [&](ClientIdeMessage& r) { r.ActionIMG.push_back(std::move(callback)); });
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(const std::string& name, const std::string& parameter,
                                              ChannelCallback callback) {
-  ClientIdeMessage* receiver = ReceiverFor(name);
-  if (!receiver) return;
-  receiver->ActionCh.push_back(std::move(callback));
-  ClientCell(name, parameter);
+  SendAwaitingAnswer(name, parameter,
+                     [&](ClientIdeMessage& r) { r.ActionCh.push_back(std::move(callback)); });
 }
 
 void ClientIdeSystem::Is_HOST_RPK_YSVAL(const std::string& name, StringCallback callback) {
-  ClientIdeMessage* receiver = ReceiverFor(name);
-  if (!receiver) return;
-  receiver->ActionString = std::move(callback);
-  ClientCell(name, "");
+  SendAwaitingAnswer(name, "", [&](ClientIdeMessage& r) { r.ActionString = std::move(callback); });
 }
 
 void ClientIdeSystem::IS_HOST_AB_PATH(const std::string& name, const std::string& parameter,
                                       StringArrayCallback callback) {
-  ClientIdeMessage* receiver = ReceiverFor(name);
-  if (!receiver) return;
-  receiver->ActionAb = std::move(callback);
-  ClientCell(name, parameter);
+  SendAwaitingAnswer(name, parameter,
+                     [&](ClientIdeMessage& r) { r.ActionAb = std::move(callback); });
 }
 
 void ClientIdeSystem::IS_AUDIO_CLIENT(int index, const std::string& str, bool open, float openTime,

@@ -1,9 +1,10 @@
 #pragma once
 // The one way a command leaves the game: every sender below ends in ClientCell, which hands
-// the command to the installed host transport. A sender that expects an answer first stores
-// its callback on the receiver (ClientIdeMessage), then sends. A failing host call throws
-// host::HostCallError out of the sender; senders do not catch it, so the rest of the sending
-// handler does not run and a callback stored before the call keeps waiting. Main loop only.
+// the command to the installed host transport. A sender that expects an answer sends, then
+// stores its callback on the receiver (ClientIdeMessage), where the answer looks for it. A
+// failing host call throws host::HostCallError out of the sender; senders do not catch it, so
+// the rest of the sending handler does not run, and the failed request leaves no callback
+// waiting (a waiting callback would take the answer of the next request). Main loop only.
 //
 // Commands that expect an answer are not sent, and their callback is dropped, while no
 // transport is installed or no receiver lives (logged). Other commands without a transport
@@ -94,7 +95,4 @@ class ClientIdeSystem {
   static std::string TestName(const std::string& name, bool test) {
     return test ? "Test" + name : name;
   }
-  // The receiver to store a callback on before sending `name`; null (logged) when the
-  // command cannot be sent and answered.
-  static ClientIdeMessage* ReceiverFor(const std::string& name);
 };

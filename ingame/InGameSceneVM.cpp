@@ -18,6 +18,9 @@
 #include "ingame/SceneReload.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerViewModel.h"
+#include "shell/UIManager.h"
+#include "shell/panels/LostPanel.h"
+#include "shell/panels/WinPanel.h"
 #include "shell/scenes/ShellScenes.h"
 
 namespace {
@@ -196,6 +199,11 @@ void InGameSceneVM::OnUpdate() {
 
 void InGameSceneVM::Retry() {
   _prop->SetFailCount(_prop->FailCount() + 1);
+  // The shell's cards live on the persistent canvas: the last run's result must not cover the
+  // next one.
+  UIManager& panels = UIManager::Instance();
+  panels.HidePanel<WinPanel>();
+  panels.HidePanel<LostPanel>();
   ReloadActiveScene();
 }
 

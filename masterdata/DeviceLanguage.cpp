@@ -17,6 +17,11 @@ DeviceLanguage::LocaleSource& Source() {
   return source;
 }
 
+std::optional<Language>& Detected() {
+  static std::optional<Language> language;
+  return language;
+}
+
 }  // namespace
 
 Language DeviceLanguage::FromLocale(const std::string& locale) {
@@ -37,10 +42,12 @@ std::optional<Language> DeviceLanguage::FromOption(const std::string& code) {
 
 void DeviceLanguage::SetOverride(std::optional<Language> language) {
   Override() = language;
+  Detected().reset();
 }
 
 void DeviceLanguage::SetLocaleSource(LocaleSource source) {
   Source() = std::move(source);
+  Detected().reset();
 }
 
 std::optional<std::string> DeviceLanguage::EnvironmentLocale() {
@@ -57,4 +64,9 @@ Language DeviceLanguage::Detect() {
   if (!locales.empty()) return FromLocale(locales.front());
   const std::optional<std::string> environment = EnvironmentLocale();
   return environment ? FromLocale(*environment) : Language::English;
+}
+
+Language DeviceLanguage::ForProcess() {
+  if (!Detected()) Detected() = Detect();
+  return *Detected();
 }

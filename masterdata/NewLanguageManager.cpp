@@ -31,7 +31,7 @@ void NewLanguageManager::OnWake() {
   isLoad = true;
   claimed_ = true;
   engine::SceneManager::KeepAcrossLoads(&Owner());
-  mLanguage = DeviceLanguage::Detect();
+  mLanguage = DeviceLanguage::ForProcess();
   loadedListener_ =
       engine::SceneManager::AddLoadedListener([this](engine::Scene& scene) { loadedEve(scene); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shell layer's language: Chinese or English, chosen once per process from the device
-// language (DeviceLanguage) by the first manager that wakes, and pushed into every
+// language (DeviceLanguage::ForProcess) by the first manager that wakes; a manager made after
+// it was destroyed takes the same language again, and pushed into every
 // LanguageImageComponent and LanguageTextComponent after each completed scene load. Shell panels
 // read mLanguage to pick their own Chinese or English texts.
 //

@@ -8,45 +8,64 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Thrown inside Read only, to unwind from a nested field to the single error answer.
-struct BadField {
-  std::string reason;
+// Collects the fields that did not read; each keeps its default.
+class Problems {
+ public:
+  void Add(const std::string& reason) {
+    if (!text_.empty()) text_ += "; ";
+    text_ += reason;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
-int ReadInt32(const Json& value, const std::string& field) {
-  const bool integral = value.is_number_integer() || value.is_number_unsigned();
-  if (!integral) throw BadField{field + " is not an integer"};
+// A JSON integer in the 32-bit range; nothing otherwise (floats, texts, null, too large).
+std::optional<int> AsInt32(const Json& value) {
   if (value.is_number_unsigned()) {
     if (value.get<std::uint64_t>() >
         static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-      throw BadField{field + " is outside the 32-bit range"};
+      return std::nullopt;
     }
     return static_cast<int>(value.get<std::uint64_t>());
   }
+  if (!value.is_number_integer()) return std::nullopt;
   const std::int64_t v = value.get<std::int64_t>();
   if (v < std::numeric_limits<std::int32_t>::min() ||
       v > std::numeric_limits<std::int32_t>::max()) {
-    throw BadField{field + " is outside the 32-bit range"};
+    return std::nullopt;
   }
   return static_cast<int>(v);
 }
 
-void ReadIntField(const Json& object, const char* key, int& target) {
+void ReadIntField(const Json& object, const char* key, const std::string& where, int& target,
+                  Problems& problems) {
   const auto it = object.find(key);
-  if (it != object.end()) target = ReadInt32(*it, key);
+  if (it == object.end()) return;
+  if (const std::optional<int> value = AsInt32(*it)) {
+    target = *value;
+  } else {
+    problems.Add(where + key + " is not a 32-bit integer");
+  }
 }
 
-StageData ReadStage(const Json& value, std::size_t index) {
-  const std::string where = "Stages[" + std::to_string(index) + "]";
-  if (!value.is_object()) throw BadField{where + " is not an object"};
+std::optional<StageData> ReadStage(const Json& value, std::size_t index, Problems& problems) {
+  const std::string where = "Stages[" + std::to_string(index) + "].";
+  if (!value.is_object()) {
+    problems.Add("Stages[" + std::to_string(index) + "] is not an object");
+    return std::nullopt;
+  }
   StageData stage;
   const auto name = value.find("StageName");
   if (name != value.end()) {
-    if (!name->is_string()) throw BadField{where + ".StageName is not a string"};
-    stage.StageName = name->get<std::string>();
+    if (name->is_string()) {
+      stage.StageName = name->get<std::string>();
+    } else {
+      problems.Add(where + "StageName is not a string");
+    }
   }
-  const auto score = value.find("Score");
-  if (score != value.end()) stage.Score = ReadInt32(*score, where + ".Score");
+  ReadIntField(value, "Score", where, stage.Score, problems);
   return stage;
 }
 
@@ -69,23 +88,29 @@ std::string SaveDataJson::Write(const SaveData& data) {
 }
 
 std::optional<SaveData> SaveDataJson::Read(const std::string& text, std::string* error) {
+  if (error) error->clear();
   const Json root = Json::parse(text, nullptr, false);
-  try {
-    if (root.is_discarded()) throw BadField{"not JSON (or truncated)"};
-    if (!root.is_object()) throw BadField{"the top level is not an object"};
-    SaveData data;
-    const auto stages = root.find("Stages");
-    if (stages != root.end()) {
-      if (!stages->is_array()) throw BadField{"Stages is not an array"};
-      for (std::size_t i = 0; i < stages->size(); ++i)
-        data.Stages.push_back(ReadStage((*stages)[i], i));
-    }
-    ReadIntField(root, "StageOrder", data.StageOrder);
-    ReadIntField(root, "FailCount", data.FailCount);
-    ReadIntField(root, "SuccessCount", data.SuccessCount);
-    return data;
-  } catch (const BadField& bad) {
-    if (error) *error = bad.reason;
+  if (root.is_discarded() || !root.is_object()) {
+    if (error) *error = root.is_discarded() ? "not JSON (or truncated)" : "not a JSON object";
     return std::nullopt;
   }
+  Problems problems;
+  SaveData data;
+  const auto stages = root.find("Stages");
+  if (stages != root.end()) {
+    if (stages->is_array()) {
+      for (std::size_t i = 0; i < stages->size(); ++i) {
+        if (std::optional<StageData> stage = ReadStage((*stages)[i], i, problems)) {
+          data.Stages.push_back(std::move(*stage));
+        }
+      }
+    } else {
+      problems.Add("Stages is not an array");
+    }
+  }
+  ReadIntField(root, "StageOrder", "", data.StageOrder, problems);
+  ReadIntField(root, "FailCount", "", data.FailCount, problems);
+  ReadIntField(root, "SuccessCount", "", data.SuccessCount, problems);
+  if (error) *error = problems.Text();
+  return data;
 }

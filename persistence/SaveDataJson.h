@@ -11,8 +11,10 @@ class SaveDataJson {
  public:
   static std::string Write(const SaveData& data);
 
-  // Missing keys keep their defaults and unknown keys are ignored. Anything else that is not
-  // the record (not JSON, a wrong type, a number that is not a 32-bit integer) yields nothing,
-  // with the reason in `error`.
+  // The record in `text`. Missing keys keep their defaults and unknown keys are ignored. A field
+  // that does not read (a wrong type, a number that is not a 32-bit integer) keeps its default
+  // while every other field is read, and a stage entry that is not an object is skipped; each
+  // is named in `error` (joined by "; "), which is empty after a clean read. Nothing is
+  // answered only when the text is not a JSON object at all (`error` says why).
   static std::optional<SaveData> Read(const std::string& text, std::string* error = nullptr);
 };

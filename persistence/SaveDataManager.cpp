@@ -1,25 +1,12 @@
 #include "persistence/SaveDataManager.h"
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/DamagedFile.h"
 #include "engine/core/Log.h"
 #include "persistence/PlatformDataPathProvider.h"
 #include "persistence/SaveDataJson.h"
-
-namespace {
-
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-}  // namespace
 
 void SaveDataManager::OnStart() {
   StartStore();
@@ -33,21 +20,28 @@ void SaveDataManager::StartStore() {
   std::filesystem::create_directories(directory, ec);
   if (ec) engine::Log::Error("stage progress: cannot create " + directory + ": " + ec.message());
   _saveDataController.emplace(directory);
-  try {
-    if (_saveDataController->Exists(_fileName)) {
-      Load();
-    } else {
-      DeleteData();
-    }
-  } catch (const std::system_error& error) {
-    // The start handler has no caller to answer; the game goes on with the record in memory.
-    engine::Log::Error(std::string("stage progress: ") + error.what());
+  _saveDataController->RemoveStaleTemporaryFiles();
+  if (_saveDataController->Exists(_fileName)) {
+    Load();
+  } else {
+    DeleteData();
   }
 }
 
 void SaveDataManager::Save() {
   StartStore();
-  _saveDataController->SaveText(_fileName, SaveDataJson::Write(_saveData));
+  try {
+    _saveDataController->SaveText(_fileName, SaveDataJson::Write(_saveData));
+  } catch (const std::system_error& error) {
+    if (_saveError.empty()) {
+      engine::Log::Error(std::string("stage progress cannot be saved (") + error.what() +
+                         "); the game goes on with the progress in memory");
+    }
+    _saveError = error.what();
+    return;
+  }
+  if (!_saveError.empty()) engine::Log::Info("stage progress: saved again");
+  _saveError.clear();
 }
 
 void SaveDataManager::Load() {
@@ -57,36 +51,44 @@ void SaveDataManager::Load() {
   try {
     text = _saveDataController->LoadText(_fileName);
   } catch (const std::system_error& error) {
-    if (!_saveDataController->Exists(_fileName)) throw;
-    reason = error.what();
-  }
-  if (reason.empty()) {
-    if (std::optional<SaveData> data = SaveDataJson::Read(text, &reason)) {
-      _saveData = std::move(*data);
+    if (!_saveDataController->Exists(_fileName)) {
+      engine::Log::Warning("stage progress: " + _fileName + " vanished before it was read (" +
+                           error.what() + "); keeping the progress in memory");
       return;
     }
-  }
-  KeepUnreadableFileAside(reason);
-}
-
-void SaveDataManager::KeepUnreadableFileAside(const std::string& reason) {
-  const std::filesystem::path file = _saveDataController->PathOf(_fileName);
-  std::filesystem::path aside = file.string() + ".corrupt-" + UtcStamp();
-  for (int n = 2; std::filesystem::exists(aside); ++n) {
-    aside = file.string() + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
-  }
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  _saveData = SaveData{};
-  if (ec) {
-    // A rename inside one directory fails only when the directory cannot be written; then no
-    // save can replace the file either, and the game runs from the default record in memory.
-    engine::Log::Error("stage progress: " + file.string() + " is unreadable (" + reason +
-                       ") and cannot be moved aside: " + ec.message());
+    KeepFileAside(error.what(), std::nullopt);
     return;
   }
-  engine::Log::Warning("stage progress: " + file.string() + " is unreadable (" + reason +
-                       "); kept as " + aside.string() + ", starting from the default record");
+  std::optional<SaveData> data = SaveDataJson::Read(text, &reason);
+  if (data && (data->StageOrder < MinStageOrder || data->StageOrder > MaxStageOrder)) {
+    engine::Log::Warning("stage progress: stage order " + std::to_string(data->StageOrder) +
+                         " is outside " + std::to_string(MinStageOrder) + ".." +
+                         std::to_string(MaxStageOrder) + "; playing from order 0");
+    data->StageOrder = 0;
+  }
+  if (data && reason.empty()) {
+    _saveData = std::move(*data);
+    return;
+  }
+  KeepFileAside(reason, std::move(data));
+}
+
+void SaveDataManager::KeepFileAside(const std::string& reason, std::optional<SaveData> readable) {
+  const std::filesystem::path file = _saveDataController->PathOf(_fileName);
+  const char* goingOn =
+      readable ? "going on with every field that did read" : "starting from the default record";
+  _saveData = readable.value_or(SaveData{});
+  std::string error;
+  const std::optional<std::filesystem::path> aside = engine::DamagedFile::MoveAside(file, &error);
+  if (!aside) {
+    // A rename inside one directory fails only when the directory cannot be written; then no
+    // save can replace the file either, and the game runs from the record in memory.
+    engine::Log::Error("stage progress: " + file.string() + " is not fully readable (" + reason +
+                       ") and cannot be moved aside (" + error + "); " + goingOn);
+    return;
+  }
+  engine::Log::Warning("stage progress: " + file.string() + " is not fully readable (" + reason +
+                       "); kept as " + aside->string() + ", " + goingOn);
   Save();
 }
 
@@ -155,4 +157,14 @@ void SaveDataManager::DeleteData() {
 const SaveData& SaveDataManager::Data() {
   StartStore();
   return _saveData;
+}
+
+bool SaveDataManager::LastSaveFailed() {
+  StartStore();
+  return !_saveError.empty();
+}
+
+const std::string& SaveDataManager::SaveError() {
+  StartStore();
+  return _saveError;
 }

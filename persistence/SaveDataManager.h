@@ -6,12 +6,14 @@
 //
 // The store starts once: in its start handler, or earlier at the first operation another
 // script calls, so that nobody ever reads defaults that would then be saved over real progress.
-// A progress file that cannot be read as the record is moved aside as
-// "StageProgress.json.corrupt-<UTC time>" (never overwritten or deleted) and the game continues
-// from the default record.
+// A progress file with unreadable parts (not JSON, or a field of the wrong type) is moved aside
+// (engine::DamagedFile: "StageProgress.json.corrupt-<UTC time>", never overwritten or deleted)
+// and the game continues with every field that did read, defaults for the rest. A stage order
+// outside 0..41 reads as 0 (logged).
 //
-// Save errors (std::system_error) reach the caller of the updating operation; the in-memory
-// record then already holds the new value and the file keeps its previous content.
+// No operation throws. A save that fails (a full disk, a read-only or missing folder) is logged
+// once, the record in memory keeps the new value, the file keeps its previous content, and
+// LastSaveFailed() / SaveError() report it until a later save succeeds, so the game can show it.
 #include <optional>
 #include <string>
 
@@ -30,8 +32,9 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   // Runs the start steps (create the directory, load or write the default record) once.
   void StartStore();
 
+  // Writes the whole record; a failure is reported through LastSaveFailed (see above).
   void Save();
-  // Replaces the record by the file's; an unreadable file is moved aside (see above).
+  // Replaces the record by the file's; a file with unreadable parts is moved aside (see above).
   void Load();
 
   // Overwrites the first entry named `stageName` in place, or appends one. The score is stored
@@ -51,16 +54,23 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   const SaveData& Data();
   const std::string& FileName() const { return _fileName; }
 
+  // Whether the latest save failed, and why ("" while saves succeed).
+  bool LastSaveFailed();
+  const std::string& SaveError();
+
   const char* TypeName() const override { return "SaveDataManager"; }
 
  protected:
   void OnStart() override;
 
  private:
-  void KeepUnreadableFileAside(const std::string& reason);
+  // Moves the file aside and goes on with `readable` (what did read of it; nothing: the default
+  // record), saved at once.
+  void KeepFileAside(const std::string& reason, std::optional<SaveData> readable);
 
   std::string _fileName = "StageProgress.json";
   std::optional<SimpleFileSystem::SimpleSaveDataController> _saveDataController;
   SaveData _saveData;
   bool _started = false;
+  std::string _saveError;  // empty while saves succeed
 };

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace SimpleFileSystem {
 namespace {
@@ -71,14 +74,15 @@ void SimpleFileWriter::WriteTemporary(const char* data, std::size_t size) {
 void SimpleFileWriter::ApplyFileByTemporary(const std::string& tmpFilePath,
                                             const std::string& filePath) {
   // rename() replaces an existing target atomically and moves into a free name alike.
-  int error = ::rename(tmpFilePath.c_str(), filePath.c_str()) == 0 ? 0 : errno;
-  std::string what = "cannot replace " + filePath;
-  if (error == 0) {
-    error = FlushDirectory(DirectoryOf(filePath));
-    what = "cannot flush the directory of " + filePath;
-  }
+  const int error = ::rename(tmpFilePath.c_str(), filePath.c_str()) == 0 ? 0 : errno;
   ::unlink(tmpFilePath.c_str());
-  if (error != 0) ThrowErrno(error, what);
+  if (error != 0) ThrowErrno(error, "cannot replace " + filePath);
+  // The new file is in place and its data on disk; an unflushed directory entry can only roll
+  // back to the previous complete file on a power cut, so the save has succeeded.
+  if (const int flush = FlushDirectory(DirectoryOf(filePath)); flush != 0) {
+    engine::Log::Warning("saved " + filePath + ", but its folder could not be flushed (" +
+                         std::strerror(flush) + "); a power cut now may bring back the old file");
+  }
 }
 
 }  // namespace SimpleFileSystem

@@ -4,7 +4,8 @@
 // directory flushed. A power cut or a kill at any moment leaves either the old or the new file.
 //
 // Errors are thrown as std::system_error (the platform's file error). After a failed save the
-// previous target is unchanged and no temporary file remains.
+// previous target is unchanged and no temporary file remains. A directory that cannot be
+// flushed after the rename is logged, not thrown: the new file is already in place.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ class SimpleFileWriter {
   void WriteText(const std::string& data);
 
   // Moves the temporary file over `filePath` in one step (an existing target is replaced),
-  // flushes the directory, and in every case removes `tmpFilePath` before passing an error on.
+  // flushes the directory (a failure there is logged), and in every case removes
+  // `tmpFilePath` before passing an error of the move on.
   static void ApplyFileByTemporary(const std::string& tmpFilePath, const std::string& filePath);
 
  private:

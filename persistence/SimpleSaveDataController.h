@@ -1,7 +1,9 @@
 #pragma once
-// Whole save files in one directory. Every save goes through the same temporary file
-// "<directory>/TemporaryFile", so two saves into one directory must not overlap (the game saves
-// on its main thread only). The directory must exist; the controller never creates it.
+// Whole save files in one directory. Every save goes through the temporary file
+// "<directory>/TemporaryFile-<process id>": a second game process saving into the same folder
+// has a temporary file of its own, so neither can ever move the other's half-written file into
+// place. Within one process saves do not overlap (the game saves on its main thread only). The
+// directory must exist; the controller never creates it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@ namespace SimpleFileSystem {
 
 class SimpleSaveDataController {
  public:
-  static inline const std::string TemporaryFileName = "TemporaryFile";
+  static inline const std::string TemporaryFilePrefix = "TemporaryFile";
+  // "TemporaryFile-<process id>" of the calling process (a forked child gets its own).
+  static std::string TemporaryFileName();
 
   explicit SimpleSaveDataController(std::string directoryPath)
       : _directoryPath(std::move(directoryPath)) {}
@@ -26,6 +30,11 @@ class SimpleSaveDataController {
   std::string LoadText(const std::string& fileName) const;
 
   std::string PathOf(const std::string& fileName) const;
+
+  // Removes the temporary files that processes which no longer run left behind (a crash in the
+  // middle of a save), and the shared "TemporaryFile" of older versions. Those of running
+  // processes are left alone. Answers how many were removed.
+  int RemoveStaleTemporaryFiles() const;
 
  private:
   std::string _directoryPath;

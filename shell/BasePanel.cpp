@@ -11,8 +11,8 @@
 using engine::AlphaGroup;
 using engine::Easing;
 using engine::Sequence;
-using engine::Tween;
 using engine::TransformTweens;
+using engine::Tween;
 using engine::Vec3;
 
 namespace {
@@ -78,7 +78,8 @@ void BasePanel::PanelFadeIn() {
   engine::Transform* form = &formTransForm->OwnerTransform();
   form->SetLocalPosition(Vec3(0));
   Sequence pop = Sequence::Create(&form->Owner());
-  for (int i = 0; i < 3; ++i) pop.Append(TransformTweens::ScaleTo(form, PopScales[i], PopSeconds[i]));
+  for (int i = 0; i < 3; ++i)
+    pop.Append(TransformTweens::ScaleTo(form, PopScales[i], PopSeconds[i]));
   pop.SetUnscaled();
   fades_.push_back(pop);
 }

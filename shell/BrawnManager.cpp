@@ -1,5 +1,6 @@
 #include "shell/BrawnManager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -29,6 +30,7 @@ BrawnManager& BrawnManager::Instance() {
 }
 
 int BrawnManager::Coins() {
+  ForgetCachesAfterErasures();
   if (coins == 0) coins = Preferences::GetInt(CoinsPPName, 0);
   return coins;
 }
@@ -47,6 +49,7 @@ void BrawnManager::DelCoins(int coinsNum) {
 }
 
 int BrawnManager::Brawns() {
+  ForgetCachesAfterErasures();
   if (brawns == -1) brawns = Preferences::GetInt(BrawnsPPName, 0);
   return brawns;
 }
@@ -64,12 +67,16 @@ void BrawnManager::DelBrawns(int brawnNum) {
   SetBrawns(Brawns() - brawnNum);
 }
 
-void BrawnManager::AddBrawnByTime(int brawnNum) {
-  if (static_cast<std::int64_t>(Brawns()) + brawnNum > BrawnsMax) return;
-  SetBrawns(Brawns() + brawnNum);
+int BrawnManager::AddBrawnByTime(int brawnNum) {
+  const std::int64_t room = static_cast<std::int64_t>(BrawnsMax) - Brawns();
+  if (room <= 0 || brawnNum <= 0) return 0;
+  const int added = static_cast<int>(std::min<std::int64_t>(brawnNum, room));
+  SetBrawns(Brawns() + added);
+  return added;
 }
 
 std::string BrawnManager::GetBrawnsTime() {
+  ForgetCachesAfterErasures();
   if (getBrawnsTime.empty()) getBrawnsTime = Preferences::GetString(BrawnsTimePPName, "");
   return getBrawnsTime;
 }
@@ -109,6 +116,7 @@ void BrawnManager::ChangeSoundValue(int value) {
 }
 
 int BrawnManager::Levels() {
+  ForgetCachesAfterErasures();
   if (levels == 1) levels = Preferences::GetInt(levelSaveName, 0);
   return levels;
 }
@@ -158,12 +166,9 @@ BrawnManager::Refill BrawnManager::RefillByTime() {
   }
   refill.elapsedSeconds = elapsed;
   if (elapsed > BrawnsTime) {
-    const std::int64_t intervals = elapsed / BrawnsTime;
-    // Compared in 64 bits: a long absence may hold more intervals than an int.
-    if (static_cast<std::int64_t>(Brawns()) + intervals <= BrawnsMax) {
-      AddBrawnByTime(static_cast<int>(intervals));
-      refill.added = true;
-    }
+    // A long absence may hold more intervals than an int; more than the cap never fit anyway.
+    const std::int64_t intervals = std::min<std::int64_t>(elapsed / BrawnsTime, BrawnsMax);
+    refill.added = AddBrawnByTime(static_cast<int>(intervals)) > 0;
     Restamp(now);
     refill.restamped = true;
   }
@@ -172,6 +177,16 @@ BrawnManager::Refill BrawnManager::RefillByTime() {
 
 std::int64_t BrawnManager::Now() const {
   return clock_ ? clock_() : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void BrawnManager::ForgetCachesAfterErasures() {
+  const std::uint64_t generation = Preferences::Generation();
+  if (storeGeneration_ == generation) return;
+  storeGeneration_ = generation;
+  coins = 0;
+  brawns = -1;
+  getBrawnsTime.clear();
+  levels = 1;
 }
 
 void BrawnManager::Restamp(std::int64_t now) {

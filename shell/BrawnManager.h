@@ -3,12 +3,15 @@
 // the time of the last energy refill, the unlocked level count, the level being played and the
 // music and sound volumes. Every value lives in the preference store and is written through
 // (then flushed) on every change; the cache fields below only save store reads, the store is
-// always the authority. Raises no events: panels read a value again after changing it.
+// always the authority: when keys are erased behind the wallet (the debug reset key, a new
+// store), the caches are dropped before the next read. Raises no events: panels read a value again
+// after changing it.
 //
 // Spending and rewards are not bounded here: callers check the balance before spending, and
 // rewards may lift the energy above BrawnsMax. Main loop only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class BrawnManager {
@@ -45,8 +48,10 @@ class BrawnManager {
   void SetBrawns(int value);
   void AddBrawns(int brawnNum);
   void DelBrawns(int brawnNum);
-  // All or nothing: unchanged when Brawns() + brawnNum would exceed BrawnsMax.
-  void AddBrawnByTime(int brawnNum);
+  // The time refill's share: below BrawnsMax adds brawnNum, up to the cap (a long wait fills
+  // the energy instead of being thrown away); at or above the cap (a reward may lift it there)
+  // adds nothing. Returns the number added.
+  int AddBrawnByTime(int brawnNum);
 
   // The stored refill time (BrawnTimeText form; empty when never stored).
   std::string GetBrawnsTime();
@@ -79,8 +84,9 @@ class BrawnManager {
     std::string TimerText() const;
   };
   // The energy refill by wall-clock time, run once per frame while the main panel is shown.
-  // More than BrawnsTime seconds since the last refill adds elapsed / BrawnsTime brawns (all or
-  // nothing under the cap) and restamps the refill time whether or not energy was added. An
+  // More than BrawnsTime seconds since the last refill (exactly BrawnsTime is not enough) adds
+  // elapsed / BrawnsTime brawns up to the cap (AddBrawnByTime) and restamps the refill time
+  // whether or not energy was added; seconds beyond the last whole interval are dropped. An
   // unreadable refill time or a clock that went backwards restamps it (logged) and adds nothing.
   Refill RefillByTime();
 
@@ -90,12 +96,15 @@ class BrawnManager {
  private:
   std::int64_t Now() const;
   void Restamp(std::int64_t now);
+  // Puts every cache back to its unread mark when the store erased keys since the last read.
+  void ForgetCachesAfterErasures();
 
   int coins = 0;              // 0: read the store
   int brawns = -1;            // -1: read the store
   std::string getBrawnsTime;  // empty: read the store
   float musicValue = 1.0f;
   float soundValue = 1.0f;
-  int levels = 1;  // 1: read the store
+  int levels = 1;                                 // 1: read the store
+  std::optional<std::uint64_t> storeGeneration_;  // Preferences::Generation() of the caches
   std::function<std::int64_t()> clock_;
 };

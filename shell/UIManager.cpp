@@ -46,6 +46,13 @@ size_t UIManager::LiveCount() const {
   return count;
 }
 
+std::vector<std::string> UIManager::LiveNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, panel] : panelDic)
+    if (Find(name)) names.push_back(name);
+  return names;
+}
+
 bool UIManager::HasPanelAsset(const std::string& name) {
   return engine::ResourceStore::Default().Load<engine::Prefab>(PanelFolder + name) != nullptr;
 }

@@ -8,6 +8,7 @@
 // nothing else changes. Structural work only on the main loop.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -49,6 +50,8 @@ class UIManager {
   BasePanel* Find(const std::string& name) const;
   bool IsLive(const std::string& name) const { return Find(name) != nullptr; }
   size_t LiveCount() const;
+  // The class names of the live panels, sorted.
+  std::vector<std::string> LiveNames() const;
   // Whether "UI/" + name is an asset of the resource store.
   static bool HasPanelAsset(const std::string& name);
 

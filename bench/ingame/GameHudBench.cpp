@@ -1,4 +1,5 @@
-// One frame of the game scene's HUD over a stage, without the GPU: the frame's logic (input,
+// One frame of the game scene's HUD over stage order 1 (the sofa flip in the house, its layout
+// and background as the game loads them), without the GPU: the frame's logic (input,
 // the physics step with the character standing, the in-game scene's subscriptions and ticks,
 // the shell's game panel, tweens) and the UI's layout and batch of both canvases (the template
 // HUD and the shell's root canvas), at 1080 x 1920. Target: at most 1 ms.
@@ -9,11 +10,10 @@
 
 #include "content/ingame/InGameScenes.h"
 #include "content/panels/ShellContent.h"
-#include "content/stages/FlipSandbox.h"
+#include "content/stages/StageLayouts.h"
 #include "content/stages/StagePhysics.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,29 +23,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "ingame/InGameUIVM.h"
-#include "masterdata/LocalMasterDataModel.h"
 #include "persistence/SaveDataManager.h"
 
 namespace {
-
-// Stage order 1 plays the flip sandbox stage (the real character and props).
-void UseSandboxTables() {
-  auto stages = std::make_shared<StageNormalMasterData>();
-  Shared::Database::Game::StageNormalDTO stage;
-  stage.StageId = 1;
-  stage.StageName = "FlipSandbox";
-  stage.ClearScore = 150;
-  stage.BgName = "BenchYard";
-  stage.StageNameJP = "ベンチ";
-  stage.StageNameEN = "Bench";
-  stages->Values.push_back(stage);
-  auto orders = std::make_shared<StageNormalOrderMasterData>();
-  orders->Values.push_back({.OrderId = 0, .StageId = 1, .IsRepeat = 0});
-  orders->Values.push_back({.OrderId = 1, .StageId = 1, .IsRepeat = 0});
-  engine::GameObject::Create("LocalMasterDataModel")
-      ->AddComponent<LocalMasterDataModel>()
-      ->SetTables(nullptr, stages, orders);
-}
 
 void BM_GameHudFrame(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
@@ -65,13 +45,9 @@ void BM_GameHudFrame(benchmark::State& state) {
     runtime.AddSystem(&physics);
     runtime.AddSystem(&ui);
     panels::RegisterShellPanels();
-    RegisterFlipSandbox();
+    RegisterStageLayouts();
     ingame_content::RegisterInGameScenes();
-    engine::ResourceStore::Default().RegisterPrefab("Bg/BenchYard", [](engine::Transform* parent) {
-      return engine::GameObject::Create("BenchYard", parent);
-    });
     panels::EnsureShellManagers();
-    UseSandboxTables();
     SaveDataManager::I()->UpdateStageOrder(1);
     engine::SceneManager::Load("GameScene");
     const double frame = 1.0 / 60;

@@ -58,12 +58,12 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   }
 
   // The score-up effect turns and grows in beside the score.
-  UiRect* effect = FromTop(top, "ScoreUpEffect", -420, {600, 90});
+  UiRect* effect = FromTop(top, "ScoreUpEffect", -380, {600, 90});
   ui._scoreUpEffect = CaptionOnColour(effect, "", 60);
   ui._scoreUpEffect->color = MainRole().face;
   effect->Owner().SetActive(false);
 
-  UiRect* tutorial = FromTop(top, "TutorialHint", -640, {920, 200});
+  UiRect* tutorial = FromTop(top, "TutorialHint", -615, {920, 200});
   ui._tutorialTextCanvasGroup = ClearGroup(tutorial);
   engine::UiImage* card =
       Image(tutorial, Color(1, 1, 1, 0.94f), engine::ImageShape::RoundedRectangle);
@@ -76,9 +76,10 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   ui._tutorialText = Label(tutorialText, "", BodySize, Slate());
   ui._tutorialText->style.weight = engine::FontWeight::Bold;
 
-  // The retry hint: the retry key's prompt (a tap on the retry button until a key is seen)
-  // beside the word.
-  UiRect* retry = FromTop(top, "RetryHint", -860, {460, 130});
+  // The retry hint, low on the left across from the jump button: the retry key's prompt (the
+  // retry button's arrow until a key is seen) beside the word.
+  UiRect* retry = Rect(top, "RetryHint", {-250, 230}, {460, 130});
+  retry->anchorMin = retry->anchorMax = {0.5f, 0};
   ui._retryText = ClearGroup(retry);
   HintBackdrop(retry);
   UiRect* prompt = Rect(&retry->OwnerTransform(), "Prompt", {80, 0}, {96, 96});

@@ -25,6 +25,12 @@
 #include "ingame/TutorialPanel.h"
 #include "masterdata/LanguageManager.h"
 #include "masterdata/LocalMasterDataModel.h"
+#include "shell/UIManager.h"
+#include "shell/panels/GamePanel.h"
+#include "shell/panels/LostPanel.h"
+#include "shell/panels/NewTutorialPanel.h"
+#include "shell/panels/PausePanel.h"
+#include "shell/panels/WinPanel.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/scenes/LoadingSceneVM.h"
 #include "shell/scenes/ShellScenes.h"
@@ -36,17 +42,19 @@ using engine::UiRect;
 
 namespace {
 
-// The template screens draw under the shell's panels (order 10) and the fade (1000).
-constexpr int TemplateCanvasOrder = 0;
+// The template HUD draws under the shell's panels (order 10), the template screens over them
+// (a result or the clear card covers the shell's HUD) and under the fade (1000).
+constexpr int HudCanvasOrder = 0;
+constexpr int ScreensCanvasOrder = 20;
 
 struct TemplateCanvas {
   engine::Transform* canvas;    // full screen: dims and panels
   engine::Transform* safeArea;  // the HUD, kept inside the safe area
 };
 
-TemplateCanvas BuildCanvas(const char* name) {
+TemplateCanvas BuildCanvas(const char* name, int sortOrder) {
   GameObject* root = GameObject::Create(name);
-  root->AddComponent<engine::Canvas>()->sortOrder = TemplateCanvasOrder;
+  root->AddComponent<engine::Canvas>()->sortOrder = sortOrder;
   root->AddComponent<engine::CanvasScaler>();  // 1080 x 1920, matching the width
   root->AddComponent<UiRect>();
   root->AddComponent<WideScreenResize>();
@@ -76,18 +84,19 @@ void BuildRunScene(const RunOptions& options) {
   panels::EnsureShellManagers();
   EnsureTemplateManagers();
   BuildCamera();
-  const TemplateCanvas canvas = BuildCanvas("InGameCanvas");
+  const TemplateCanvas hud = BuildCanvas("InGameHud", HudCanvasOrder);
+  engine::Transform* screens = BuildCanvas(ScreensCanvas, ScreensCanvasOrder).canvas;
 
   GameObject* scripts = GameObject::Create(IInGameUI::ScriptsObject);
   scripts->SetActive(false);  // wakes once every reference is set, as a loaded scene would
   auto* ui = scripts->AddComponent<InGameUIVM>();
-  BuildInGameHud(canvas.safeArea, *ui, {.stageInfo = !options.shellGame});
-  ui->_resultPanel = BuildResultPanel(canvas.canvas);
-  ui->_clearPanel = BuildClearPanel(canvas.canvas);
-  ui->_tutorialPanel = BuildTutorialPanel(canvas.canvas);
+  BuildInGameHud(hud.safeArea, *ui, {.stageInfo = !options.shellGame});
+  ui->_resultPanel = BuildResultPanel(screens);
+  ui->_clearPanel = BuildClearPanel(screens);
+  ui->_tutorialPanel = BuildTutorialPanel(screens);
   auto* popups = scripts->AddComponent<PopupManager>();
   popups->SetDontDestroy(false);  // its popups live in this scene
-  BuildPopups(canvas.canvas, *popups);
+  BuildPopups(screens, *popups);
 
   auto* run = scripts->AddComponent<InGameSceneVM>();
   run->UI = ui;
@@ -102,11 +111,21 @@ void BuildRunScene(const RunOptions& options) {
 
 namespace {
 
+// The shell's stage panels live on the persistent canvas: a run left for the template home
+// (Escape, the clear card) takes them away, as the shell's loading scenes do.
+void HideShellStagePanels() {
+  UIManager& ui = UIManager::Instance();
+  for (const char* panel : {GamePanel::PanelName, PausePanel::PanelName, WinPanel::PanelName,
+                            LostPanel::PanelName, NewTutorialPanel::PanelName})
+    ui.HidePanel(panel);
+}
+
 // The template home screen: the game's name over the day sky and one "play" button.
 void BuildHome() {
   panels::EnsureShellManagers();
   EnsureTemplateManagers();
-  const TemplateCanvas canvas = BuildCanvas("HomeCanvas");
+  HideShellStagePanels();
+  const TemplateCanvas canvas = BuildCanvas("HomeCanvas", HudCanvasOrder);
   UiRect* sky = widgets::Fill(canvas.canvas, "Sky");
   engine::UiImage* gradient = widgets::Image(sky, engine::Color::Hex(0x7cc8ff));
   gradient->gradient = engine::GradientDirection::Vertical;

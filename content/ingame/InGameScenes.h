@@ -13,6 +13,9 @@ namespace ingame_content {
 
 void RegisterInGameScenes();
 
+// The canvas of a run's template screens (result, clear, tutorial, popups), above the shell's.
+inline constexpr const char* ScreensCanvas = "InGameScreens";
+
 struct RunOptions {
   bool shellGame;  // the shell's game scene: its script and HUD panel
   const char* leaveOnBrokenStage;

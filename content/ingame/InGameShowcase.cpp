@@ -52,7 +52,7 @@ class ShowcaseScreen : public engine::Behaviour {
     } else if (screen == "Tutorial") {
       ui->_tutorialPanel->Show(nullptr);
     } else if (screen == "Delete") {
-      engine::GameObject* canvas = engine::GameObject::FindByName("InGameCanvas");
+      engine::GameObject* canvas = engine::GameObject::FindByName(ScreensCanvas);
       if (canvas) BuildDeletePanel(&canvas->GetTransform())->Show(nullptr);
     } else if (PopupManager* popups = PopupManager::I()) {
       if (screen == "ClearPopup") popups->ShowClearPopup();

@@ -67,6 +67,8 @@ Look LookOf(Prompt prompt) {
       return {'A', true, Color::Hex(0x37d67a), white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
     case Prompt::PadX:
       return {'X', true, Color::Hex(0x3d8bfd), white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
+    case Prompt::None:
+      break;
   }
   return {'R', false, white, slate, square, letterMin, letterMax};
 }
@@ -132,6 +134,10 @@ std::shared_ptr<const engine::UiSprite> Rasterise(Prompt prompt) {
 std::shared_ptr<const engine::UiSprite> PromptSprite(Prompt prompt) {
   static std::map<Prompt, std::shared_ptr<const engine::UiSprite>> cache;
   auto& sprite = cache[prompt];
+  if (!sprite && prompt == Prompt::None) {
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    sprite = engine::UiSprite::FromPixels(1, 1, clear);
+  }
   if (!sprite) sprite = Rasterise(prompt);
   return sprite;
 }

@@ -9,7 +9,8 @@
 
 namespace ingame_content {
 
-enum class Prompt { KeyR, KeySpace, KeyN, PadY, PadA, PadX };
+// None: a clear picture, for a prompt place that shows nothing until a key or pad is used.
+enum class Prompt { None, KeyR, KeySpace, KeyN, PadY, PadA, PadX };
 
 std::shared_ptr<const engine::UiSprite> PromptSprite(Prompt prompt);
 

@@ -1,6 +1,7 @@
 #include "content/ingame/TemplatePanels.h"
 
 #include <string>
+#include <utility>
 
 #include "content/ingame/PromptSprites.h"
 #include "content/ingame/TutorialFilm.h"
@@ -57,25 +58,58 @@ engine::UiLabel* Line(engine::Transform* card, float y, float size = BodySize) {
   return label;
 }
 
-// A prompt picture at the left end of a button (shown for keyboard and pad players).
-engine::UiImage* PromptOn(engine::UiButton* button) {
-  UiRect* at = Rect(&button->OwnerTransform(), "Prompt", {-70, 4}, {88, 88});
-  at->anchorMin = at->anchorMax = {0, 0.5f};
-  auto* image = at->Owner().AddComponent<engine::UiImage>();
+// A key prompt picture filling `rect`.
+engine::UiImage* PromptImage(UiRect* rect, Prompt prompt) {
+  auto* image = rect->Owner().AddComponent<engine::UiImage>();
   image->preserveAspect = true;
   image->acceptsPointer = false;
-  image->color = Color(1, 1, 1, 0);  // no picture until an input type is known
+  image->sprite = PromptSprite(prompt);
   return image;
+}
+
+// A prompt picture left of a button (shown for keyboard and pad players, none until a key or
+// pad is used); a wide one holds the Space bar.
+engine::UiImage* PromptOn(engine::UiButton* button, bool wide) {
+  const Vec2 size = wide ? Vec2{176, 88} : Vec2{88, 88};
+  UiRect* at = Rect(&button->OwnerTransform(), "Prompt", {-size.x * 0.5f - 24, 4}, size);
+  at->anchorMin = at->anchorMax = {0, 0.5f};
+  return PromptImage(at, Prompt::None);
+}
+
+// A dimmed screen with a dialog card of `size` under a ribbon of `ribbon`'s colour, its script
+// T on the screen's root.
+template <class T>
+struct Dialog {
+  T* panel;
+  engine::Transform* card;
+  engine::UiLabel* title;  // on the ribbon
+};
+template <class T>
+Dialog<T> DialogScreen(engine::Transform* canvas, const std::string& name, Vec2 size, Role ribbon) {
+  UiRect* content = Screen(canvas, name);
+  UiRect* card = panels::DialogCard(content, size, "", ribbon);
+  return {RootOf(content)->AddComponent<T>(), &card->OwnerTransform(), RibbonTitle(card)};
+}
+
+// A one-button card: the title of `titleKey` and the button of `buttonKey`.
+template <class T>
+std::pair<T*, engine::UiButton*> Popup(engine::Transform* canvas, const std::string& name,
+                                       const std::string& titleKey, const std::string& buttonKey,
+                                       Role role, Glyph glyph) {
+  const auto dialog = DialogScreen<T>(canvas, name, {820, 560}, role);
+  dialog.title->SetText(TemplateText::Get(titleKey));
+  return {dialog.panel, panels::IconButton(dialog.card, "Button", {0, -60}, WideButton, MainRole(),
+                                           TemplateText::Get(buttonKey), &glyph)};
 }
 
 }  // namespace
 
 ResultPanel* BuildResultPanel(engine::Transform* canvas) {
-  UiRect* content = Screen(canvas, "ResultPanel");
-  UiRect* card = panels::DialogCard(content, {900, 1180}, "", SecondaryRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = RootOf(content)->AddComponent<ResultPanel>();
-  panel->_titleText = RibbonTitle(card);
+  const auto dialog =
+      DialogScreen<ResultPanel>(canvas, "ResultPanel", {900, 1180}, SecondaryRole());
+  engine::Transform* c = dialog.card;
+  ResultPanel* panel = dialog.panel;
+  panel->_titleText = dialog.title;
   panel->_nowScoreText = Line(c, 380, TitleSize);
   panel->_clearScoreText = Line(c, 280);
   panel->_highScoreText = Line(c, 200);
@@ -91,16 +125,16 @@ ResultPanel* BuildResultPanel(engine::Transform* canvas) {
   panel->_enemyCheckText = check(-30);
   panel->_scoreCheckText = check(-140);
   const Glyph retry = Glyph::Retry, next = Glyph::Next;
-  panel->_nextButton = panels::IconButton(c, "Next", {0, -300}, WideButton, MainRole(),
+  const Vec2 button{540, 150};
+  panel->_nextButton = panels::IconButton(c, "Next", {60, -300}, button, MainRole(),
                                           TemplateText::Get("next"), &next);
-  panel->_retryButton = panels::IconButton(c, "Retry", {0, -480}, WideButton, SecondaryRole(),
+  panel->_retryButton = panels::IconButton(c, "Retry", {60, -480}, button, SecondaryRole(),
                                            TemplateText::Get("retry"), &retry);
-  panel->_nextImage = PromptOn(panel->_nextButton.Get());
-  panel->_retryImage = PromptOn(panel->_retryButton.Get());
+  panel->_nextImage = PromptOn(panel->_nextButton.Get(), true);
+  panel->_retryImage = PromptOn(panel->_retryButton.Get(), false);
   // The result has no skip action of its own; its prompt is kept for the input type switch.
-  UiRect* skip = Rect(c, "SkipPrompt", {0, 0}, {88, 88});
-  panel->_skipImage = skip->Owner().AddComponent<engine::UiImage>();
-  skip->Owner().SetActive(false);
+  panel->_skipImage = PromptImage(Rect(c, "SkipPrompt", {0, 0}, {88, 88}), Prompt::None);
+  panel->_skipImage->Owner().SetActive(false);
   panel->_keyboardR = PromptSprite(Prompt::KeyR);
   panel->_keyboardSpace = PromptSprite(Prompt::KeySpace);
   panel->_keyboardN = PromptSprite(Prompt::KeyN);
@@ -134,33 +168,26 @@ ClearPanel* BuildClearPanel(engine::Transform* canvas) {
 }
 
 TutorialPanel* BuildTutorialPanel(engine::Transform* canvas) {
-  UiRect* content = Screen(canvas, "TutorialPanel");
-  UiRect* card = panels::DialogCard(content, {920, 1120}, "", MainRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = RootOf(content)->AddComponent<TutorialPanel>();
-  panel->_title = RibbonTitle(card);
+  const auto dialog = DialogScreen<TutorialPanel>(canvas, "TutorialPanel", {920, 1120}, MainRole());
+  engine::Transform* c = dialog.card;
+  TutorialPanel* panel = dialog.panel;
+  panel->_title = dialog.title;
   panel->_videoPlayer = BuildTutorialFilm(c, {0, 60}, {780, 760});
   panel->_videoJPClip = TutorialClipFor("jp");
   panel->_videoENClip = TutorialClipFor("en");
   UiRect* close = Rect(c, "CloseAnchor", {-20, -20}, {0, 0});
   close->anchorMin = close->anchorMax = {1, 1};
   panel->_closeButton = MakeCloseButton(&close->OwnerTransform(), {0, 0});
-  UiRect* skip = Rect(c, "SkipPrompt", {0, -440}, {88, 88});
-  panel->_skipImage = skip->Owner().AddComponent<engine::UiImage>();
-  panel->_skipImage->sprite = PromptSprite(Prompt::KeySpace);
-  panel->_skipImage->preserveAspect = true;
-  panel->_skipImage->acceptsPointer = false;
-  skip->sizeDelta = {176, 88};
+  panel->_skipImage = PromptImage(Rect(c, "SkipPrompt", {0, -440}, {176, 88}), Prompt::KeySpace);
   panel->_skipGamePadIcon = PromptSprite(Prompt::PadA);
   return panel;
 }
 
 DeletePanel* BuildDeletePanel(engine::Transform* canvas) {
-  UiRect* content = Screen(canvas, "DeletePanel");
-  UiRect* card = panels::DialogCard(content, {880, 760}, "", DangerRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = RootOf(content)->AddComponent<DeletePanel>();
-  panel->_titleText = RibbonTitle(card);
+  const auto dialog = DialogScreen<DeletePanel>(canvas, "DeletePanel", {880, 760}, DangerRole());
+  engine::Transform* c = dialog.card;
+  DeletePanel* panel = dialog.panel;
+  panel->_titleText = dialog.title;
   panel->_descriptionText = panels::BodyText(c, {0, 110}, {760, 280}, "");
   PillButton yes = MakePillButton(c, "Yes", {-190, -220}, {340, 140}, DangerRole(), "");
   PillButton no = MakePillButton(c, "No", {190, -220}, {340, 140}, SecondaryRole(), "");
@@ -172,24 +199,14 @@ DeletePanel* BuildDeletePanel(engine::Transform* canvas) {
 }
 
 void BuildPopups(engine::Transform* canvas, PopupManager& manager) {
-  struct Popup {
-    engine::GameObject* root;
-    engine::UiButton* button;
-  };
-  auto popup = [canvas](const std::string& name, const std::string& titleKey,
-                        const std::string& buttonKey, Role role, Glyph glyph) {
-    UiRect* content = Screen(canvas, name);
-    UiRect* card = panels::DialogCard(content, {820, 560}, TemplateText::Get(titleKey), role);
-    return Popup{RootOf(content),
-                 panels::IconButton(&card->OwnerTransform(), "Button", {0, -60}, WideButton,
-                                    MainRole(), TemplateText::Get(buttonKey), &glyph)};
-  };
-  const Popup clear = popup("ClearPopup", "result_success", "next", ConfirmRole(), Glyph::Next);
-  manager._clearPopup = clear.root->AddComponent<ClearPopup>();
-  manager._clearPopup->_nextBtn = clear.button;
-  const Popup over = popup("GameOverPopup", "result_fail", "retry", DangerRole(), Glyph::Retry);
-  manager._gameOverPopup = over.root->AddComponent<GameOverPopup>();
-  manager._gameOverPopup->_retryBtn = over.button;
+  const auto [clear, next] =
+      Popup<ClearPopup>(canvas, "ClearPopup", "result_success", "next", ConfirmRole(), Glyph::Next);
+  clear->_nextBtn = next;
+  manager._clearPopup = clear;
+  const auto [over, retry] = Popup<GameOverPopup>(canvas, "GameOverPopup", "result_fail", "retry",
+                                                  DangerRole(), Glyph::Retry);
+  over->_retryBtn = retry;
+  manager._gameOverPopup = over;
 }
 
 }  // namespace ingame_content

@@ -22,47 +22,34 @@ namespace {
 constexpr Vec2 DialogSize{880, 700};
 constexpr Vec2 HalfButton{340, 140};
 
-struct Confirm {
-  engine::UiButton* no;
-  engine::UiButton* yes;
-};
-
-// A yes/no dialog: body text, "no" on the left in blue, "yes" on the right in `yesRole`.
+// A yes/no dialog: body text, "no" on the left in blue, "yes" on the right in red.
 template <class Panel>
-Confirm YesNo(const PanelRoot& built, const std::string& title, const std::string& body,
-              const std::string& no, const std::string& yes, Role yesRole) {
-  UiRect* card = DialogCard(built.content, DialogSize, title, yesRole);
+engine::GameObject* YesNo(engine::Transform* parent, const std::string& title,
+                          const std::string& body, const std::string& no, const std::string& yes) {
+  PanelRoot built = BeginPanel(parent, Panel::PanelName, true);
+  auto* panel = built.root->AddComponent<Panel>();
+  UiRect* card = DialogCard(built.content, DialogSize, title, DangerRole());
   engine::Transform* c = &card->OwnerTransform();
   BodyText(c, {0, 60}, {760, 260}, body);
-  return {IconButton(c, "No", {-190, -200}, HalfButton, SecondaryRole(), no),
-          IconButton(c, "Yes", {190, -200}, HalfButton, yesRole, yes)};
+  panel->noBtn = IconButton(c, "No", {-190, -200}, HalfButton, SecondaryRole(), no);
+  panel->yesBtn = IconButton(c, "Yes", {190, -200}, HalfButton, DangerRole(), yes);
+  Finish(built, panel);
+  return built.root;
 }
 
 }  // namespace
 
 engine::GameObject* BuildExitPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, ExitPanel::PanelName, true);
-  auto* panel = built.root->AddComponent<ExitPanel>();
-  Confirm buttons = YesNo<ExitPanel>(built, Text("退出游戏", "Quit"),
-                                     Text("确定要退出游戏吗？", "Do you want to quit the game?"),
-                                     Text("取消", "Cancel"), Text("退出", "Quit"), DangerRole());
-  panel->noBtn = buttons.no;
-  panel->yesBtn = buttons.yes;
-  Finish(built, panel);
-  return built.root;
+  return YesNo<ExitPanel>(parent, Text("退出游戏", "Quit"),
+                          Text("确定要退出游戏吗？", "Do you want to quit the game?"),
+                          Text("取消", "Cancel"), Text("退出", "Quit"));
 }
 
 engine::GameObject* BuildLogoutPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, LogoutPanel::PanelName, true);
-  auto* panel = built.root->AddComponent<LogoutPanel>();
-  Confirm buttons = YesNo<LogoutPanel>(
-      built, Text("注销账号", "Log out"),
-      Text("注销后将退出当前账号。确定要注销吗？", "This signs you out of your account. Log out now?"),
-      Text("取消", "Cancel"), Text("注销", "Log out"), DangerRole());
-  panel->noBtn = buttons.no;
-  panel->yesBtn = buttons.yes;
-  Finish(built, panel);
-  return built.root;
+  return YesNo<LogoutPanel>(parent, Text("注销账号", "Log out"),
+                            Text("注销后将退出当前账号。确定要注销吗？",
+                                 "This signs you out of your account. Log out now?"),
+                            Text("取消", "Cancel"), Text("注销", "Log out"));
 }
 
 engine::GameObject* BuildSidebarPanel(engine::Transform* parent) {
@@ -71,8 +58,10 @@ engine::GameObject* BuildSidebarPanel(engine::Transform* parent) {
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<SidebarPanel>();
   BodyText(c, {0, 60}, {760, 260},
-           Text("从侧边栏进入游戏，更快回到赛场！", "Open the game from the side bar to jump back in faster!"));
-  panel->okBtm = IconButton(c, "Ok", {0, -200}, {520, 140}, ConfirmRole(), Text("去看看", "Take a look"));
+           Text("从侧边栏进入游戏，更快回到赛场！",
+                "Open the game from the side bar to jump back in faster!"));
+  panel->okBtm =
+      IconButton(c, "Ok", {0, -200}, {520, 140}, ConfirmRole(), Text("去看看", "Take a look"));
   panel->closeBtn = MakeCloseButton(c, {DialogSize.x / 2 - 40, DialogSize.y / 2 - 40});
   Finish(built, panel);
   return built.root;
@@ -103,7 +92,8 @@ engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
   engine::UiLabel* count = Label(Rect(c, "Count", {0, -100}, {600, 90}), "0", 64, Slate());
   count->style.weight = engine::FontWeight::Bold;
   panel->countText = count;
-  panel->getBtn = IconButton(c, "Get", {0, -250}, {480, 140}, ConfirmRole(), Text("领取", "Collect"));
+  panel->getBtn =
+      IconButton(c, "Get", {0, -250}, {480, 140}, ConfirmRole(), Text("领取", "Collect"));
   panel->sprites[0] = CoinPrize();
   panel->sprites[1] = EnergyPrize();
   Finish(built, panel);

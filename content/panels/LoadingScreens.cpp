@@ -38,7 +38,8 @@ void BuildBar(UiRect* content, LoadingBar& bar) {
 
   UiRect* captionRect = Rect(&content->OwnerTransform(), "Caption", {0, BarY + 90}, {840, 70});
   captionRect->anchorMin = captionRect->anchorMax = {0.5f, 0};
-  engine::UiLabel* caption = CaptionOnColour(captionRect, Text("加载中...", "Loading..."), BodySize);
+  engine::UiLabel* caption =
+      CaptionOnColour(captionRect, Text("加载中...", "Loading..."), BodySize);
 
   bar.slider = slider;
   bar.fillImg = fillImage;
@@ -57,7 +58,8 @@ engine::GameObject* BuildLoading(engine::Transform* parent, bool withTitle) {
     label->color = Color::Hex(0xffc53d);
     UiRect* tag = Rect(&built.content->OwnerTransform(), "Tagline", {0, -560}, {960, 80});
     tag->anchorMin = tag->anchorMax = {0.5f, 1};
-    CaptionOnColour(tag, Text("按住 · 松开 · 翻转 · 落地", "Hold · release · flip · land"), BodySize);
+    CaptionOnColour(tag, Text("按住 · 松开 · 翻转 · 落地", "Hold · release · flip · land"),
+                    BodySize);
   }
   auto* panel = built.root->AddComponent<Panel>();
   BuildBar(built.content, panel->bar);

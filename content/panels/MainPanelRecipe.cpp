@@ -46,7 +46,8 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   const Glyph play = Glyph::Play;
   panel->playOneBtn = IconButton(actions, "Play", {0, 120}, {660, 200}, MainRole(),
                                  Text("开始游戏", "Play"), &play);
-  panel->playOneBtn->Owner().GetComponentInChildren<engine::UiLabel>(true)->style.fontSize = TitleSize;
+  panel->playOneBtn->Owner().GetComponentInChildren<engine::UiLabel>(true)->style.fontSize =
+      TitleSize;
   EnergyCostBadge(panel->playOneBtn.Get());
   panel->privacyBtn = IconButton(actions, "Privacy", {-230, -140}, {420, 120}, SecondaryRole(),
                                  Text("隐私政策", "Privacy"));

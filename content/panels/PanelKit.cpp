@@ -49,8 +49,8 @@ engine::UiLabel* BodyText(engine::Transform* parent, Vec2 at, Vec2 size, const s
   return label;
 }
 
-engine::UiButton* IconButton(engine::Transform* parent, const std::string& name, Vec2 at,
-                             Vec2 size, Role role, const std::string& text, const Glyph* glyph) {
+engine::UiButton* IconButton(engine::Transform* parent, const std::string& name, Vec2 at, Vec2 size,
+                             Role role, const std::string& text, const Glyph* glyph) {
   PillButton pill = MakePillButton(parent, name, at, size, role, text);
   if (glyph) {
     engine::Transform* face = &pill.face->OwnerTransform();

@@ -29,7 +29,7 @@ PanelRoot BeginPanel(engine::Transform* parent, const std::string& name, bool di
 // Sets the base fields every panel shares and wakes the panel.
 void Finish(const PanelRoot& built, BasePanel* panel);
 
-// A white card centred in the content box with a ribbon title in `ribbonColour`.
+// A white card centred in the content box with a ribbon title in the `ribbon` role colours.
 engine::UiRect* DialogCard(engine::UiRect* content, engine::Vec2 size, const std::string& title,
                            widgets::Role ribbon);
 // A body text block on a card.

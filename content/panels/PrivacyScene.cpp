@@ -25,8 +25,9 @@ constexpr const char* HealthAdviceZh =
     "抵制不良游戏，拒绝盗版游戏。\n注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。\n"
     "合理安排时间，享受健康生活。";
 constexpr const char* HealthAdviceEn =
-    "Say no to harmful and pirated games.\nProtect yourself and beware of scams.\n"
-    "Play in moderation: too much play harms your health.\nPlan your time and enjoy a healthy life.";
+    "Say no to harmful and pirated games.\n\nProtect yourself and beware of scams.\n\n"
+    "Play in moderation: too much play harms your health.\n\n"
+    "Plan your time and enjoy a healthy life.";
 
 UiRect* SafeBox(engine::Transform* canvas, const char* name) {
   UiRect* box = Fill(canvas, name);
@@ -52,14 +53,17 @@ GameObject* PolicyPage(engine::Transform* canvas, JPP* gate, JPPDetails* details
   UiRect* ribbon = Ribbon(card, Text("用户协议与隐私政策", "Terms and privacy"), 760);
   ribbon->Owner().GetComponent<engine::UiImage>()->color = SecondaryRole().face;
   engine::Transform* c = &card->OwnerTransform();
-  BodyText(c, {0, 210}, {800, 560},
-           Text("欢迎来到 Quorbelin！\n\n我们只在您的设备上保存游戏进度与设置，不收集您的姓名、电话等个人信息。"
-                "广告与奖励视频由应用平台提供。\n\n请阅读《用户协议》与《隐私政策》，同意后即可开始游戏。",
-                "Welcome to Quorbelin!\n\nYour progress and settings stay on this device; we do not "
-                "collect your name, phone number or other personal data. Ads and reward videos come "
-                "from the app platform.\n\nPlease read the terms and the privacy policy; agree to "
-                "start playing."),
-           40);
+  BodyText(
+      c, {0, 210}, {800, 560},
+      Text("欢迎来到 "
+           "Quorbelin！\n\n我们只在您的设备上保存游戏进度与设置，不收集您的姓名、电话等个人信息。"
+           "广告与奖励视频由应用平台提供。\n\n请阅读《用户协议》与《隐私政策》，同意后即可开始游戏"
+           "。",
+           "Welcome to Quorbelin!\n\nYour progress and settings stay on this device; we do not "
+           "collect your name, phone number or other personal data. Ads and reward videos come "
+           "from the app platform.\n\nPlease read the terms and the privacy policy; agree to "
+           "start playing."),
+      40);
   engine::UiButton* terms = LinkButton(c, "Terms", {-200, -140}, Text("《用户协议》", "Terms"));
   terms->AddClickListener([gate] { gate->showPP(); });
   engine::UiButton* policy =
@@ -102,17 +106,16 @@ GameObject* HealthPage(engine::Transform* canvas, JPP* gate) {
   sky->gradient = engine::GradientDirection::Vertical;
   sky->gradientColor = Color::Hex(0xe9f7ff);
   engine::Transform* p = &page->OwnerTransform();
-  UiRect* card = Card(p, {0, 60}, {920, 900});
-  Ribbon(card, Text("健康游戏忠告", "Healthy gaming"), 640);
-  BodyText(&card->OwnerTransform(), {0, 20}, {820, 560},
-           Text(HealthAdviceZh, HealthAdviceEn), BodySize)
+  UiRect* card = Card(p, {0, 140}, {920, 720});
+  Ribbon(card, Text("健康游戏忠告", "Healthy gaming"), 720);
+  BodyText(&card->OwnerTransform(), {0, -20}, {820, 520}, Text(HealthAdviceZh, HealthAdviceEn), 40)
       ->style.lineSpacing = 1.3f;
-  UiRect* age = Rect(p, "AgeMark", {-360, -520}, {128, 160});
+  UiRect* age = Rect(p, "AgeMark", {-360, -400}, {128, 160});
   gate->AGE = Image(age, Color(1, 1, 1, 1));
   gate->AGE->acceptsPointer = false;
-  UiRect* author = Rect(p, "Publisher", {80, -490}, {700, 60});
+  UiRect* author = Rect(p, "Publisher", {80, -370}, {700, 60});
   gate->SCI_author = Label(author, "", SmallSize, Slate(), engine::TextAlign::Left);
-  UiRect* number = Rect(p, "PublicationNumber", {80, -560}, {700, 60});
+  UiRect* number = Rect(p, "PublicationNumber", {80, -440}, {700, 60});
   gate->SCI_number = Label(number, "", SmallSize, Slate(), engine::TextAlign::Left);
   for (int rating = 1; rating <= 4; ++rating) gate->AGEImgArr.push_back(AgeMark(rating));
   page->Owner().SetActive(false);

@@ -65,8 +65,8 @@ void EnsureShellManagers() {
   if (BKMusic::Instance()) return;
   GameObject* managers = GameObject::Create("ShellManagers");
   auto* music = managers->AddComponent<BKMusic>();
-  music->bgmSource = GameObject::Create("Bgm", &managers->GetTransform())
-                         ->AddComponent<engine::AudioSource>();
+  music->bgmSource =
+      GameObject::Create("Bgm", &managers->GetTransform())->AddComponent<engine::AudioSource>();
   music->talkVoiceRes = VoiceLines;
   managers->AddComponent<NewLanguageManager>();
   managers->AddComponent<SaveDataManager>();

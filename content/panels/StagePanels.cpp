@@ -20,7 +20,8 @@ using namespace widgets;
 
 namespace {
 
-constexpr Vec2 ResultCard{900, 1160};
+constexpr Vec2 WinCard{900, 960};
+constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
 
 engine::UiLabel* ScoreLine(engine::Transform* card, float y) {
@@ -60,21 +61,23 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
 
   UiRect* top = Rect(content, "TopBar", {0, -110}, {984, 140});
   top->anchorMin = top->anchorMax = {0.5f, 1};
-  panel->pauseBtn = RoundButton(&top->OwnerTransform(), "Pause", {-420, 0}, 128, SecondaryRole(),
-                                Glyph::Pause);
-  panel->restartBtn = RoundButton(&top->OwnerTransform(), "Restart", {-270, 0}, 128, MainRole(),
-                                  Glyph::Retry);
+  panel->pauseBtn =
+      RoundButton(&top->OwnerTransform(), "Pause", {-420, 0}, 128, SecondaryRole(), Glyph::Pause);
+  panel->restartBtn =
+      RoundButton(&top->OwnerTransform(), "Restart", {-270, 0}, 128, MainRole(), Glyph::Retry);
   UiRect* scorePill = Rect(&top->OwnerTransform(), "ScorePill", {150, 0}, {540, 110});
   Image(scorePill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle)->acceptsPointer = false;
-  engine::UiLabel* score = Label(Fill(&scorePill->OwnerTransform(), "NowScore"), " 0", BodySize, Slate());
+  engine::UiLabel* score =
+      Label(Fill(&scorePill->OwnerTransform(), "NowScore"), " 0", BodySize, Slate());
   score->style.weight = engine::FontWeight::Bold;
   panel->NowScore = score;
 
   UiRect* info = Rect(content, "StageInfo", {0, -270}, {900, 150});
   info->anchorMin = info->anchorMax = {0.5f, 1};
-  panel->LevelName = CaptionOnColour(Rect(&info->OwnerTransform(), "LevelName", {0, 30}, {900, 80}), "", 56);
-  panel->ClearScore =
-      CaptionOnColour(Rect(&info->OwnerTransform(), "ClearScore", {0, -40}, {900, 60}), "", SmallSize);
+  panel->LevelName =
+      CaptionOnColour(Rect(&info->OwnerTransform(), "LevelName", {0, 30}, {900, 80}), "", 56);
+  panel->ClearScore = CaptionOnColour(
+      Rect(&info->OwnerTransform(), "ClearScore", {0, -40}, {900, 60}), "", SmallSize);
 
   UiRect* jump = Rect(content, "JumpButton", {-190, 230}, {260, 260});
   jump->anchorMin = jump->anchorMax = {1, 0};
@@ -95,39 +98,40 @@ engine::GameObject* BuildPausePanel(engine::Transform* parent) {
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<PausePanel>();
   const Glyph play = Glyph::Play, retry = Glyph::Retry, home = Glyph::Home;
-  panel->resumeBtn = IconButton(c, "Resume", {0, 180}, WideButton, ConfirmRole(),
-                                Text("继续", "Resume"), &play);
+  panel->resumeBtn =
+      IconButton(c, "Resume", {0, 180}, WideButton, ConfirmRole(), Text("继续", "Resume"), &play);
   panel->restartBtn = IconButton(c, "Restart", {0, -20}, WideButton, MainRole(),
                                  Text("重新开始", "Restart"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
-  panel->homeBtn = IconButton(c, "Home", {0, -220}, WideButton, SecondaryRole(),
-                              Text("主页", "Home"), &home);
+  panel->homeBtn =
+      IconButton(c, "Home", {0, -220}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
   Finish(built, panel);
   return built.root;
 }
 
 engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, WinPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, ResultCard, Text("过关！", "Stage clear!"), ConfirmRole());
+  UiRect* card =
+      DialogCard(built.content, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<WinPanel>();
-  UiRect* badge = Rect(c, "Badge", {0, 330}, {220, 220});
+  UiRect* badge = Rect(c, "Badge", {0, 240}, {220, 220});
   Image(badge, ConfirmRole().face, engine::ImageShape::Circle)->shadowSoftness = 18;
   UiRect* check = Fill(&badge->OwnerTransform(), "Check");
   check->SetOffsetMin({40, 40});
   check->SetOffsetMax({-40, -40});
   GlyphImage(check, Glyph::Check, Color(1, 1, 1, 1));
-  panel->HighScore = ScoreLine(c, 150);
-  panel->TargetScore = ScoreLine(c, 70);
+  panel->HighScore = ScoreLine(c, 70);
+  panel->TargetScore = ScoreLine(c, -10);
   const Glyph next = Glyph::Next, retry = Glyph::Retry, home = Glyph::Home;
-  panel->nextBtn = IconButton(c, "Next", {0, -110}, WideButton, MainRole(),
-                              Text("下一关", "Next"), &next);
+  panel->nextBtn =
+      IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
   EnergyCostBadge(panel->nextBtn.Get());
-  panel->restartBtn = IconButton(c, "Restart", {-165, -300}, {310, 130}, SecondaryRole(),
+  panel->restartBtn = IconButton(c, "Restart", {-165, -330}, {310, 130}, SecondaryRole(),
                                  Text("重玩", "Retry"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
-  panel->homeBtn = IconButton(c, "Home", {165, -300}, {310, 130}, SecondaryRole(),
-                              Text("主页", "Home"), &home);
+  panel->homeBtn =
+      IconButton(c, "Home", {165, -330}, {310, 130}, SecondaryRole(), Text("主页", "Home"), &home);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
@@ -138,7 +142,7 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
 
 engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, LostPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, ResultCard, Text("失败了", "Failed"), DangerRole());
+  UiRect* card = DialogCard(built.content, LostCard, Text("失败了", "Failed"), DangerRole());
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<LostPanel>();
   panel->HighScore = ScoreLine(c, 380);
@@ -150,8 +154,8 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
-  panel->homeBtn = IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(),
-                              Text("主页", "Home"), &home);
+  panel->homeBtn =
+      IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
@@ -170,12 +174,13 @@ engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
       Text("空中按住：抱膝翻转", "Hold in the air: tuck and spin"),
       Text("再次松开：展开落地", "Release again: open up and land")};
   for (int i = 0; i < NewTutorialPanel::PageCount; ++i) {
-    UiRect* page = Rect(&built.content->OwnerTransform(), "Page" + std::to_string(i + 1),
-                        {0, 620}, {860, 200});
+    UiRect* page = Rect(&built.content->OwnerTransform(), "Page" + std::to_string(i + 1), {0, 620},
+                        {860, 200});
     page->anchorMin = page->anchorMax = {0.5f, 0};
     auto* pageGroup = page->Owner().AddComponent<engine::AlphaGroup>();
     pageGroup->alpha = 0;
-    engine::UiImage* card = Image(page, Color(1, 1, 1, 0.95f), engine::ImageShape::RoundedRectangle);
+    engine::UiImage* card =
+        Image(page, Color(1, 1, 1, 0.95f), engine::ImageShape::RoundedRectangle);
     card->cornerRadius = 40;
     card->shadowSoftness = 24;
     card->acceptsPointer = false;

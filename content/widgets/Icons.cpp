@@ -125,8 +125,8 @@ void VideoIcon(engine::UiRect* icon, engine::Color color) {
   square->shape = engine::ImageShape::RoundedRectangle;
   square->cornerRadius = icon->sizeDelta.x * 0.25f;
   square->acceptsPointer = false;
-  auto* play = engine::GameObject::Create("Play", &icon->OwnerTransform())
-                   ->AddComponent<engine::UiRect>();
+  auto* play =
+      engine::GameObject::Create("Play", &icon->OwnerTransform())->AddComponent<engine::UiRect>();
   play->Stretch();
   play->SetOffsetMin(icon->sizeDelta * 0.15f);
   play->SetOffsetMax(icon->sizeDelta * -0.15f);

@@ -1,6 +1,8 @@
 #pragma once
 // How a kind of asset file becomes assets. A loader is registered for file extensions; the
-// store calls it once per file (the result is cached) and only on the main thread.
+// store calls it once per file (the result is cached) and only on the main thread. It may load
+// other paths of the same store (a material its texture) but must not register, unregister or
+// rescan while it runs.
 #include <filesystem>
 #include <functional>
 #include <memory>

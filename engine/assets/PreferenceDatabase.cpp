@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <ctime>
+#include <cstdio>
 #include <limits>
+#include <optional>
 #include <system_error>
 
+#include "engine/assets/DamagedFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,34 +34,46 @@ constexpr const char* CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "value)";
 
-enum class Outcome { Ok, Damaged, Unavailable };
+// Damaged: the file is not a sound preference database (moved aside, then a new one).
+// ReadOnly: this process may not write the file or its folder (permissions, a read-only
+// mount): its values are read and kept in memory, and the file is left exactly as it is.
+// Unavailable: busy, locked or out of resources: memory only, file untouched.
+enum class Outcome { Ok, Damaged, ReadOnly, Unavailable };
 
 struct Attempt {
   Outcome outcome = Outcome::Ok;
   std::string reason;
 };
 
-// Codes that mean the file itself is unusable, as opposed to busy or out of resources.
-bool IsDamage(int code) {
+bool IsPermissionErrno(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+Outcome Classify(sqlite3* db, int code) {
   switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_ERROR:
     case SQLITE_PERM:
     case SQLITE_READONLY:
+    case SQLITE_AUTH:
+      return Outcome::ReadOnly;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      // The operating system's reason tells a denied open from a broken file (a folder in
+      // the file's place, a bad sector).
+      return db && IsPermissionErrno(sqlite3_system_errno(db)) ? Outcome::ReadOnly
+                                                               : Outcome::Damaged;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
     case SQLITE_FORMAT:
     case SQLITE_MISMATCH:
-      return true;
+      return Outcome::Damaged;
     default:
-      return false;
+      return Outcome::Unavailable;
   }
 }
 
 Attempt Failure(sqlite3* db, int code, const std::string& what) {
-  return {IsDamage(code) ? Outcome::Damaged : Outcome::Unavailable,
-          what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
+  return {Classify(db, code), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
 }
 
 // Runs one statement without parameters; `firstText` receives column 0 of the first row.
@@ -115,30 +131,70 @@ void Close(sqlite3* db, std::initializer_list<sqlite3_stmt*> statements) {
   sqlite3_close_v2(db);
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-// Renames the file (and its write-ahead log) out of the way; false when nothing could be moved.
+// Moves the damaged file (and its write-ahead log) out of the way; false when it could not be.
 bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo) {
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return false;
-  const std::string base = file.string() + ".corrupt-" + UtcStamp();
-  movedTo = base;
-  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(movedTo, ec)); ++n) {
-    movedTo = base + "-" + std::to_string(n);
-  }
-  std::filesystem::rename(file, movedTo, ec);
-  if (ec) return false;
+  const std::optional<std::filesystem::path> aside = DamagedFile::MoveAside(file);
+  if (!aside) return false;
+  movedTo = *aside;
   const std::filesystem::path wal = file.string() + "-wal";
   if (std::filesystem::exists(wal, ec)) std::filesystem::rename(wal, movedTo.string() + "-wal", ec);
   std::filesystem::remove(file.string() + "-shm", ec);  // an index of the log, rebuilt on open
   return true;
+}
+
+// Reads every row into `values`.
+Attempt ReadRows(sqlite3* db, const std::filesystem::path& file,
+                 std::map<std::string, PreferenceValue>& values) {
+  sqlite3_stmt* select = nullptr;
+  int code = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+  if (code != SQLITE_OK) return Failure(db, code, "read");
+  while ((code = sqlite3_step(select)) == SQLITE_ROW) LoadRow(select, file, values);
+  sqlite3_finalize(select);
+  if (code != SQLITE_DONE) return Failure(db, code, "read");
+  return {};
+}
+
+// "file:" URI of a path: every byte but unreserved ones percent-encoded, so no character of
+// the path can read as a URI parameter.
+std::string FileUri(const std::filesystem::path& file, const char* parameters) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?" + parameters;
+}
+
+// Reads the rows of a file this process may not write, without writing anything: first as a
+// normal read-only reader (which sees a write-ahead log when its index can be opened), then,
+// when even that needs a write the folder refuses, as an immutable file.
+Attempt LoadReadOnly(const std::filesystem::path& file,
+                     std::map<std::string, PreferenceValue>& values) {
+  Attempt attempt;
+  for (const char* parameters : {"mode=ro", "immutable=1"}) {
+    values.clear();
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(FileUri(file, parameters).c_str(), &db,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      sqlite3_busy_timeout(db, BusyTimeoutMs);
+      attempt = ReadRows(db, file, values);
+    } else {
+      attempt = Failure(db, code, "open read-only");
+    }
+    sqlite3_close_v2(db);
+    if (attempt.outcome == Outcome::Ok) return attempt;
+  }
+  values.clear();
+  return attempt;
 }
 
 // Opens the file, checks it and reads every row; the handles are set even on failure so that
@@ -152,7 +208,7 @@ Attempt OpenAndLoad(const std::filesystem::path& file,
   if (code != SQLITE_OK) return Failure(db, code, "open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, BusyTimeoutMs);
-  if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Damaged, "the file is read-only"};
+  if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::ReadOnly, "the file is read-only"};
 
   // Checks and reads come before the switch to the write-ahead log, so that a damaged file is
   // moved aside exactly as it was found.
@@ -162,12 +218,7 @@ Attempt OpenAndLoad(const std::filesystem::path& file,
   if (check != "ok") return {Outcome::Damaged, "integrity check: " + check};
   if (step = Execute(db, CreateTable); step.outcome != Outcome::Ok) return step;
 
-  sqlite3_stmt* select = nullptr;
-  code = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
-  if (code != SQLITE_OK) return Failure(db, code, "read");
-  while ((code = sqlite3_step(select)) == SQLITE_ROW) LoadRow(select, file, values);
-  sqlite3_finalize(select);
-  if (code != SQLITE_DONE) return Failure(db, code, "read");
+  if (step = ReadRows(db, file, values); step.outcome != Outcome::Ok) return step;
 
   std::string mode;
   if (step = Execute(db, "PRAGMA journal_mode=WAL", &mode); step.outcome != Outcome::Ok) {
@@ -190,36 +241,47 @@ Attempt OpenAndLoad(const std::filesystem::path& file,
 
 }  // namespace
 
-bool PreferenceDatabase::TryOpen(const std::filesystem::path& file,
-                                 std::map<std::string, PreferenceValue>& values, bool& damaged,
-                                 std::string& reason) {
+int PreferenceDatabase::TryOpen(const std::filesystem::path& file,
+                                std::map<std::string, PreferenceValue>& values,
+                                std::string& reason) {
   Attempt attempt = OpenAndLoad(file, values, db_, upsert_, delete_, deleteAll_);
-  damaged = attempt.outcome == Outcome::Damaged;
   reason = attempt.reason;
-  return attempt.outcome == Outcome::Ok;
+  return static_cast<int>(attempt.outcome);
 }
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(
     const std::filesystem::path& file, std::map<std::string, PreferenceValue>& values) {
   std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase());
-  bool damaged = false;
   std::string reason;
-  bool opened = db->TryOpen(file, values, damaged, reason);
-  if (!opened && damaged) {
+  auto outcome = static_cast<Outcome>(db->TryOpen(file, values, reason));
+  if (outcome == Outcome::Damaged) {
     db.reset(new PreferenceDatabase());  // closes the damaged file before it is renamed
     std::filesystem::path movedTo;
     if (MoveAside(file, movedTo)) {
       Log::Warning("preferences " + file.string() + " unusable (" + reason + "); moved to " +
                    movedTo.string() + ", starting with an empty store");
-      opened = db->TryOpen(file, values, damaged, reason);
+      outcome = static_cast<Outcome>(db->TryOpen(file, values, reason));
     }
   }
-  if (!opened) {
-    Log::Error("preferences " + file.string() + " cannot be opened (" + reason + ")");
-    values.clear();
+  if (outcome == Outcome::Ok) return db;
+  db.reset();  // lets go of the file before it is read another way
+  values.clear();
+  std::error_code ec;
+  if (outcome == Outcome::ReadOnly && std::filesystem::is_regular_file(file, ec)) {
+    const Attempt read = LoadReadOnly(file, values);
+    if (read.outcome == Outcome::Ok) {
+      Log::Warning("preferences " + file.string() + " cannot be written (" + reason + "); its " +
+                   std::to_string(values.size()) +
+                   " values are read and this session's changes are kept in memory only");
+    } else {
+      Log::Error("preferences " + file.string() + " cannot be written (" + reason + ") nor read (" +
+                 read.reason + "); kept in memory only, the file is left as it is");
+    }
     return nullptr;
   }
-  return db;
+  Log::Error("preferences " + file.string() + " cannot be opened (" + reason +
+             "); kept in memory only");
+  return nullptr;
 }
 
 PreferenceDatabase::~PreferenceDatabase() {

@@ -18,11 +18,14 @@ namespace engine {
 
 class PreferenceDatabase {
  public:
-  // Opens (or creates) `file` and fills `values` with its rows. A file that cannot be read or
-  // is not a sound preference database is renamed to "<file>.corrupt-<UTC time>" (its
-  // write-ahead log alongside, with "-wal" appended), logged, and replaced by an empty one.
-  // Returns null, with the reason logged, when no usable file can be had (e.g. the folder is
-  // read-only or another process holds the file locked).
+  // Opens (or creates) `file` and fills `values` with its rows. A file that is not a sound
+  // preference database is moved aside (DamagedFile: "<file>.corrupt-<UTC time>", its
+  // write-ahead log alongside with "-wal" appended), logged, and replaced by an empty one.
+  // Returns null, with the reason logged, when no usable file can be had; the file is then
+  // left exactly as it is:
+  // - it or its folder may not be written (permissions, another user's file, a read-only
+  //   mount): `values` holds what could be read from it, never a reason to move it aside;
+  // - another process holds it locked, or the folder is unusable: `values` is empty.
   static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                   std::map<std::string, PreferenceValue>& values);
   ~PreferenceDatabase();
@@ -36,8 +39,9 @@ class PreferenceDatabase {
 
  private:
   PreferenceDatabase() = default;
-  bool TryOpen(const std::filesystem::path& file, std::map<std::string, PreferenceValue>& values,
-               bool& damaged, std::string& reason);
+  // One attempt at opening read-write; answers its outcome (an Outcome of the .cpp file).
+  int TryOpen(const std::filesystem::path& file, std::map<std::string, PreferenceValue>& values,
+              std::string& reason);
   bool Run(sqlite3_stmt* statement, const char* what);
 
   sqlite3* db_ = nullptr;

@@ -69,12 +69,14 @@ bool PreferenceStore::Set(const std::string& key, PreferenceValue value) {
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
+  ++erasures_;
   const bool ok = !database_ || database_->Delete(key);
   values_.erase(key);
   return Committed(ok);
 }
 
 bool PreferenceStore::DeleteAll() {
+  ++erasures_;
   const bool ok = !database_ || database_->DeleteAll();
   values_.clear();
   return Committed(ok);

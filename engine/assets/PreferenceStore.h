@@ -8,6 +8,7 @@
 // - GetInt of a float key, GetString of a number and GetInt/GetFloat of a string all answer
 //   the default, since any conversion would lose or invent information.
 // A write replaces both the value and the type of its key.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ class PreferenceStore {
   // Writes are committed as they happen, so this only reports whether every write so far was.
   bool Save() const { return failedWrites_ == 0; }
   bool IsPersistent() const { return database_ != nullptr; }
+  // Counts DeleteKey and DeleteAll calls: values cached elsewhere may have vanished when it moved.
+  std::uint64_t Erasures() const { return erasures_; }
   const std::filesystem::path& File() const { return file_; }
 
  private:
@@ -58,6 +61,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   std::map<std::string, PreferenceValue> values_;
   int failedWrites_ = 0;
+  std::uint64_t erasures_ = 0;
 };
 
 }  // namespace engine

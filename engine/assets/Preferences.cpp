@@ -13,9 +13,13 @@ std::unique_ptr<PreferenceStore>& Current() {
   return store;
 }
 
+// How many times the store was replaced.
+std::uint64_t replacements = 0;
+
 }  // namespace
 
 void Preferences::Open(const std::filesystem::path& file) {
+  ++replacements;
   Current().reset();  // close first: the same file may be opened again
   Current() = PreferenceStore::OpenFile(file);
 }
@@ -31,11 +35,17 @@ void Preferences::OpenInDataDirectory() {
 }
 
 void Preferences::UseInMemory() {
+  ++replacements;
   Current() = PreferenceStore::InMemory();
 }
 
 void Preferences::Close() {
+  ++replacements;
   Current().reset();
+}
+
+std::uint64_t Preferences::Generation() {
+  return (replacements << 32) + Store().Erasures();
 }
 
 PreferenceStore& Preferences::Store() {

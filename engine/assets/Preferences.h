@@ -3,6 +3,7 @@
 // the first use opens "prefs.sqlite" in the application data directory (DataDirectory).
 // Tests that do not care about files call UseInMemory() in their fixture. Main thread only.
 // Type rules, durability and failure handling: PreferenceStore.h.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,10 @@ class Preferences {
   static bool DeleteAll() { return Store().DeleteAll(); }
   // Every write is already committed; true when all of them succeeded.
   static bool Save() { return Store().Save(); }
+
+  // Changes whenever values may have vanished under a cache kept elsewhere: a key or every key
+  // was deleted, or the store was replaced (Open, UseInMemory, Close). Writes leave it as it is.
+  static std::uint64_t Generation();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <system_error>
 #include <typeinfo>
@@ -60,6 +61,21 @@ void ResourceStore::RegisterLoader(const std::vector<std::string>& extensions, A
     assert(extension.size() > 1 && extension[0] == '.' && "an extension starts with a dot");
     loaders_[Lower(extension)] = loader;
   }
+  ForgetLoaded(extensions);
+}
+
+void ResourceStore::UnregisterLoader(const std::vector<std::string>& extensions) {
+  for (const std::string& extension : extensions) loaders_.erase(Lower(extension));
+  ForgetLoaded(extensions);
+}
+
+void ResourceStore::ForgetLoaded(const std::vector<std::string>& extensions) {
+  std::set<std::string> forget;
+  for (const std::string& extension : extensions) forget.insert(Lower(extension));
+  for (auto it = loaded_.begin(); it != loaded_.end();) {
+    const std::string extension = Lower(std::filesystem::path(it->first).extension().string());
+    it = forget.count(extension) ? loaded_.erase(it) : std::next(it);
+  }
 }
 
 void ResourceStore::RegisterFolderLoader(const std::string& folder,
@@ -70,6 +86,7 @@ void ResourceStore::RegisterFolderLoader(const std::string& folder,
     assert(extension.size() > 1 && extension[0] == '.' && "an extension starts with a dot");
     folderLoaders_[folder + "/"][Lower(extension)] = loader;
   }
+  ForgetLoaded(extensions);
 }
 
 void ResourceStore::Register(const std::string& path, LoadedAsset asset) {
@@ -135,16 +152,20 @@ const LoadedAsset* ResourceStore::LoadFile(const std::string& path,
                                            const std::filesystem::path& file) {
   const AssetLoader* loader = LoaderFor(path, file);
   if (!loader) return nullptr;  // no layer loads this kind of file (yet)
-  auto cached = loaded_.find(file.string());
-  if (cached != loaded_.end()) return &cached->second;
-  LoadedAsset entry;
+  auto [cached, isNew] = loaded_.try_emplace(file.string());
+  // The entry stays empty while its loader runs, so a file that refers to itself (through
+  // a loader that loads other paths) finds nothing instead of recursing. References to map
+  // values survive the rehashing such nested loads may cause.
+  LoadedAsset* entry = &cached->second;
+  if (!isNew) return entry;
+  const AssetLoader load = *loader;  // a nested registration must not pull it from under us
   try {
-    entry = (*loader)(AssetFile{path, file});
+    *entry = load(AssetFile{path, file});
   } catch (const std::exception& e) {
     Log::Warning("asset " + file.string() + " cannot be loaded: " + e.what());
-    entry = {};
+    *entry = {};
   }
-  return &loaded_.emplace(file.string(), std::move(entry)).first->second;
+  return entry;
 }
 
 void ResourceStore::BuildIndex() const {

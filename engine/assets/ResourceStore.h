@@ -3,7 +3,8 @@
 // extension, "/" between folders). A path is served by registered assets (prefab recipes and
 // assets built in code) and by the files under the root whose name is the path plus an
 // extension with a registered loader. Built-in loaders: .json and .txt as TextAsset; other
-// layers register theirs (sounds, pictures, fonts) without this folder knowing their types.
+// layers register theirs (pictures and materials: engine/render; fonts: engine/ui; sounds:
+// engine/audio) without this folder knowing their types.
 //
 // Promises:
 // - a lookup of a missing path, or of a path holding no asset of the asked kind, answers null
@@ -40,12 +41,15 @@ class ResourceStore {
   void Rescan();
 
   // The loader for files with these extensions (".png"; case does not matter). A later
-  // registration for an extension replaces the earlier one.
+  // registration for an extension replaces the earlier one. Registering or unregistering a
+  // loader forgets the files already loaded with its extensions (they load anew, its way).
   void RegisterLoader(const std::vector<std::string>& extensions, AssetLoader loader);
+  // Takes the loader of these extensions away (a system that goes away takes its loader along).
+  void UnregisterLoader(const std::vector<std::string>& extensions);
   // The loader for files with these extensions under one folder of resource paths ("Stage":
   // "Stage/Park", "Stage/Night/Park"), in place of the store-wide one for them. The deepest
   // folder that holds a path wins; a later registration for a folder and extension replaces
-  // the earlier one.
+  // the earlier one, and files already loaded with these extensions load anew.
   void RegisterFolderLoader(const std::string& folder, const std::vector<std::string>& extensions,
                             AssetLoader loader);
   // An asset built in code, served at `path` before any file. It replaces a registration at
@@ -100,6 +104,7 @@ class ResourceStore {
   void Visit(const std::string& path, const Visitor& visit);
   const LoadedAsset* LoadFile(const std::string& path, const std::filesystem::path& file);
   const AssetLoader* LoaderFor(const std::string& path, const std::filesystem::path& file) const;
+  void ForgetLoaded(const std::vector<std::string>& extensions);
   void BuildIndex() const;
 
   std::filesystem::path root_;

@@ -1,9 +1,12 @@
 #pragma once
 // One decoded sound, held in the device's sample format so that voices mix it without
-// conversion. Immutable once built; shared by every source that plays it.
+// conversion. Immutable once built; shared by every source that plays it. An asset of the
+// resource store while an audio system runs (ClipCache).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/assets/Asset.h"
 
 namespace engine {
 
@@ -13,7 +16,7 @@ struct AudioFormat {
   int channels = 2;
 };
 
-class AudioClip {
+class AudioClip : public Asset {
  public:
   // samples: frames × format.channels interleaved values.
   AudioClip(std::string path, AudioFormat format, std::vector<int16_t> samples);

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, ResourceStore& store)
+    : device_(std::move(device)), clips_(*device_, store) {
+  assert(device_ && "the audio system needs a device (the silent one when there is no sound)");
+}
+
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, std::string assetsRoot)
     : device_(std::move(device)), clips_(*device_, std::move(assetsRoot)) {
   assert(device_ && "the audio system needs a device (the silent one when there is no sound)");

@@ -14,7 +14,10 @@ namespace engine {
 
 class AudioSystem final : public EngineSystem {
  public:
-  // assetsRoot: the folder resource paths are relative to.
+  // Clips come from `store` (the game's: ResourceStore::Default()), which must outlive the
+  // system; its .ogg and .wav loader lives as long as the system does.
+  AudioSystem(std::unique_ptr<AudioDevice> device, ResourceStore& store);
+  // Clips come from a store of the system's own over the folder `assetsRoot`.
   AudioSystem(std::unique_ptr<AudioDevice> device, std::string assetsRoot);
   ~AudioSystem() override;
 

@@ -2,9 +2,13 @@
 // How a surface looks: a base colour, an optional texture multiplied in, and an optional
 // pattern laid in world space (so it stays put as objects scale) to make speed and height
 // readable on grounds and to mark dangerous props.
+#include <memory>
+
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Texture;
 
 // A texture made by Renderer::CreateTexture; 0 is none.
 using TextureId = unsigned;
@@ -18,6 +22,9 @@ enum class Pattern {
 struct Material {
   Color color{1, 1, 1, 1};
   TextureId texture = 0;
+  // A picture of the resource store, uploaded by the renderer on first draw; used when
+  // `texture` is 0.
+  std::shared_ptr<const Texture> picture;
   Pattern pattern = Pattern::None;
   Color patternColor{0, 0, 0, 1};  // the second colour of the pattern
   float patternScale = 1;          // cell size (m)

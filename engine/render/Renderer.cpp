@@ -10,6 +10,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -84,6 +85,12 @@ TextureId Renderer::CreateTexture(const Image& image) {
   return texture;
 }
 
+TextureId Renderer::TextureOf(const Texture& texture) {
+  auto [it, added] = uploads_.try_emplace(texture.Serial(), 0);
+  if (added) it->second = CreateTexture(texture.Picture());
+  return it->second;
+}
+
 void Renderer::DestroyTexture(TextureId texture) {
   for (unsigned& t : textures_) {
     if (t == texture && t != 0) {
@@ -114,6 +121,8 @@ void Renderer::Submit(const DrawItem& item) {
     return;
   }
   items_.push_back(item);
+  Material& material = items_.back().material;
+  if (material.texture == 0 && material.picture) material.texture = TextureOf(*material.picture);
 }
 
 void Renderer::Render(const FrameTarget& target) {

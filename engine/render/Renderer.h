@@ -3,6 +3,7 @@
 // light, fog and sky, drawn into the window's framebuffer or an offscreen one. Scene
 // components (MeshRenderer, Camera, DirectionalLight) feed it through RenderSystem; tools
 // and tests may fill it directly. Needs a current GL ES 3 context for its whole life.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ class Renderer {
   MeshId Mesh(const ShapeDesc& shape);
   // Uploads an RGBA picture (sampled with bilinear filtering and repeat). 0 for an empty one.
   TextureId CreateTexture(const Image& image);
+  // The upload of a store texture, made on its first use and kept for the renderer's life.
+  TextureId TextureOf(const Texture& texture);
   void DestroyTexture(TextureId texture);
 
   void SetCamera(const CameraView& camera) { camera_ = camera; }
@@ -93,6 +96,7 @@ class Renderer {
   std::vector<std::unique_ptr<GpuMesh>> meshes_;  // MeshId - 1
   std::map<ShapeDesc, MeshId> meshByShape_;
   std::vector<unsigned> textures_;
+  std::map<std::uint64_t, TextureId> uploads_;  // by Texture::Serial()
 
   CameraView camera_;
   LightSettings light_;

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "engine/assets/ResourceStore.h"
-#include "engine/scene/SurfaceMaterial.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -61,9 +62,14 @@ std::shared_ptr<Prefab> LayoutContext::LoadPrefab(const std::string& path,
   return Load<Prefab>(path, where, "prefab");
 }
 
-std::shared_ptr<SurfaceMaterial> LayoutContext::LoadMaterial(const std::string& path,
-                                                             const std::string& where) {
-  return Load<SurfaceMaterial>(path, where, "material");
+std::shared_ptr<MaterialAsset> LayoutContext::LoadMaterial(const std::string& path,
+                                                           const std::string& where) {
+  return Load<MaterialAsset>(path, where, "material");
+}
+
+std::shared_ptr<Texture> LayoutContext::LoadTexture(const std::string& path,
+                                                    const std::string& where) {
+  return Load<Texture>(path, where, "picture");
 }
 
 }  // namespace engine

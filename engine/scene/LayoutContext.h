@@ -8,9 +8,10 @@
 
 namespace engine {
 
+class MaterialAsset;
 class Prefab;
 class ResourceStore;
-class SurfaceMaterial;
+class Texture;
 
 class LayoutContext {
  public:
@@ -31,10 +32,11 @@ class LayoutContext {
 
   const std::string& Path() const { return path_; }
 
-  // A prefab or material from the store, loaded now so that a missing one fails the file that
-  // names it. A reference back to a file still being read (a cycle) fails too.
+  // A prefab, material or picture from the store, loaded now so that a missing one fails the
+  // file that names it. A reference back to a file still being read (a cycle) fails too.
   std::shared_ptr<Prefab> LoadPrefab(const std::string& path, const std::string& where);
-  std::shared_ptr<SurfaceMaterial> LoadMaterial(const std::string& path, const std::string& where);
+  std::shared_ptr<MaterialAsset> LoadMaterial(const std::string& path, const std::string& where);
+  std::shared_ptr<Texture> LoadTexture(const std::string& path, const std::string& where);
 
  private:
   template <class T>

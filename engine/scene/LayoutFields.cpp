@@ -262,15 +262,25 @@ std::shared_ptr<Prefab> LayoutFields::PrefabAt(const std::string& key) {
   return context_->LoadPrefab(path, WhereOf(key));
 }
 
-std::vector<Vec3> LayoutFields::Vectors(const std::string& key, float limit, size_t maxCount) {
+const nlohmann::json* LayoutFields::List(const std::string& key, size_t maxCount, const char* items,
+                                         const char* expected) {
   const nlohmann::json* value = Find(key);
+  if (!value) return nullptr;
+  if (!value->is_array()) {
+    Fail(key, std::string("expected ") + expected + ", " + Got(*value));
+    return nullptr;
+  }
+  if (value->size() > maxCount) {
+    Fail(key, "more than " + std::to_string(maxCount) + " " + items);
+    return nullptr;
+  }
+  return value;
+}
+
+std::vector<Vec3> LayoutFields::Vectors(const std::string& key, float limit, size_t maxCount) {
+  const nlohmann::json* value = List(key, maxCount, "points", "a list of [x, y, z]");
   std::vector<Vec3> out;
   if (!value) return out;
-  if (!value->is_array() || value->size() > maxCount) {
-    Fail(key, value->is_array() ? "more than " + std::to_string(maxCount) + " points"
-                                : "expected a list of [x, y, z], " + Got(*value));
-    return out;
-  }
   for (size_t i = 0; i < value->size(); ++i) {
     Vec3 point;
     if (!ReadVector((*value)[i], WhereOf(key) + "[" + std::to_string(i) + "]", limit, point)) break;
@@ -281,14 +291,9 @@ std::vector<Vec3> LayoutFields::Vectors(const std::string& key, float limit, siz
 }
 
 std::vector<int> LayoutFields::Ints(const std::string& key, int min, int max, size_t maxCount) {
-  const nlohmann::json* value = Find(key);
+  const nlohmann::json* value = List(key, maxCount, "numbers", "a list of whole numbers");
   std::vector<int> out;
   if (!value) return out;
-  if (!value->is_array() || value->size() > maxCount) {
-    Fail(key, value->is_array() ? "more than " + std::to_string(maxCount) + " numbers"
-                                : "expected a list of whole numbers, " + Got(*value));
-    return out;
-  }
   for (size_t i = 0; i < value->size(); ++i) {
     const std::string where = WhereOf(key) + "[" + std::to_string(i) + "]";
     double number = 0;
@@ -306,14 +311,9 @@ std::vector<int> LayoutFields::Ints(const std::string& key, int min, int max, si
 
 std::vector<std::shared_ptr<Prefab>> LayoutFields::Prefabs(const std::string& key,
                                                            size_t maxCount) {
-  const nlohmann::json* value = Find(key);
+  const nlohmann::json* value = List(key, maxCount, "prefabs", "a list of prefab paths");
   std::vector<std::shared_ptr<Prefab>> out;
   if (!value) return out;
-  if (!value->is_array() || value->size() > maxCount) {
-    Fail(key, value->is_array() ? "more than " + std::to_string(maxCount) + " prefabs"
-                                : "expected a list of prefab paths, " + Got(*value));
-    return out;
-  }
   for (size_t i = 0; i < value->size() && !Failed(); ++i) {
     const std::string where = WhereOf(key) + "[" + std::to_string(i) + "]";
     if (!(*value)[i].is_string()) {
@@ -338,16 +338,8 @@ std::optional<LayoutFields> LayoutFields::Object(const std::string& key) {
 
 void LayoutFields::Objects(const std::string& key, size_t maxCount,
                            const std::function<void(LayoutFields&)>& each) {
-  const nlohmann::json* value = Find(key);
+  const nlohmann::json* value = List(key, maxCount, "entries", "a list");
   if (!value) return;
-  if (!value->is_array()) {
-    Fail(key, "expected a list, " + Got(*value));
-    return;
-  }
-  if (value->size() > maxCount) {
-    Fail(key, "more than " + std::to_string(maxCount) + " entries");
-    return;
-  }
   for (size_t i = 0; i < value->size() && !Failed(); ++i) {
     const std::string where = WhereOf(key) + "[" + std::to_string(i) + "]";
     if (!(*value)[i].is_object()) {

@@ -99,6 +99,10 @@ class LayoutFields {
   // The value at `key` when present; marks it read.
   const nlohmann::json* Find(const std::string& key);
   bool FiniteNumber(const nlohmann::json& value, const std::string& where, double& out);
+  // The list at `key`: null when absent, or (with a problem) when it is no list or is longer
+  // than `maxCount` `items`.
+  const nlohmann::json* List(const std::string& key, size_t maxCount, const char* items,
+                             const char* expected);
   bool ReadVector(const nlohmann::json& value, const std::string& where, float limit, Vec3& out);
 
   const nlohmann::json* object_;

@@ -13,7 +13,6 @@
 #include "engine/scene/LayoutReader.h"
 #include "engine/scene/MaterialReader.h"
 #include "engine/scene/SkyMaterial.h"
-#include "engine/scene/SurfaceMaterial.h"
 
 namespace engine {
 namespace {
@@ -38,27 +37,17 @@ std::shared_ptr<Prefab> LayoutFrom(const nlohmann::json& document, LayoutContext
   });
 }
 
-std::shared_ptr<Asset> MaterialFrom(const nlohmann::json& document, LayoutContext& context) {
+std::shared_ptr<SkyMaterial> SkyFrom(const nlohmann::json& document, LayoutContext& context) {
   if (!document.is_object()) {
-    context.Fail("", "expected an object of material fields");
-    Log::Error("material " + context.Describe());
-    return nullptr;
-  }
-  LayoutFields fields(document, "", context);
-  std::shared_ptr<Asset> asset;
-  if (std::optional<LayoutFields> sky = fields.Object("sky")) {
-    const SkyLookSettings look = MaterialReader::SkyFields(*sky);
-    sky->RejectUnknown();
-    asset = std::make_shared<SkyMaterial>(look);
+    context.Fail("", "expected an object of sky fields");
   } else {
-    asset = std::make_shared<SurfaceMaterial>(MaterialReader::SurfaceFields(fields));
+    LayoutFields fields(document, "", context);
+    const SkyLookSettings look = MaterialReader::SkyFields(fields);
+    fields.RejectUnknown();
+    if (!context.Failed()) return std::make_shared<SkyMaterial>(look);
   }
-  fields.RejectUnknown();
-  if (context.Failed()) {
-    Log::Error("material " + context.Describe());
-    return nullptr;
-  }
-  return asset;
+  Log::Error("sky " + context.Describe());
+  return nullptr;
 }
 
 // The JSON of a text (or, without one, of a file); false after logging why it is not usable.
@@ -81,9 +70,8 @@ void LayoutLoader::RegisterLayoutFolder(ResourceStore& store, const std::string&
   });
 }
 
-void LayoutLoader::RegisterMaterialFolder(ResourceStore& store, const std::string& folder) {
-  store.RegisterFolderLoader(
-      folder, {".json"}, [&store](const AssetFile& file) { return LoadMaterial(file, &store); });
+void LayoutLoader::RegisterSkyLoader(ResourceStore& store) {
+  store.RegisterLoader(SkyExtensions, [](const AssetFile& file) { return LoadSky(file); });
 }
 
 LoadedAsset LayoutLoader::LoadLayout(const AssetFile& file, ResourceStore* store,
@@ -103,19 +91,19 @@ std::shared_ptr<Prefab> LayoutLoader::LayoutFromText(const std::string& text,
   return LayoutFrom(document, context, registry);
 }
 
-LoadedAsset LayoutLoader::LoadMaterial(const AssetFile& file, ResourceStore* store) {
-  LayoutContext context(file.path, file.file.string(), store);
+LoadedAsset LayoutLoader::LoadSky(const AssetFile& file) {
+  LayoutContext context(file.path, file.file.string(), nullptr);
   nlohmann::json document;
-  if (!Parse(nullptr, &file.file, document, context, "material")) return {};
-  return {MaterialFrom(document, context), {}};
+  if (!Parse(nullptr, &file.file, document, context, "sky")) return {};
+  return {SkyFrom(document, context), {}};
 }
 
-LoadedAsset LayoutLoader::MaterialFromText(const std::string& text, const std::string& path,
-                                           ResourceStore* store) {
-  LayoutContext context(path, "text", store);
+std::shared_ptr<SkyMaterial> LayoutLoader::SkyFromText(const std::string& text,
+                                                       const std::string& path) {
+  LayoutContext context(path, "text", nullptr);
   nlohmann::json document;
-  if (!Parse(&text, nullptr, document, context, "material")) return {};
-  return {MaterialFrom(document, context), {}};
+  if (!Parse(&text, nullptr, document, context, "sky")) return nullptr;
+  return SkyFrom(document, context);
 }
 
 }  // namespace engine

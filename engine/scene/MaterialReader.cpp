@@ -1,17 +1,17 @@
 #include "engine/scene/MaterialReader.h"
 
+#include "engine/render/MaterialAsset.h"
 #include "engine/scene/LayoutContext.h"
 #include "engine/scene/LayoutFields.h"
-#include "engine/scene/SurfaceMaterial.h"
 
 namespace engine {
 
 Material MaterialReader::Surface(LayoutFields& fields, const std::string& key) {
   if (fields.HoldsText(key)) {
     const std::string path = fields.String(key);
-    std::shared_ptr<SurfaceMaterial> shared =
+    std::shared_ptr<MaterialAsset> shared =
         fields.Context().LoadMaterial(path, fields.WhereOf(key));
-    return shared ? shared->Get() : Material{};
+    return shared ? shared->Value() : Material{};
   }
   std::optional<LayoutFields> inline_ = fields.Object(key);
   if (!inline_) return {};
@@ -24,15 +24,19 @@ Material MaterialReader::SurfaceFields(LayoutFields& fields) {
   Material m;
   if (fields.Has("base")) {
     const std::string path = fields.String("base");
-    if (std::shared_ptr<SurfaceMaterial> base =
+    if (std::shared_ptr<MaterialAsset> base =
             fields.Context().LoadMaterial(path, fields.WhereOf("base")))
-      m = base->Get();
+      m = base->Value();
   }
   m.color = fields.Colour("color", m.color);
+  if (fields.Has("texture")) {
+    const std::string path = fields.String("texture");
+    m.picture = fields.Context().LoadTexture(path, fields.WhereOf("texture"));
+  }
   m.pattern = static_cast<Pattern>(
       fields.Choice("pattern", {"none", "checker", "stripes"}, static_cast<int>(m.pattern)));
   m.patternColor = fields.Colour("patternColor", m.patternColor);
-  m.patternScale = fields.Float("patternScale", m.patternScale, 0.01f, 100);
+  m.patternScale = fields.Float("patternScale", m.patternScale, 0.001f, 1000);
   m.emission = fields.Float("emission", m.emission, 0, 1);
   m.unlit = fields.Bool("unlit", m.unlit);
   return m;

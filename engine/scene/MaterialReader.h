@@ -1,7 +1,8 @@
 #pragma once
-// Materials from data: surface materials (inline in a layout, or files such as
-// "Material/Killer") and skies ("Material/Skybox Night"). Every field has a default, so a
-// material names only what differs.
+// Materials written in a layout (a path to a material file, "Material/Killer", or the fields
+// inline) and skies ("Material/Skybox Night"). Every field has a default, so a material names
+// only what differs. Inline fields are checked like every field of a layout: a wrong one fails
+// the file.
 #include <string>
 
 #include "engine/render/Material.h"
@@ -13,11 +14,11 @@ class LayoutFields;
 
 class MaterialReader {
  public:
-  // The material at `key` of `fields`: a resource path of a surface material, or an object of
-  // surface fields. Absent: a white material.
+  // The material at `key` of `fields`: a resource path of a material file (MaterialAsset), or
+  // an object of surface fields. Absent: a white material.
   static Material Surface(LayoutFields& fields, const std::string& key);
-  // Surface fields ("base", "color", "pattern", "patternColor", "patternScale", "emission",
-  // "unlit") of an object; "base" names a material file to start from.
+  // Surface fields of an object: "base" (a material file to start from), "color", "texture" (a
+  // picture's resource path), "pattern", "patternColor", "patternScale", "emission", "unlit".
   static Material SurfaceFields(LayoutFields& fields);
   // Sky fields ("top", "horizon", "stars", "light", "lightIntensity", "ambientSky",
   // "ambientGround", "ambientIntensity", "fog"); what is left out keeps the day look's value.

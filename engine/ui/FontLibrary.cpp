@@ -137,8 +137,27 @@ std::vector<std::string> FontLibrary::FaceFiles() const {
   return out;
 }
 
-std::vector<int> FontLibrary::Chain(FontWeight weight) const {
+int FontLibrary::AddFace(const std::string& file, int index, std::string& error) {
+  for (size_t i = 0; i < faces_.size(); ++i) {
+    if (faces_[i].path == file && faces_[i].index == index) return static_cast<int>(i);
+  }
+  if (!TTF_WasInit()) {
+    error = "SDL_ttf did not start";
+    return -1;
+  }
+  TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, index);
+  if (!probe) {
+    error = TTF_GetError();
+    return -1;
+  }
+  TTF_CloseFont(probe);
+  faces_.push_back({file, index, true});
+  return static_cast<int>(faces_.size()) - 1;
+}
+
+std::vector<int> FontLibrary::Chain(FontWeight weight, int firstFace) const {
   std::vector<int> chain;
+  if (firstFace >= 0 && firstFace < static_cast<int>(faces_.size())) chain.push_back(firstFace);
   const int latin = weight == FontWeight::Bold && latinBold_ >= 0 ? latinBold_ : latinRegular_;
   if (latin >= 0) chain.push_back(latin);
   if (cjk_ >= 0) chain.push_back(cjk_);
@@ -162,10 +181,10 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int outline, bool synthetic
   return font;
 }
 
-FontMetrics FontLibrary::Metrics(int pixelSize, FontWeight weight) {
+FontMetrics FontLibrary::Metrics(int pixelSize, FontWeight weight, int firstFace) {
   assert(pixelSize > 0 && "font pixel size must be positive");
   FontMetrics m;
-  for (int face : Chain(weight)) {
+  for (int face : Chain(weight, firstFace)) {
     TTF_Font* font = Open(face, pixelSize, 0, false);
     if (!font) continue;
     m.ascent = std::max(m.ascent, static_cast<float>(TTF_FontAscent(font)));
@@ -181,10 +200,10 @@ FontMetrics FontLibrary::Metrics(int pixelSize, FontWeight weight) {
 }
 
 bool FontLibrary::Rasterize(char32_t cp, int pixelSize, FontWeight weight, int outline,
-                            GlyphBitmap* out) {
+                            GlyphBitmap* out, int firstFace) {
   assert(pixelSize > 0 && pixelSize <= 512 && "glyph pixel size out of range");
-  for (int face : Chain(weight)) {
-    const bool syntheticBold = weight == FontWeight::Bold && faces_[face].cjk;
+  for (int face : Chain(weight, firstFace)) {
+    const bool syntheticBold = weight == FontWeight::Bold && faces_[face].syntheticBold;
     TTF_Font* font = Open(face, pixelSize, 0, syntheticBold);
     if (!font || !TTF_GlyphIsProvided32(font, cp)) continue;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;

@@ -43,11 +43,16 @@ class FontLibrary {
 
   // False when no face could be found or opened (texts then draw placeholder boxes).
   bool Ready() const { return !faces_.empty(); }
+  // Adds the face `index` of a font file (a Font asset's) and answers its number, or -1 with
+  // `error` set when the file does not open as a font. Adding a file again answers the same
+  // number. Its bold weight is drawn as a synthetic bold.
+  int AddFace(const std::string& file, int index, std::string& error);
   // Rasterises `codePoint` at `pixelSize` (1..512) with a dark outline of `outlinePixels`
   // around a white fill (0: no outline). False when no face of the chain has the glyph.
+  // `firstFace` (a number from AddFace; -1: none) is tried before the weight's chain.
   bool Rasterize(char32_t codePoint, int pixelSize, FontWeight weight, int outlinePixels,
-                 GlyphBitmap* out);
-  FontMetrics Metrics(int pixelSize, FontWeight weight);
+                 GlyphBitmap* out, int firstFace = -1);
+  FontMetrics Metrics(int pixelSize, FontWeight weight, int firstFace = -1);
   // Files in use, for diagnostics ("path#index").
   std::vector<std::string> FaceFiles() const;
 
@@ -55,13 +60,14 @@ class FontLibrary {
   struct Face {
     std::string path;
     int index = 0;
-    bool cjk = false;
+    bool syntheticBold = false;  // no bold file: bold text is emboldened
   };
-  std::vector<Face> faces_;  // 0: Latin regular, 1: Latin bold, 2: CJK (absent ones dropped)
+  // Latin regular, Latin bold, CJK (absent ones dropped), then the faces of Font assets.
+  std::vector<Face> faces_;
   int latinRegular_ = -1, latinBold_ = -1, cjk_ = -1;
   std::map<std::tuple<int, int, int, bool>, _TTF_Font*> open_;  // face, size, outline, bold
 
-  std::vector<int> Chain(FontWeight weight) const;
+  std::vector<int> Chain(FontWeight weight, int firstFace) const;
   _TTF_Font* Open(int face, int pixelSize, int outline, bool syntheticBold);
 };
 

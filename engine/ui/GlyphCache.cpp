@@ -12,10 +12,10 @@ int GlyphCache::OutlinePixels(int pixelSize) {
   return std::max(1, static_cast<int>(std::lround(pixelSize / 24.0)));
 }
 
-FontMetrics GlyphCache::Metrics(int pixelSize, FontWeight weight) {
-  const auto key = std::make_pair(pixelSize, static_cast<int>(weight));
+FontMetrics GlyphCache::Metrics(int pixelSize, FontWeight weight, int face) {
+  const auto key = std::make_tuple(pixelSize, static_cast<int>(weight), face);
   if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
-  return metrics_[key] = fonts_.Metrics(pixelSize, weight);
+  return metrics_[key] = fonts_.Metrics(pixelSize, weight, face);
 }
 
 GlyphBitmap GlyphCache::Placeholder(int pixelSize, bool outline) {
@@ -63,16 +63,17 @@ GlyphEntry GlyphCache::Place(const GlyphBitmap& b) {
   return e;
 }
 
-const GlyphEntry& GlyphCache::Get(char32_t cp, int pixelSize, FontWeight weight, bool outline) {
+const GlyphEntry& GlyphCache::Get(char32_t cp, int pixelSize, FontWeight weight, bool outline,
+                                  int face) {
   if (generation_ != atlas_.GlyphGeneration()) {
     entries_.clear();
     generation_ = atlas_.GlyphGeneration();
   }
-  const Key key{cp, pixelSize, static_cast<int>(weight), outline};
+  const Key key{cp, pixelSize, static_cast<int>(weight), outline, face};
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
   GlyphBitmap bitmap;
-  const bool found =
-      fonts_.Rasterize(cp, pixelSize, weight, outline ? OutlinePixels(pixelSize) : 0, &bitmap);
+  const bool found = fonts_.Rasterize(cp, pixelSize, weight, outline ? OutlinePixels(pixelSize) : 0,
+                                      &bitmap, face);
   GlyphEntry entry;
   if (found) {
     entry = Place(bitmap);

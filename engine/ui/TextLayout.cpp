@@ -4,9 +4,9 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/RichText.h"
-#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -86,7 +86,8 @@ Laid LayOut(GlyphCache& glyphs, std::string_view text, const TextStyle& style, f
             float pixelsPerUnit) {
   Laid laid;
   laid.pixelSize = TextLayout::PixelSize(style.fontSize, pixelsPerUnit);
-  laid.metrics = glyphs.Metrics(laid.pixelSize, style.weight);
+  const int face = style.font ? style.font->Face() : -1;
+  laid.metrics = glyphs.Metrics(laid.pixelSize, style.weight, face);
   std::vector<TextRun> runs = style.richText
                                   ? ParseRichText(text, style.color)
                                   : std::vector<TextRun>{{DecodeUtf8(text), style.color, false}};
@@ -104,7 +105,7 @@ Laid LayOut(GlyphCache& glyphs, std::string_view text, const TextStyle& style, f
       }
       const char32_t shown = cp == U'\t' ? U' ' : cp;
       paragraph.push_back({shown, run.color, run.tagged,
-                           glyphs.Get(shown, laid.pixelSize, style.weight, style.outline)});
+                           glyphs.Get(shown, laid.pixelSize, style.weight, style.outline, face)});
     }
   endParagraph();
   return laid;

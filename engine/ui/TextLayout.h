@@ -3,10 +3,12 @@
 // have on screen (font size x pixels per unit, rounded), line breaks at "\n", wrapping at
 // spaces and between Chinese or Japanese characters (never before closing punctuation), a
 // word longer than the line broken between letters, the rich-text colour tag, alignment.
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
+  // A font of the resource store drawn first, the game's faces filling in what it lacks;
+  // null: the game's faces only.
+  std::shared_ptr<const Font> font;
   float fontSize = 44;  // canvas units: titles 72, body 44, small 34 at 1080x1920
   FontWeight weight = FontWeight::Regular;
   Color color = Color::Hex(0x263238);

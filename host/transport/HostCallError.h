@@ -1,7 +1,7 @@
 #pragma once
 // The error of a command the host could not take (IHostTransport::ClientCell). Senders let it
-// propagate: the rest of the sending handler does not run, and a callback stored before the
-// call keeps waiting. The transport has already logged the cause when this is thrown.
+// propagate: the rest of the sending handler does not run, and the request's callback is not
+// kept. The transport has already logged the cause when this is thrown.
 #include <stdexcept>
 #include <string>
 

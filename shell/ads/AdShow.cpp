@@ -33,48 +33,84 @@ std::int64_t LocalDay(std::int64_t seconds) {
 
 }  // namespace
 
-void AdShow::AdCom() { Native(ComCode); }
-void AdShow::AdLoad() { Native(LoadCode); }
-void AdShow::AdLoadEnd() { Native(LoadEndCode); }
-void AdShow::AdLevelChoose() { Native(LevelChooseCode); }
-void AdShow::AdHome() { Native(HomeCode); }
-void AdShow::AdInGame() { Native(InGameCode); }
-void AdShow::AdWin() { TestNative(WinCode); }
-void AdShow::AdLost() { TestNative(LostCode); }
+void AdShow::AdCom() {
+  Native(ComCode);
+}
+void AdShow::AdLoad() {
+  Native(LoadCode);
+}
+void AdShow::AdLoadEnd() {
+  Native(LoadEndCode);
+}
+void AdShow::AdLevelChoose() {
+  Native(LevelChooseCode);
+}
+void AdShow::AdHome() {
+  Native(HomeCode);
+}
+void AdShow::AdInGame() {
+  Native(InGameCode);
+}
+void AdShow::AdWin() {
+  TestNative(WinCode);
+}
+void AdShow::AdLost() {
+  TestNative(LostCode);
+}
 
 void AdShow::AdPause() {
   AdCom();
   ClientIdeSystem::Control(ClientIde::Interstitial, std::string(), true);
 }
 
-void AdShow::AdQuit() { ClientIdeSystem::Control(ClientIde::Quit, std::string()); }
-
-void AdShow::AdQuitFrom(std::function<void()> action, std::function<void()> exitAction) {
-  ClientIdeSystem::Control(ClientIde::ChannelInfo,
-                           [action = std::move(action),
-                            exitAction = std::move(exitAction)](const ChannelObj& channel) {
-                             if (channel.showExit()) {
-                               if (action) action();
-                             } else if (exitAction) {
-                               exitAction();
-                             }
-                           });
+void AdShow::AdQuit() {
+  ClientIdeSystem::Control(ClientIde::Quit, std::string());
 }
 
-void AdShow::AdLogout() { ClientIdeSystem::Control(ClientIde::Logout, std::string()); }
-void AdShow::AdYscl() { ClientIdeSystem::Control(ClientIde::Yscl, std::string()); }
-void AdShow::AdMore() { ClientIdeSystem::Control(ClientIde::MoreExciting, std::string()); }
+void AdShow::AdQuitFrom(std::function<void()> action, std::function<void()> exitAction) {
+  ClientIdeSystem::Control(
+      ClientIde::ChannelInfo,
+      [action = std::move(action), exitAction = std::move(exitAction)](const ChannelObj& channel) {
+        if (channel.showExit()) {
+          if (action) action();
+        } else if (exitAction) {
+          exitAction();
+        }
+      });
+}
+
+void AdShow::AdLogout() {
+  ClientIdeSystem::Control(ClientIde::Logout, std::string());
+}
+void AdShow::AdYscl() {
+  ClientIdeSystem::Control(ClientIde::Yscl, std::string());
+}
+void AdShow::AdMore() {
+  ClientIdeSystem::Control(ClientIde::MoreExciting, std::string());
+}
 
 void AdShow::AdAlert(const std::string& ch, const std::string& en) {
   ClientIdeSystem::Control(ClientIde::Alert, AdFanYi(ch, en));
 }
 
-void AdShow::AdSideBar() { ClientIdeSystem::Control(ClientIde::onSideBar, std::string()); }
-void AdShow::AdVibShort() { ClientIdeSystem::Control(ClientIde::vibShort, std::string()); }
-void AdShow::AdOther() { Native(OtherCode); }
-void AdShow::AdInGamePause() { Native(InGamePauseCode); }
-void AdShow::AdStartToGame() { Native(StartToGameCode); }
-void AdShow::AdVibLong() { ClientIdeSystem::Control(ClientIde::vibLong, std::string()); }
+void AdShow::AdSideBar() {
+  ClientIdeSystem::Control(ClientIde::onSideBar, std::string());
+}
+void AdShow::AdVibShort() {
+  ClientIdeSystem::Control(ClientIde::vibShort, std::string());
+}
+void AdShow::AdOther() {
+  Native(OtherCode);
+}
+void AdShow::AdInGamePause() {
+  Native(InGamePauseCode);
+}
+void AdShow::AdStartToGame() {
+  Native(StartToGameCode);
+}
+void AdShow::AdVibLong() {
+  ClientIdeSystem::Control(ClientIde::vibLong, std::string());
+}
 
 void AdShow::AdIsOppo(std::function<void()> action) {
   ClientIdeSystem::Control(ClientIde::ChannelInfo,

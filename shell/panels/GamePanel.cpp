@@ -4,8 +4,8 @@
 #include "host/audio/BKMusic.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
-#include "shell/panels/StageFlow.h"
 #include "shell/panels/PausePanel.h"
+#include "shell/panels/StageFlow.h"
 
 void GamePanel::ShowPanel() {
   Owner().SetActive(true);
@@ -25,7 +25,8 @@ void GamePanel::Init() {
   RefreshScore();
 
   OnClick(pauseBtn, [] { UIManager::Instance().ShowPanel<PausePanel>(); });
-  if (restartBtn) restartBtn->AddClickListener([] {
+  if (restartBtn)
+    restartBtn->AddClickListener([] {
       AdShow::AdInGame();
       if (StageFlow::SpendAndReload()) PlayButtonSound();
     });
@@ -41,12 +42,15 @@ void GamePanel::Init() {
       if (self && self->player) self->player->ActionButtonRelease();
     };
   }
-  if (jumpBtn1) jumpBtn1->AddClickListener([self] {
+  if (jumpBtn1)
+    jumpBtn1->AddClickListener([self] {
       if (!self) return;
       self->JumpBool = true;
-      self->CallLater([self] {
-        if (self) self->Jummmmmp();
-      }, JumpFlagSeconds);
+      self->CallLater(
+          [self] {
+            if (self) self->Jummmmmp();
+          },
+          JumpFlagSeconds);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "shell/panels/LoadPanel.h"
 
 #include "shell/UIManager.h"
-#include "shell/panels/PictureRequest.h"
 #include "shell/ads/AdShow.h"
+#include "shell/panels/PictureRequest.h"
 
 void LoadPanel::ShowPanel() {
   Owner().SetActive(true);

@@ -39,7 +39,8 @@ engine::Routine BarRoutine(LoadingBar bar, std::function<void()> done) {
     FadeGraphic(bar.loadText.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc);
   engine::Sequence fill = engine::Sequence::Create(&bar.slider->Owner());
   if (bar.fillImg)
-    fill.Append(FadeGraphic(bar.fillImg.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc));
+    fill.Append(
+        FadeGraphic(bar.fillImg.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc));
   fill.Append(FillTo(bar.slider.Get(), LoadingBar::FirstStop, bar.loadSpeed))
       .Append(FillTo(bar.slider.Get(), 1.0f, bar.loadSpeed));
   fill.OnCompleted(std::move(done));

@@ -6,8 +6,8 @@
 #include "host/ClientIdeSystem.h"
 #include "host/audio/BKMusic.h"
 #include "shell/ads/AdShow.h"
-#include "shell/panels/StageFlow.h"
 #include "shell/panels/ResultTexts.h"
+#include "shell/panels/StageFlow.h"
 #include "shell/scenes/ShellScenes.h"
 
 namespace {

@@ -23,9 +23,9 @@ void ShowButton(const engine::Ref<engine::UiButton>& button, bool show) {
 
 // A button that opens the panel of another screen by name: hidden while that panel's asset is
 // not part of the game, so that no entry on the home screen leads nowhere.
-void OpensPanel(const engine::Ref<engine::UiButton>& button, const char* panel,
-                const std::function<void(engine::Ref<engine::UiButton>, std::function<void()>)>&
-                    wire) {
+void OpensPanel(
+    const engine::Ref<engine::UiButton>& button, const char* panel,
+    const std::function<void(engine::Ref<engine::UiButton>, std::function<void()>)>& wire) {
   if (!button) return;
   if (!UIManager::HasPanelAsset(panel)) {
     button->Owner().SetActive(false);
@@ -45,7 +45,8 @@ void MainPanel::Init() {
     ShowButton(self->privacyBtn, channel.ysclBtn());
   });
 
-  if (playOneBtn) playOneBtn->AddClickListener([self] {
+  if (playOneBtn)
+    playOneBtn->AddClickListener([self] {
       if (self) self->PlayOne();
     });
   OnClick(privacyBtn, [] { AdShow::AdYscl(); });
@@ -106,7 +107,8 @@ void MainPanel::ChangeCoins() {
 void MainPanel::ChangeBrawn() {
   BrawnManager& wallet = BrawnManager::Instance();
   if (brawns)
-    brawns->SetText(std::to_string(wallet.Brawns()) + "/" + std::to_string(BrawnManager::BrawnsMax));
+    brawns->SetText(std::to_string(wallet.Brawns()) + "/" +
+                    std::to_string(BrawnManager::BrawnsMax));
   if (brawnsTime) brawnsTime->Owner().SetActive(wallet.Brawns() < BrawnManager::BrawnsMax);
 }
 

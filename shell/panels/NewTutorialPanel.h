@@ -14,7 +14,7 @@ class NewTutorialPanel : public BasePanel {
   static constexpr int PageCount = 4;
 
   std::vector<engine::Ref<engine::AlphaGroup>> canvasGroupPages;  // one per page
-  engine::Ref<engine::UiButton> nextBtn;  // runs OnTutorial
+  engine::Ref<engine::UiButton> nextBtn;                          // runs OnTutorial
   int Num = 0;
   bool shouldRunAgain = true;
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "shell/UIManager.h"
-#include "shell/panels/PictureRequest.h"
 #include "shell/ads/AdShow.h"
+#include "shell/panels/PictureRequest.h"
 #include "shell/scenes/ShellScenes.h"
 
 void StartPanel::ShowPanel() {

@@ -9,9 +9,9 @@
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
-#include "shell/panels/StageFlow.h"
 #include "shell/panels/PanelNames.h"
 #include "shell/panels/ResultTexts.h"
+#include "shell/panels/StageFlow.h"
 #include "shell/scenes/ShellScenes.h"
 
 namespace {

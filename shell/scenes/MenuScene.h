@@ -1,6 +1,8 @@
 #pragma once
 // "MainScene"'s script: time runs, the main panel shows, the host hears "onReqOperate" 1 half
 // a second later (ShowAd), and the stage-progress store loads its file while the menu shows.
+// The back key (Escape; the game pad's back, "joystick button 10") opens the exit dialog, the
+// way a phone's back button leaves a game's home screen.
 #include "engine/core/Behaviour.h"
 
 class MenuScene : public engine::Behaviour {
@@ -11,4 +13,5 @@ class MenuScene : public engine::Behaviour {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 };

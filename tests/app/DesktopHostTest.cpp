@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -78,17 +80,44 @@ TEST_F(DesktopHostTest, ChannelRequestsAreAnsweredFromTheFileInOrder) {
   EXPECT_TRUE(ClientIdeMessage::Instance()->StoredChannel().showExit());
 }
 
-TEST_F(DesktopHostTest, AMissingOrBrokenConfigurationAnswersWithTheDefaults) {
-  Write("broken.json", "[1,2]");
-  Start(VideoAnswer::Success, root / "host" / "broken.json");
-  EXPECT_EQ(host->ChannelAnswerText(), "");
-  int served = 0;
-  ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj& c) {
-    ++served;
-    EXPECT_EQ(c, ChannelObj());
-  });
-  RunFrames(1);
-  EXPECT_EQ(served, 1);
+TEST_F(DesktopHostTest, AMissingBrokenOrTooDeepConfigurationAnswersWithTheDefaults) {
+  const auto nested = [](int levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+  };
+  struct Case {
+    std::string file;  // empty: no file at all
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"", "no channel configuration"},
+      {"[1,2]", "is not a JSON object"},
+      {"{\"channelName\":", "is not usable JSON"},
+      // 100,000 balanced levels (200 kB) once crashed the host while it printed the file.
+      {R"({"channelName":"oppo","x":)" + nested(100000) + "}", "nested deeper than 64"},
+      {R"({"channelName":"oppo","x":)" + nested(64) + "}", "nested deeper than 64"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> log;
+    const int sink = engine::Log::AddSink(
+        [&](engine::LogLevel, const std::string& line) { log.push_back(line); });
+    fs::remove(root / "host" / "config.json");
+    if (!c.file.empty()) Write("config.json", c.file);
+    if (host) runtime.RemoveSystem(host.get());
+    Start(VideoAnswer::Success, root / "host" / "config.json");
+    engine::Log::RemoveSink(sink);
+    const std::string shown = c.file.substr(0, 30);
+    EXPECT_EQ(host->ChannelAnswerText(), "") << shown;
+    ASSERT_EQ(log.size(), 1u) << shown;
+    EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+
+    int served = 0;
+    ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj& obj) {
+      ++served;
+      EXPECT_EQ(obj, ChannelObj());
+    });
+    RunFrames(1);
+    EXPECT_EQ(served, 1) << shown;
+  }
 }
 
 TEST_F(DesktopHostTest, TheShippedConfigurationAndPolicyAreValid) {
@@ -182,7 +211,8 @@ TEST_F(DesktopHostTest, TheConfigurationCanAnswerPicturesEmptyOrNotAtAllAndKeeps
     bool withPicture;
   } cases[] = {{"files", 1, true}, {"none", 1, false}, {"silent", 0, false}, {"bogus", 1, true}};
   for (const Case& c : cases) {
-    Write("channel.json", std::string(R"({"AGE":2,"desktopHost":{"pictures":")") + c.pictures + R"("}})");
+    Write("channel.json",
+          std::string(R"({"AGE":2,"desktopHost":{"pictures":")") + c.pictures + R"("}})");
     if (host) runtime.RemoveSystem(host.get());
     Start(VideoAnswer::Success, root / "host" / "channel.json");
     EXPECT_EQ(host->ChannelAnswerText(), R"({"AGE":2})") << "the host's own settings stay home";
@@ -203,9 +233,8 @@ TEST_F(DesktopHostTest, AdPlacementsGoToTheAdSinkAndThePolicyPageToTheNotices) {
   host->SetAdSink([&](const std::string& command, const std::string& code) {
     ads.push_back(command + ":" + code);
   });
-  host->SetNoticeSink([&](const std::string& command, const std::string&) {
-    notices.push_back(command);
-  });
+  host->SetNoticeSink(
+      [&](const std::string& command, const std::string&) { notices.push_back(command); });
   ClientIdeSystem::Control("ADShowNative", "106");
   ClientIdeSystem::Control("ADShowNative", "103", true);
   ClientIdeSystem::Control("ADInterstitial", "", true);

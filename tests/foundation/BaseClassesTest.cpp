@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Preferences.h"
 #include "engine/core/Runtime.h"
@@ -97,6 +100,30 @@ TEST(UtilTest, MousePressHoldAndReleaseReadAsTouchPhases) {
   EXPECT_EQ(frame(std::nullopt), Util::TouchInfo::NONE);
   EXPECT_EQ(Util::GetTouchPosition(), engine::Vec3(0)) << "no touch reads zero, not the last one";
   engine::Input::SetPointerIsMouse(true);
+}
+
+TEST(UtilTest, SafeCallConvertsArgumentsToTheCallbacksParametersAndSkipsAnEmptyCallback) {
+  std::vector<std::string> calls;
+  const std::function<void()> none = [&] { calls.push_back("none"); };
+  const std::function<void(float)> speed = [&](float v) { calls.push_back(std::to_string(v)); };
+  const std::function<void(const std::string&)> name = [&](const std::string& s) {
+    calls.push_back(s);
+  };
+  const std::function<void(int, const std::string&)> pair = [&](int n, const std::string& s) {
+    calls.push_back(std::to_string(n) + s);
+  };
+  Util::SafeCall(none);
+  Util::SafeCall(speed, 3);  // an int for a float parameter
+  Util::SafeCall(name, "literal");
+  Util::SafeCall(name, std::string("string"));
+  Util::SafeCall(pair, 2, "x");
+  EXPECT_EQ(calls, (std::vector<std::string>{"none", "3.000000", "literal", "string", "2x"}));
+
+  calls.clear();
+  Util::SafeCall(std::function<void()>{});
+  Util::SafeCall(std::function<void(float)>{}, 1);
+  Util::SafeCall(std::function<void(int, const std::string&)>{}, 1, "y");
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

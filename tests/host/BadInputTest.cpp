@@ -16,6 +16,13 @@ const std::vector<std::string>& Routes() {
   return routes;
 }
 
+// Nesting as deep as a 200 kB text allows, closed again.
+std::string DeeplyNested(int levels) {
+  return std::string(levels, '[') + std::string(levels, ']');
+}
+
+// Texts that are no valid answer on any route: none of them may replace the stored channel
+// configuration (a channel answer with a wrong-typed key is valid and is tested on its own).
 std::vector<std::string> BadTexts() {
   return {
       "",
@@ -24,11 +31,8 @@ std::vector<std::string> BadTexts() {
       "[1,2",
       "\"text\"",
       "null",
-      R"({"channelName":5})",
       R"({"channelName":"Bogus"})",
       R"({"platform":"pc"})",
-      R"({"AGE":"x","moreGames":1})",
-      R"({"entrance":{}})",
       "1QVX",
       "x_QVX_",
       "1_QVX_!!!",
@@ -37,6 +41,8 @@ std::vector<std::string> BadTexts() {
       std::string("\xff\xfe\x00\x01", 4),
       std::string(1 << 20, '_'),
       std::string(1 << 20, '['),
+      DeeplyNested(100000),
+      R"({"x":)" + DeeplyNested(100000) + R"(,"channelName":"Bogus"})",
       "0_0",
       "-1080_-2400",
       std::string(3 << 20, 'x'),
@@ -57,23 +63,25 @@ class BadInputTest : public HostBridgeTest {
   ChannelObj stored;
 };
 
-TEST_F(BadInputTest, NoRouteCrashesGrowsOrReplacesTheConfigurationOnBadText) {
-  ClientIdeSystem::Control("onChannelInfo", [](const ChannelObj&) {});
-  ClientIdeSystem::Control("CustomizeImg", 1, [](HostPictureRef) {});
-  ClientIdeSystem::Control("isStartupByShortcut", "", [](bool) {});
-
+TEST_F(BadInputTest, NoRouteCrashesOrReplacesTheConfigurationAndEveryAnswerServesOneRequest) {
   for (const std::string& text : BadTexts()) {
+    ClientIdeSystem::Control("onChannelInfo", [](const ChannelObj&) {});
+    ClientIdeSystem::Control("CustomizeImg", 1, [](HostPictureRef) {});
+    ClientIdeSystem::Control("isStartupByShortcut", "", [](bool) {});
+    std::vector<std::string> paths = {"not served"};
+    ClientIdeSystem::Control("onAbPath", [&](const std::vector<std::string>& p) { paths = p; });
+
     for (const std::string& route : Routes()) Answer(route, text);
     RunFrames();
+    const std::string shown = text.substr(0, 40);
     EXPECT_EQ(engine::MessageQueue::PendingCount(), 0u);
-    EXPECT_LE(receiver->ActionCh.size(), 1u);
-    EXPECT_LE(receiver->ActionIMG.size(), 1u);
-    EXPECT_LE(receiver->ActionBool.size(), 1u);
+    EXPECT_TRUE(receiver->ActionCh.empty()) << shown;
+    EXPECT_TRUE(receiver->ActionIMG.empty()) << shown;
+    EXPECT_TRUE(receiver->ActionBool.empty()) << shown;
+    EXPECT_TRUE(paths.empty()) << shown;  // served, with no paths
     // "" keeps the configuration by design; nothing else in the list is a valid answer.
-    EXPECT_EQ(receiver->StoredChannel(), stored) << text.substr(0, 40);
+    EXPECT_EQ(receiver->StoredChannel(), stored) << shown;
   }
-  // No answer above was a valid channel answer except the empty one, which served the request.
-  EXPECT_TRUE(receiver->ActionCh.empty());
   EXPECT_EQ(ClientIdeMessage::Instance(), receiver);
 }
 

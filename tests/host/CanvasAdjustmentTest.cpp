@@ -81,6 +81,39 @@ TEST_F(CanvasGlueTest, TheHostsSizeSetsEveryScalerAndTheCamera) {
   EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5);
 }
 
+TEST_F(CanvasGlueTest, ScreensOutsideOneToFourEitherWayAreRefused) {
+  engine::Camera* camera = OrthographicCamera(5);
+  engine::CanvasScaler* scaler = ScaledCanvas(0.5f);
+  RunFrames();
+  struct Case {
+    int screenWidth, screenHeight;  // the screen's own size, used when info is empty
+    std::string info;
+    bool adjusted;
+    float match, size;
+  };
+  const std::vector<Case> cases = {
+      {1080, 2400, "1_100000", false, 0.5f, 5},
+      {1080, 2400, "100000_1", false, 0.5f, 5},
+      {1080, 2400, "1000_5001", false, 0.5f, 5},
+      {1080, 2400, "5001_1000", false, 0.5f, 5},
+      {1, 100000, "", false, 0.5f, 5},
+      {1080, 2400, "1000_4000", true, 0, 11.25f},  // 0.5625 × 5 / 0.25
+      {1080, 2400, "4000_1000", true, 1, 5},
+      {1000, 4000, "", true, 0, 11.25f},
+  };
+  for (const Case& c : cases) {
+    camera->SetOrthographicSize(5);
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::Screen::ReportSize(c.screenWidth, c.screenHeight);
+    log.clear();
+    receiver->AdjustCanvasScalers(c.info);
+    const std::string shown = c.info.empty() ? "the screen" : c.info;
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.size) << shown;
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << shown;
+    EXPECT_EQ(Logged("outside the aspect ratios 1:4 to 4:1"), !c.adjusted) << shown;
+  }
+}
+
 TEST_F(CanvasGlueTest, EverySceneLoadRecordsTheCameraAndAdjustsToTheScreen) {
   RunFrames();  // the receiver starts listening
   engine::Camera* camera = nullptr;

@@ -40,7 +40,7 @@ TEST(ChannelAnswerTest, TheEntranceListReadsEachPieceAsABoolean) {
     EXPECT_EQ(ChannelAnswer::ParseEntrance(text), expected) << '"' << text << '"';
 }
 
-TEST(ChannelAnswerTest, AnswersThatAreNotAValidObjectAreRejected) {
+TEST(ChannelAnswerTest, AnswersThatAreNotAnObjectOrNameNoEnumeratorAreRejected) {
   const std::vector<std::string> bad = {
       "not json",
       "[]",
@@ -51,25 +51,56 @@ TEST(ChannelAnswerTest, AnswersThatAreNotAValidObjectAreRejected) {
       R"({"a":1} {"b":2})",
       R"({"channelName":"OPPO"})",  // names are case-sensitive
       R"({"channelName":"7"})",     // a number is not a name
-      R"({"channelName":7})",
       R"({"platform":"android"})",
-      R"({"platform":"Windows"})",
-      R"({"moreGames":"true"})",
-      R"({"moreGames":1})",
-      R"({"mail":null})",
-      R"({"mail":["a"]})",
-      R"({"entrance":[true,false]})",
-      R"({"AGE":"18"})",
-      R"({"AGE":18.5})",
-      R"({"AGE":3000000000})",
-      R"({"safeSize":-3000000000})",
-      R"({"SCInumber":{"x":1}})",
+      R"({"platform":"Windows","AGE":12})",
   };
   for (const std::string& text : bad) {
-    std::string error;
-    EXPECT_FALSE(ChannelAnswer::Parse(text, error)) << text;
-    EXPECT_FALSE(error.empty()) << text;
+    std::string problems;
+    EXPECT_FALSE(ChannelAnswer::Parse(text, problems)) << text;
+    EXPECT_FALSE(problems.empty()) << text;
   }
+}
+
+TEST(ChannelAnswerTest, AKeyOfTheWrongTypeIsReadAsAbsentAndTheRestIsKept) {
+  struct Case {
+    std::string text;
+    std::string wrongKey;
+  };
+  // Each answer also carries valid keys, which must survive the wrong one.
+  const std::vector<Case> cases = {
+      {R"({"channelName":7,"AGE":12,"showExit":true})", "channelName"},
+      {R"({"platform":1,"AGE":12,"showExit":true})", "platform"},
+      {R"({"moreGames":"true","AGE":12,"showExit":true})", "moreGames"},
+      {R"({"moreGames":1,"AGE":12,"showExit":true})", "moreGames"},
+      {R"({"mail":null,"AGE":12,"showExit":true})", "mail"},
+      {R"({"mail":["a"],"AGE":12,"showExit":true})", "mail"},
+      {R"({"entrance":[true,false],"AGE":12,"showExit":true})", "entrance"},
+      {R"({"entrance":{},"AGE":12,"showExit":true})", "entrance"},
+      {R"({"SCInumber":{"x":1},"AGE":12,"showExit":true})", "SCInumber"},
+      {R"({"AGE":"12","safeSize":12,"showExit":true})", "AGE"},
+      {R"({"AGE":18.5,"safeSize":12,"showExit":true})", "AGE"},
+      {R"({"AGE":3000000000,"safeSize":12,"showExit":true})", "AGE"},
+      {R"({"safeSize":-3000000000,"AGE":12,"showExit":true})", "safeSize"},
+  };
+  for (const Case& c : cases) {
+    std::string problems;
+    const auto read = ChannelAnswer::Parse(c.text, problems);
+    ASSERT_TRUE(read) << c.text << ": " << problems;
+    EXPECT_NE(problems.find('"' + c.wrongKey + '"'), std::string::npos) << problems;
+    EXPECT_TRUE(read->showExit()) << c.text;
+    EXPECT_EQ(read->AGE() + read->safeSize(), 12) << c.text;
+    const ChannelObj defaults;
+    EXPECT_EQ(read->initChannel(), defaults.initChannel()) << c.text;
+    EXPECT_EQ(read->platform(), defaults.platform()) << c.text;
+    EXPECT_FALSE(read->moreGames()) << c.text;
+    EXPECT_EQ(read->mail(), "") << c.text;
+    EXPECT_TRUE(read->entranceArr().empty()) << c.text;
+    EXPECT_EQ(read->SCInumber(), "") << c.text;
+  }
+
+  std::string problems;
+  ASSERT_TRUE(ChannelAnswer::Parse(R"({"channelName":"vivo","AGE":12})", problems));
+  EXPECT_EQ(problems, "");
 }
 
 TEST(ChannelAnswerTest, DeepNestingAndRepeatedKeysAreHandled) {

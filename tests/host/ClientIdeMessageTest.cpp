@@ -1,5 +1,7 @@
 #include "host/ClientIdeMessage.h"
 
+#include <optional>
+
 #include "engine/core/SceneManager.h"
 #include "host/ClientIde.h"
 #include "tests/host/HostBridgeFixture.h"
@@ -83,16 +85,27 @@ TEST_F(ClientIdeMessageTest, AChannelAnswerWithoutARequestStillUpdatesTheConfigu
   EXPECT_EQ(receiver->StoredChannel().platform(), Platform::Android);
 }
 
-TEST_F(ClientIdeMessageTest, ARejectedChannelAnswerServesNoRequest) {
-  int served = 0;
-  ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj&) { ++served; });
-  Answer("callChannel", R"({"channelName":"OPPO"})");
+TEST_F(ClientIdeMessageTest, EveryChannelAnswerServesTheOldestRequestEvenARejectedOne) {
+  std::vector<ChannelObj> served;
+  for (int i = 0; i < 3; ++i)
+    ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj& c) { served.push_back(c); });
+  Answer("callChannel", R"({"channelName":"honor","AGE":18})");
+  Answer("callChannel", R"({"channelName":"OPPO","AGE":3})");  // no such name: rejected
+  Answer("callChannel", R"({"channelName":"oppo","AGE":"12","showExit":true})");
   RunFrames();
-  EXPECT_EQ(served, 0);
-  EXPECT_EQ(receiver->ActionCh.size(), 1u);
-  Answer("callChannel", R"({"channelName":"oppo"})");
-  RunFrames();
-  EXPECT_EQ(served, 1);
+
+  ASSERT_EQ(served.size(), 3u);
+  EXPECT_EQ(served[0].initChannel(), Channel::honor);
+  EXPECT_EQ(served[0].AGE(), 18);
+  EXPECT_EQ(served[1], served[0]);  // the stored configuration, unchanged
+  EXPECT_TRUE(Logged("channel answer rejected"));
+  // A wrong-typed key is read as absent; the rest of the answer counts.
+  EXPECT_EQ(served[2].initChannel(), Channel::oppo);
+  EXPECT_EQ(served[2].AGE(), 0);
+  EXPECT_TRUE(served[2].showExit());
+  EXPECT_EQ(receiver->StoredChannel(), served[2]);
+  EXPECT_TRUE(Logged("\"AGE\" is not an integer"));
+  EXPECT_TRUE(receiver->ActionCh.empty());
 }
 
 TEST_F(ClientIdeMessageTest, OnlyTheSecondOfTwoVideoCallbacksIsCalled) {
@@ -151,6 +164,39 @@ TEST_F(ClientIdeMessageTest, ThePrivacyTextAndAssetPathSlotsHoldTheLatestRequest
   EXPECT_EQ(texts, std::vector<std::string>{"new:"});
   EXPECT_TRUE(Logged("没有接收到参数"));
   EXPECT_EQ(paths, (std::vector<std::string>{"a/b", "c"}));
+}
+
+TEST_F(ClientIdeMessageTest, AnAssetPathAnswerIsAFlatArrayOfTextsOrServesNoPaths) {
+  const std::string deepest = std::string(64, '[') + std::string(64, ']');
+  struct Case {
+    std::string text;
+    std::vector<std::string> paths;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {R"(["a/b","c"])", {"a/b", "c"}, ""},
+      {"[]", {}, ""},
+      {R"(["a",1])", {}, "not a JSON array of texts"},
+      {R"({"a":"b"})", {}, "not a JSON array of texts"},
+      {"[\"a\"", {}, "not JSON"},
+      {deepest, {}, "not a JSON array of texts"},
+      {"[" + deepest + "]", {}, "nested deeper than 64"},
+      // 100,000 balanced levels, 200 kB: refused before any of it is built.
+      {std::string(100000, '[') + std::string(100000, ']'), {}, "nested deeper than 64"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    std::optional<std::vector<std::string>> served;
+    ClientIdeSystem::Control("onAbPath", [&](const std::vector<std::string>& p) { served = p; });
+    Answer("callAbPath", c.text);
+    RunFrames();
+    const std::string shown = c.text.substr(0, 20);
+    ASSERT_TRUE(served) << shown;
+    EXPECT_EQ(*served, c.paths) << shown;
+    if (!c.logged.empty()) {
+      EXPECT_TRUE(Logged(c.logged)) << shown;
+    }
+  }
 }
 
 TEST_F(ClientIdeMessageTest, ScreenRoutesGoToTheInstalledHandlerOrAreLogged) {

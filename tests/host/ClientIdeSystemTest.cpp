@@ -1,5 +1,7 @@
 #include "host/ClientIdeSystem.h"
 
+#include <functional>
+
 #include "host/ClientIde.h"
 #include "host/HostAudioMirror.h"
 #include "host/transport/HostCallError.h"
@@ -84,15 +86,61 @@ TEST_F(ClientIdeSystemTest, ABoolCallbackOfANameOtherThanTheVideoIsDropped) {
   EXPECT_FALSE(called);
 }
 
-TEST_F(ClientIdeSystemTest, AFailingHostCallPropagatesAndTheStoredCallbackKeepsWaiting) {
-  host.Reject("onChannelInfo");
-  int served = 0;
-  EXPECT_THROW(ClientIdeSystem::Control("onChannelInfo", [&](const ChannelObj&) { ++served; }),
-               host::HostCallError);
-  EXPECT_EQ(receiver->ActionCh.size(), 1u);
-  Answer("callChannel", "");
-  RunFrames();
-  EXPECT_EQ(served, 1);
+TEST_F(ClientIdeSystemTest, AFailingHostCallPropagatesAndLeavesNoCallbackWaiting) {
+  // Each sender that waits for an answer: a request the host takes, one it lacks, the answer.
+  struct Case {
+    std::string sent, missing;
+    std::function<void(const std::string& name, std::function<void()> served)> request;
+    std::string answerMethod, answerText;
+  };
+  const std::vector<Case> cases = {
+      {"onChannelInfo", "onChannelInfoX",
+       [](const std::string& n, auto served) {
+         ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(n, "", [=](const ChannelObj&) { served(); });
+       },
+       "callChannel", "{}"},
+      {"CustomizeImg", "CustomizeImgX",
+       [](const std::string& n, auto served) {
+         ClientIdeSystem::IS_HOST_CLIENT_IMG(n, "1", [=](HostPictureRef) { served(); });
+       },
+       "callImgArr", "1_QVX_"},
+      {"onHasShortcutInstalled", "onInstallShortcut",
+       [](const std::string& n, auto served) {
+         ClientIdeSystem::IS_HOST_C_CLIENT(n, "", [=](bool) { served(); });
+       },
+       "callBool", "true"},
+      {"ADShowVideo", "TestADShowVideo",
+       [](const std::string& n, auto served) {
+         ClientIdeSystem::IS_HOST_CLIENT(n, "Coins", [=](bool) { served(); });
+       },
+       "callMsg", "Coins"},
+      {"YinSiZhengCeVal", "YinSiZhengCeValX",
+       [](const std::string& n, auto served) {
+         ClientIdeSystem::Is_HOST_RPK_YSVAL(n, [=](const std::string&) { served(); });
+       },
+       "callYSVal", "policy"},
+      {"onAbPath", "onAbPathX",
+       [](const std::string& n, auto served) {
+         ClientIdeSystem::IS_HOST_AB_PATH(n, "",
+                                          [=](const std::vector<std::string>&) { served(); });
+       },
+       "callAbPath", "[]"},
+  };
+  for (const Case& c : cases) {
+    host.Reject(c.missing);
+    std::vector<std::string> served;
+    auto request = [&](const std::string& name, const std::string& who) {
+      c.request(name, [&served, who] { served.push_back(who); });
+    };
+    request(c.sent, "first");
+    EXPECT_THROW(request(c.missing, "failed"), host::HostCallError) << c.missing;
+    Answer(c.answerMethod, c.answerText);
+    RunFrames();
+    request(c.sent, "third");
+    Answer(c.answerMethod, c.answerText);
+    RunFrames();
+    EXPECT_EQ(served, (std::vector<std::string>{"first", "third"})) << c.sent;
+  }
 }
 
 TEST_F(ClientIdeSystemTest, RequestsThatNeedTheReceiverAreNotSentWithoutOne) {

@@ -145,19 +145,24 @@ TEST_F(PictureRoutingTest, AnEmptyPictureServesTheDefaultOfItsIndexAndADecodedOn
   EXPECT_TRUE(Logged("没有自定义图片使用默认参数"));
 }
 
-TEST_F(PictureRoutingTest, AMalformedAnswerLeavesTheRequestWaitingAndABadPictureServesNone) {
-  std::vector<HostPictureRef> got;
-  Request(got, 1);
+TEST_F(PictureRoutingTest, AMalformedAnswerOrABadPictureServesTheOldestRequestWithNone) {
+  std::vector<HostPictureRef> first, second, third;
+  Request(first, 1);
+  Request(second, 2);
+  Request(third, 3);
   Answer("callImgArr", "1QVX");
-  Answer("callImgArr", "one_QVX_");
-  RunFrames();
-  EXPECT_TRUE(got.empty());
-  EXPECT_EQ(receiver->ActionIMG.size(), 1u);
-
   Answer("callImgArr", "1_QVX_bm90IGEgcGljdHVyZQ==");
+  Answer("callImgArr", "3_QVX_");
   RunFrames();
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0], nullptr);
+
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0], nullptr);
+  EXPECT_TRUE(Logged("picture answer rejected"));
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0], nullptr);
+  ASSERT_EQ(third.size(), 1u);
+  EXPECT_EQ(third[0], defaults[2]);  // the third answer reached the third request
+  EXPECT_TRUE(receiver->ActionIMG.empty());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The in-game scene controller on the game's real scenes: the stage chosen from the saved
 // order, the start of the run, the retry and leave keys, the input type, the hint timers, the
 // boss rule, the goal, and what happens to bad data.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "content/stages/StageLayouts.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/UiButton.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraModel.h"
 #include "ingame/ClearPanel.h"
@@ -79,6 +82,19 @@ TEST_F(GameSceneTest, RAndPadButton18CountAFailureAndPlayTheSameOrderAgain) {
   }
 }
 
+TEST_F(GameSceneTest, ARetryAfterAResultTakesTheResultCardAway) {
+  Play(2);
+  Model().Player()->AddScore(900);
+  Model().Player()->SetCheckPose(true);
+  Model().Player()->Finish();
+  ASSERT_TRUE(Showing("WinPanel"));
+  Key("R");
+  EXPECT_EQ(FileRecord().FailCount, 1) << "a retry after a clear counts too";
+  Run(0.6);
+  EXPECT_FALSE(Showing("WinPanel"));
+  EXPECT_EQ(Model().State().Value(), InGameState::Playing);
+}
+
 TEST_F(GameSceneTest, TheInputTypeFollowsTheLastKeyboardPointerOrPadPress) {
   Play(1);
   EXPECT_EQ(Model().InputType(), ::InputType::Keyboard);
@@ -107,6 +123,32 @@ TEST_F(GameSceneTest, EscapeAndPadButtons9And10LeaveForTheTemplateHomeThroughThe
     EXPECT_EQ(Scene(), "GameScene") << "the fade covers the screen first";
     EXPECT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
   }
+}
+
+TEST_F(GameSceneTest, TheTemplateHomesPlayFadesToTheRunAndTheLoadingSceneToTheMainScene) {
+  Play(1, "Home");
+  auto* play = engine::GameObject::FindByName("Play")->GetComponent<engine::UiButton>();
+  ASSERT_NE(play, nullptr);
+  play->Click();
+  EXPECT_TRUE(RunUntil([this] { return Scene() == "InGame"; }, 0.8));
+  ASSERT_NE(Run(), nullptr);
+  EXPECT_TRUE(Run()->StageBuilt());
+  EXPECT_EQ(Model().StageOrder().OrderId, 1);
+
+  LanguageManager::I()->SetLanguage("en");
+  Load("Loading");
+  EXPECT_TRUE(RunUntil([this] { return Scene() == "MainScene"; }, 0.5));
+  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "jp");
+}
+
+TEST_F(GameSceneTest, TheTemplateHomeTakesTheShellsStageHudAway) {
+  Play(1);
+  Run(1.1);
+  ASSERT_TRUE(Showing("GamePanel"));
+  Key("Escape");
+  ASSERT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
+  Run(0.6);
+  EXPECT_FALSE(Showing("GamePanel"));
 }
 
 struct HintCase {
@@ -244,6 +286,39 @@ TEST_F(GameSceneTest, AStageThatCannotBeBuiltIsNeverPlayedAndTheMainPanelComesBa
     EXPECT_TRUE(RunUntil([this] { return Scene() == "MainScene"; }, 8));
     EXPECT_TRUE(RunUntil([this] { return Showing("MainPanel"); }, 1));
   }
+}
+
+// The real layout loader over a copy of the asset folder that holds one broken stage file.
+TEST_F(GameSceneTest, ABrokenLayoutFileIsOneLineNamingFileAndFieldAndThePlayerGoesBack) {
+  engine::ResourceStore& store = engine::ResourceStore::Default();
+  const std::filesystem::path assets = store.Root();
+  TempDir root;
+  for (const char* folder : {"masterdata", "Bg", "Material", "Props"})
+    std::filesystem::copy(assets / folder, root.Path() / folder,
+                          std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(root.Path() / "Stage");
+  WriteFile(root.Path() / "Stage" / "Broken.json",
+            R"({"name": "Broken", "objects": [{"name": "Step", "position": [0, "up", 0]}]})");
+  store.SetRoot(root.Path());
+  struct RestoreRoot {
+    engine::ResourceStore& store;
+    std::filesystem::path root;
+    ~RestoreRoot() { store.SetRoot(root); }
+  } restore{store, assets};
+  RegisterStageLayouts();
+
+  StartStores();
+  auto stages = Stages();
+  stages->Values[1].StageName = "Broken";
+  UseTables(stages);
+  Progress().UpdateStageOrder(1);
+  Load("GameScene");
+  EXPECT_FALSE(Run()->StageBuilt());
+  ASSERT_EQ(warnings.size(), 2u) << "the loader's line, then where the player goes";
+  EXPECT_NE(warnings[0].find("Broken.json"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("objects[0].position"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("LoadHomeScene"), std::string::npos) << warnings[1];
+  EXPECT_TRUE(RunUntil([this] { return Scene() == "LoadHomeScene"; }, 1));
 }
 
 struct SavedOrderCase {

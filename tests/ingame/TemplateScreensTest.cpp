@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ingame/InGameScenes.h"
 #include "content/ingame/TemplatePanels.h"
 #include "engine/core/Transform.h"
 #include "ingame/ClearPanel.h"
@@ -31,7 +32,7 @@ class TemplateScreensTest : public GameSceneFixture {
   // The settings screen's delete dialog, built into this scene's canvas.
   DeletePanel* BuildDeleteForTest() {
     return ingame_content::BuildDeletePanel(
-        &engine::GameObject::FindByName("InGameCanvas")->GetTransform());
+        &engine::GameObject::FindByName(ingame_content::ScreensCanvas)->GetTransform());
   }
   // Ad placements sent with the plain (not test) native command.
   std::vector<std::string> Placements() { return host.ParametersOf("ADShowNative"); }

@@ -6,9 +6,12 @@
 #include <set>
 
 #include "engine/assets/ResourceStore.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "foundation/SettingManager.h"
 #include "masterdata/MasterDataAssets.h"
 #include "persistence/SaveDataManager.h"
+#include "shell/BrawnManager.h"
 
 using namespace Shared::Database::Game;
 
@@ -159,4 +162,63 @@ TEST_F(ContentTest, ParameterKeywordsAreUnique) {
   for (const ParameterDTO& parameter : parameters->Values) {
     EXPECT_TRUE(keywords.insert(parameter.Keyword).second) << parameter.Keyword;
   }
+}
+
+TEST_F(ContentTest, AStageWhoseNameSaysNightHasTheNightSky) {
+  const char* const nightWords[] = {"Night", "Moonlit", "Last Train", "夜", "終電"};
+  int night = 0;
+  for (const StageNormalDTO& stage : stages->Values) {
+    const bool saysNight = std::any_of(std::begin(nightWords), std::end(nightWords), [&](auto w) {
+      return stage.StageNameEN.find(w) != std::string::npos ||
+             stage.StageNameJP.find(w) != std::string::npos;
+    });
+    if (!saysNight) continue;
+    ++night;
+    EXPECT_EQ(stage.SkyBoxType, SkyBoxType::Night) << stage.StageName;
+  }
+  EXPECT_EQ(night, 6) << "three stages and their expert remixes are named for the night";
+}
+
+// The parameter table documents the tuning values; nothing reads it at run time. Each value the
+// code holds as a named constant must equal its entry, and every other entry is listed here as
+// documentation only, so the table can neither drift from the code nor grow unchecked entries.
+TEST_F(ContentTest, DocumentedParametersEqualTheConstantsTheGameUses) {
+  const std::map<std::string, double> constants = {
+      {"FixedStepSeconds", engine::Clock::FixedStep},
+      {"BrawnsMax", BrawnManager::BrawnsMax},
+      {"BrawnsRefillSeconds", BrawnManager::BrawnsTime},
+      {"StageOrderMax", SaveDataManager::MaxStageOrder},
+      {"FrameRateDefault", SettingManager::DefaultFrameRate},
+  };
+  // The player rig's values live in player/, tuned there against the physics; the others are
+  // read by screens that take them from their own code.
+  const std::set<std::string> documentationOnly = {
+      "JumpForce",
+      "JumpForceConstructed",
+      "SpinSpeedStart",
+      "SpinSpeedTuck",
+      "SpinSpeedOpen",
+      "RestSpeedThreshold",
+      "RestSeconds",
+      "CountDownSeconds",
+      "EaseTimeScale",
+      "AirtimeScorePerSecond",
+      "FlipBonusStep",
+      "BrawnCostPerPlay",
+      "FrameRateMin",
+      "FrameRateMax",
+      "TutorialHintDelaySeconds",
+      "RetryHintDelaySeconds",
+  };
+  std::set<std::string> seen;
+  for (const ParameterDTO& parameter : parameters->Values) {
+    seen.insert(parameter.Keyword);
+    const auto constant = constants.find(parameter.Keyword);
+    if (constant == constants.end()) {
+      EXPECT_TRUE(documentationOnly.count(parameter.Keyword)) << parameter.Keyword;
+      continue;
+    }
+    EXPECT_FLOAT_EQ(parameter.Number, static_cast<float>(constant->second)) << parameter.Keyword;
+  }
+  for (const auto& [keyword, value] : constants) EXPECT_TRUE(seen.count(keyword)) << keyword;
 }

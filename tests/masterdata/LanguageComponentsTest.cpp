@@ -99,6 +99,23 @@ TEST_F(LanguageComponentsTest, TheFirstManagerTakesTheDeviceLanguageAndASecondOn
   EXPECT_FALSE(NewLanguageManager::isLoad);
 }
 
+TEST_F(LanguageComponentsTest, AManagerMadeAfterTheFirstWasDestroyedKeepsTheProcessLanguage) {
+  engine::GameObject* first = engine::GameObject::Create("LanguageManager");
+  first->AddComponent<NewLanguageManager>();
+  EXPECT_EQ(NewLanguageManager::mLanguage, Language::Chinese);
+  engine::GameObject::Destroy(first);
+  Frame();
+  ASSERT_FALSE(NewLanguageManager::isLoad);
+
+  deviceLocale = "ja_JP";  // the device changes its language while the game runs
+  engine::GameObject* later = engine::GameObject::Create("LanguageManager");
+  later->AddComponent<NewLanguageManager>();
+  EXPECT_TRUE(NewLanguageManager::isLoad);
+  EXPECT_EQ(NewLanguageManager::mLanguage, Language::Chinese) << "detected once per process";
+  engine::GameObject::Destroy(later);
+  Frame();
+}
+
 TEST_F(LanguageComponentsTest, EveryLoadedSceneIsTranslatedInactiveObjectsIncluded) {
   const std::uint8_t red[4] = {255, 0, 0, 255};
   const std::uint8_t blue[4] = {0, 0, 255, 255};

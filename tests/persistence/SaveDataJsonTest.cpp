@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "persistence/SaveDataJson.h"
 
 namespace {
@@ -62,23 +65,13 @@ TEST(SaveDataJsonTest, The32BitLimitsAreAccepted) {
   EXPECT_EQ(data->SuccessCount, -2147483647 - 1);
 }
 
-TEST(SaveDataJsonTest, TextsThatAreNotTheRecordAreRejectedWithAReason) {
+TEST(SaveDataJsonTest, TextsThatAreNotAJsonObjectGiveNoRecordAndAReason) {
   const char* const cases[] = {
       "",
       "not json",
       R"({"Stages": [], "StageOrder": 3)",  // truncated
       "[]",
       "12",
-      R"({"StageOrder": "3"})",
-      R"({"StageOrder": 1.5})",
-      R"({"StageOrder": null})",
-      R"({"FailCount": 2147483648})",
-      R"({"SuccessCount": -2147483649})",
-      R"({"FailCount": 18446744073709551615})",
-      R"({"Stages": {}})",
-      R"({"Stages": [3]})",
-      R"({"Stages": [{"StageName": 5}]})",
-      R"({"Stages": [{"StageName": "a", "Score": true}]})",
       "{\"Stages\": [{\"StageName\": \"\xFF\"}]}",  // not UTF-8
   };
   for (const char* text : cases) {
@@ -86,4 +79,41 @@ TEST(SaveDataJsonTest, TextsThatAreNotTheRecordAreRejectedWithAReason) {
     EXPECT_FALSE(SaveDataJson::Read(text, &reason)) << text;
     EXPECT_FALSE(reason.empty()) << text;
   }
+}
+
+// A field that does not read keeps its default; every other field is still read.
+TEST(SaveDataJsonTest, ABadFieldKeepsItsDefaultAndEveryOtherFieldIsRead) {
+  const std::vector<StageData> twoStages = {{"FirstHop", 120}, {"SofaFlip", 300}};
+  struct Case {
+    std::string text;
+    SaveData expected;
+  };
+  const std::string good =
+      R"("Stages": [{"StageName": "FirstHop", "Score": 120}, {"StageName": "SofaFlip", "Score": 300}])";
+  const Case cases[] = {
+      {"{" + good + R"(, "StageOrder": "3", "FailCount": 2, "SuccessCount": 5})",
+       {twoStages, 0, 2, 5}},
+      {"{" + good + R"(, "StageOrder": 1.5, "FailCount": null, "SuccessCount": 5})",
+       {twoStages, 0, 0, 5}},
+      {"{" + good + R"(, "StageOrder": 7, "FailCount": 2147483648, "SuccessCount": -2147483649})",
+       {twoStages, 7, 0, 0}},
+      {R"({"FailCount": 18446744073709551615, "StageOrder": 4})", {{}, 4, 0, 0}},
+      {R"({"Stages": {}, "StageOrder": 9, "FailCount": 1, "SuccessCount": 2})", {{}, 9, 1, 2}},
+      {R"({"Stages": [3, {"StageName": "SofaFlip", "Score": 300}], "StageOrder": 2})",
+       {{{"SofaFlip", 300}}, 2, 0, 0}},
+      {R"({"Stages": [{"StageName": "FirstHop", "Score": "abc"}, {"StageName": "SofaFlip", "Score": 300}], "FailCount": 6})",
+       {{{"FirstHop", 0}, {"SofaFlip", 300}}, 0, 6, 0}},
+      {R"({"Stages": [{"StageName": 5, "Score": 40}, {"StageName": "a", "Score": true}]})",
+       {{{"", 40}, {"a", 0}}, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    const std::optional<SaveData> data = SaveDataJson::Read(c.text, &reason);
+    ASSERT_TRUE(data) << c.text;
+    EXPECT_EQ(*data, c.expected) << c.text;
+    EXPECT_FALSE(reason.empty()) << c.text;
+  }
+  std::string reason = "left over";
+  EXPECT_TRUE(SaveDataJson::Read("{" + good + "}", &reason));
+  EXPECT_EQ(reason, "") << "a clean read leaves no reason";
 }

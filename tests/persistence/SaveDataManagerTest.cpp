@@ -13,6 +13,7 @@
 #include "persistence/SaveDataManager.h"
 #include "tests/persistence/FileSizeLimit.h"
 #include "tests/persistence/TempDir.h"
+#include "tests/support/AsNobody.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ class SaveDataManagerTest : public ::testing::Test {
   }
   std::filesystem::path File() const { return Directory() / "StageProgress.json"; }
   SaveData FileRecord() const { return SaveDataJson::Read(ReadFile(File())).value(); }
+  bool TemporaryLeft() const {
+    for (const auto& entry : std::filesystem::directory_iterator(Directory())) {
+      if (entry.path().filename().string().starts_with("TemporaryFile")) return true;
+    }
+    return false;
+  }
   std::vector<std::filesystem::path> AsideFiles() const {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(Directory())) {
@@ -64,7 +71,7 @@ TEST_F(SaveDataManagerTest, FirstStartCreatesTheDirectoryAndWritesTheDefaultReco
   SaveDataManager& store = Start();
   EXPECT_EQ(ReadFile(File()), SaveDataJson::Write(SaveData{}));
   EXPECT_EQ(store.Data(), SaveData{});
-  EXPECT_FALSE(std::filesystem::exists(Directory() / "TemporaryFile"));
+  EXPECT_FALSE(TemporaryLeft());
 }
 
 TEST_F(SaveDataManagerTest, UpdateScoreAppendsNewStagesAndOverwritesKnownOnesInPlace) {
@@ -150,27 +157,61 @@ TEST_F(SaveDataManagerTest, AnOperationBeforeTheStartHandlerReadsTheFileInsteadO
   EXPECT_EQ(FileRecord().FailCount, 4);
 }
 
-TEST_F(SaveDataManagerTest, AnUnreadableFileIsKeptAsideAndTheGameStartsFromTheDefaultRecord) {
-  const char* const unreadable[] = {
-      "{\"Stages\": [{\"StageName\": \"FirstHop\", \"Sco",  // truncated by a crash elsewhere
-      "garbage",
-      R"({"StageOrder": "one"})",
-      R"({"FailCount": 4294967296})",
-      "",
+TEST_F(SaveDataManagerTest, AFileWithUnreadablePartsIsKeptAsideAndEveryFieldThatReadsIsKept) {
+  struct Case {
+    std::string text;
+    SaveData expected;
   };
-  for (const char* text : unreadable) {
+  const Case cases[] = {
+      {"{\"Stages\": [{\"StageName\": \"FirstHop\", \"Sco", {}},  // truncated by a crash
+      {"garbage", {}},
+      {"", {}},
+      {R"({"StageOrder": "one", "FailCount": 3})", {{}, 0, 3, 0}},
+      {R"({"FailCount": 4294967296, "SuccessCount": 8})", {{}, 0, 0, 8}},
+      // A text where one score should be: the other scores, the order and the counts stay.
+      {R"({"Stages": [{"StageName": "FirstHop", "Score": 120}, {"StageName": "SofaFlip",
+          "Score": "abc"}, {"StageName": "Escalator", "Score": 310}], "StageOrder": 9,
+          "FailCount": 2, "SuccessCount": 7})",
+       {{{"FirstHop", 120}, {"SofaFlip", 0}, {"Escalator", 310}}, 9, 2, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     std::filesystem::remove_all(Directory());
     std::filesystem::create_directories(Directory());
-    WriteFile(File(), text);
+    WriteFile(File(), c.text);
     warnings.clear();
     SaveDataManager& store = Start();
-    EXPECT_EQ(store.Data(), SaveData{}) << text;
-    EXPECT_EQ(ReadFile(File()), SaveDataJson::Write(SaveData{})) << text;
+    EXPECT_EQ(store.Data(), c.expected);
+    EXPECT_EQ(ReadFile(File()), SaveDataJson::Write(c.expected)) << "the readable record is saved";
     const auto aside = AsideFiles();
-    ASSERT_EQ(aside.size(), 1u) << text;
-    EXPECT_EQ(ReadFile(aside[0]), text);
-    ASSERT_EQ(warnings.size(), 1u) << text;
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), c.text) << "the original is kept as it was";
+    ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(aside[0].filename().string()), std::string::npos) << warnings[0];
+  }
+}
+
+TEST_F(SaveDataManagerTest, AStageOrderOutsideZeroToFortyOneReadsAsZeroWithALogLine) {
+  struct Case {
+    int stored;
+    int read;
+  };
+  const Case cases[] = {{99, 0}, {-5, 0}, {42, 0}, {-2147483647 - 1, 0}, {41, 41}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::filesystem::remove_all(Directory());
+    std::filesystem::create_directories(Directory());
+    WriteFile(File(), R"({"Stages": [{"StageName": "FirstHop", "Score": 120}], "StageOrder": )" +
+                          std::to_string(c.stored) + R"(, "FailCount": 3})");
+    warnings.clear();
+    SaveDataManager& store = Start();
+    EXPECT_EQ(store.GetStageOrder(), c.read);
+    EXPECT_EQ(store.GetHighScore("FirstHop"), 120);
+    EXPECT_EQ(store.GetFailCount(), 3);
+    EXPECT_EQ(warnings.size(), c.read == c.stored ? 0u : 1u);
+    EXPECT_TRUE(AsideFiles().empty());
+    store.UpdateFailCount(4);
+    EXPECT_EQ(FileRecord().StageOrder, c.read) << "never saved back out of range";
   }
 }
 
@@ -186,17 +227,70 @@ TEST_F(SaveDataManagerTest, ASecondUnreadableFileNeverOverwritesTheFirstOneKeptA
   EXPECT_EQ(kept, (std::vector<std::string>{"first broken file", "second broken file"}));
 }
 
-TEST_F(SaveDataManagerTest, AFailedSaveReachesTheCallerAndKeepsThePreviousFile) {
+TEST_F(SaveDataManagerTest, AFailedSaveIsReportedByStatusAndKeepsThePreviousFile) {
   SaveDataManager& store = Start();
   store.UpdateScore("FirstHop", 150);
   const std::string before = ReadFile(File());
+  warnings.clear();
   {
     FileSizeLimit fullDisk(16);
-    EXPECT_THROW(store.UpdateScore("SofaFlip", 200), std::system_error);
+    EXPECT_NO_THROW(store.UpdateScore("SofaFlip", 200));
+    EXPECT_NO_THROW(store.UpdateFailCount(1));
   }
+  EXPECT_TRUE(store.LastSaveFailed());
+  EXPECT_FALSE(store.SaveError().empty());
+  EXPECT_EQ(warnings.size(), 1u) << "logged once, not on every update";
   EXPECT_EQ(store.GetHighScore("SofaFlip"), 200);  // the record in memory holds the new value
   EXPECT_EQ(ReadFile(File()), before);
-  EXPECT_FALSE(std::filesystem::exists(Directory() / "TemporaryFile"));
+  EXPECT_FALSE(TemporaryLeft());
   store.UpdateStageOrder(3);  // the next save carries everything
+  EXPECT_FALSE(store.LastSaveFailed());
+  EXPECT_EQ(store.SaveError(), "");
   EXPECT_EQ(FileRecord().Stages.size(), 2u);
+  EXPECT_EQ(FileRecord().FailCount, 1);
+}
+
+// A store whose folder cannot be written answers every update from memory and reports the
+// failure; no exception reaches the script that called it. As root the read-only case runs as
+// "nobody", for whom permissions bind.
+TEST_F(SaveDataManagerTest, AStoreThatCannotWriteKeepsValuesInMemoryAndReportsIt) {
+  // The data folder is a file: no save folder can be made at all.
+  WriteFile(root.Path() / "SaveData", "a file where the save folder should be");
+  SaveDataManager& blocked = Start();
+  EXPECT_TRUE(blocked.LastSaveFailed());
+  EXPECT_NO_THROW(blocked.UpdateScore("FirstHop", 150));
+  EXPECT_NO_THROW(blocked.UpdateStageOrder(4));
+  EXPECT_EQ(blocked.GetHighScore("FirstHop"), 150);
+  EXPECT_EQ(blocked.GetStageOrder(), 4);
+  EXPECT_TRUE(blocked.LastSaveFailed());
+  EXPECT_FALSE(warnings.empty());
+  std::filesystem::remove(root.Path() / "SaveData");
+
+  // A read-only save folder holding earlier progress.
+  SaveDataManager& earlier = Start();
+  earlier.UpdateScore("FirstHop", 90);
+  using std::filesystem::perms;
+  for (const std::filesystem::path& dir : {root.Path(), root.Path() / "SaveData", Directory()})
+    std::filesystem::permissions(dir, perms::owner_all | perms::group_read | perms::group_exec |
+                                          perms::others_read | perms::others_exec);
+  std::filesystem::permissions(Directory(), perms::owner_write | perms::group_write,
+                               std::filesystem::perm_options::remove);
+  const std::string before = ReadFile(File());
+  const auto run = test_support::AsUnprivileged([] {
+    auto* store = engine::GameObject::Create()->AddComponent<SaveDataManager>();
+    std::string out;
+    try {
+      store->StartStore();
+      store->UpdateScore("FirstHop", 150);
+      out = "high=" + std::to_string(store->GetHighScore("FirstHop"));
+      out += store->LastSaveFailed() ? " failed" : " saved";
+    } catch (const std::exception& error) {
+      out = std::string("threw ") + error.what();
+    }
+    return out;
+  });
+  std::filesystem::permissions(Directory(), perms::owner_write, std::filesystem::perm_options::add);
+  if (!run.ran) GTEST_SKIP() << run.skipReason;
+  EXPECT_EQ(run.output, "high=150 failed");
+  EXPECT_EQ(ReadFile(File()), before);
 }

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
 #include <system_error>
 
 #include "engine/assets/DataDirectory.h"
+#include "engine/core/Log.h"
 #include "persistence/PlatformDataPathProvider.h"
 #include "persistence/SimpleFileReader.h"
 #include "persistence/SimpleFileWriter.h"
 #include "persistence/SimpleSaveDataController.h"
 #include "tests/persistence/FileSizeLimit.h"
 #include "tests/persistence/TempDir.h"
+#include "tests/support/AsNobody.h"
 
 using namespace SimpleFileSystem;
 
@@ -17,7 +25,10 @@ namespace {
 class SimpleFileSystemTest : public ::testing::Test {
  protected:
   bool TemporaryLeft() const {
-    return std::filesystem::exists(dir.Path() / SimpleSaveDataController::TemporaryFileName);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      if (entry.path().filename().string().starts_with("TemporaryFile")) return true;
+    }
+    return false;
   }
 
   TempDir dir;
@@ -42,11 +53,67 @@ TEST_F(SimpleFileSystemTest, SavingOverAnExistingFileLeavesExactlyTheNewContent)
   EXPECT_FALSE(TemporaryLeft());
 }
 
-TEST_F(SimpleFileSystemTest, AStaleTemporaryFileFromACrashIsOverwrittenAndRemoved) {
-  WriteFile(dir.Path() / "TemporaryFile", "half a save from an earlier crash, much longer");
+TEST_F(SimpleFileSystemTest, EachProcessSavesThroughATemporaryFileOfItsOwn) {
+  EXPECT_EQ(SimpleSaveDataController::TemporaryFileName(),
+            "TemporaryFile-" + std::to_string(::getpid()));
+  // A stale one of this very process (a save that failed half-way) is overwritten and removed.
+  WriteFile(dir.Path() / SimpleSaveDataController::TemporaryFileName(),
+            "half a save from an earlier attempt, much longer");
   controller.SaveText("a.json", "whole");
   EXPECT_EQ(controller.LoadText("a.json"), "whole");
   EXPECT_FALSE(TemporaryLeft());
+}
+
+TEST_F(SimpleFileSystemTest, TemporaryFilesOfProcessesThatAreGoneAreRemovedAndOthersKept) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string running = "TemporaryFile-" + std::to_string(::getppid());
+  for (const std::string& name :
+       {std::string("TemporaryFile"), "TemporaryFile-" + std::to_string(gone), running,
+        std::string("TemporaryFile-x"), std::string("a.json")}) {
+    WriteFile(dir.Path() / name, "left behind");
+  }
+  EXPECT_EQ(controller.RemoveStaleTemporaryFiles(), 2);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{running, "TemporaryFile-x", "a.json"}));
+}
+
+// The new file is in place once the rename is done; a folder that cannot then be flushed (here:
+// writable but not readable, so it cannot be opened) is logged, not a failed save. As root the
+// check runs as "nobody", who owns the folder.
+TEST_F(SimpleFileSystemTest, AFolderThatCannotBeFlushedAfterTheRenameIsLoggedNotAFailedSave) {
+  const std::filesystem::path folder = dir.Path() / "unreadable";
+  std::filesystem::create_directories(folder);
+  WriteFile(folder / "a.json", "old");
+  if (::geteuid() == 0) {
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_EQ(::chown(folder.c_str(), nobody ? nobody->pw_uid : 65534, -1), 0);
+  }
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+  const auto run = test_support::AsUnprivileged([&folder] {
+    int warnings = 0;
+    const int sink = engine::Log::AddSink([&warnings](engine::LogLevel level, const std::string&) {
+      if (level == engine::LogLevel::Warning) ++warnings;
+    });
+    std::string out;
+    try {
+      SimpleSaveDataController(folder.string()).SaveText("a.json", "new");
+      out = "saved";
+    } catch (const std::exception& error) {
+      out = std::string("threw ") + error.what();
+    }
+    engine::Log::RemoveSink(sink);
+    return out + " warnings=" + std::to_string(warnings);
+  });
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  if (!run.ran) GTEST_SKIP() << run.skipReason;
+  EXPECT_EQ(run.output, "saved warnings=1");
+  EXPECT_EQ(ReadFile(folder / "a.json"), "new");
 }
 
 TEST_F(SimpleFileSystemTest, BytesRoundTripUnchangedIncludingZeroBytes) {

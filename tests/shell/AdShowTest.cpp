@@ -57,7 +57,8 @@ TEST_F(AdShowTest, EveryPlacementSendsItsOneCommandAndCode) {
 }
 
 TEST_F(AdShowTest, AlertsSpeakTheShellLanguage) {
-  for (auto [language, text] : {std::pair{Language::Chinese, "金币 +100"}, {Language::English, "Coins +100"}}) {
+  for (auto [language, text] :
+       {std::pair{Language::Chinese, "金币 +100"}, {Language::English, "Coins +100"}}) {
     NewLanguageManager::mLanguage = language;
     host.ClearSent();
     AdShow::AdAlert("金币 +100", "Coins +100");
@@ -67,7 +68,8 @@ TEST_F(AdShowTest, AlertsSpeakTheShellLanguage) {
 
 TEST_F(AdShowTest, TheExitChoiceFollowsTheHostsShowExitAndOppoIsTold) {
   for (bool showExit : {true, false}) {
-    AnswerChannel(std::string(R"({"channelName":"oppo","showExit":)") + (showExit ? "true" : "false") + "}");
+    AnswerChannel(std::string(R"({"channelName":"oppo","showExit":)") +
+                  (showExit ? "true" : "false") + "}");
     int shown = 0, exited = 0, oppo = 0;
     AdShow::AdQuitFrom([&] { ++shown; }, [&] { ++exited; });
     AdShow::AdIsOppo([&] { ++oppo; });
@@ -122,8 +124,9 @@ TEST_F(AdShowTest, ChannelScriptsShowTheirObjectsByTheConfiguration) {
     if (c.mail) {
       EXPECT_EQ(view->emailText->Text(), "Email:a@b");
     }
-    for (engine::Component* each : {static_cast<engine::Component*>(iconA), static_cast<engine::Component*>(iconB),
-                                    static_cast<engine::Component*>(turn), static_cast<engine::Component*>(view)})
+    for (engine::Component* each :
+         {static_cast<engine::Component*>(iconA), static_cast<engine::Component*>(iconB),
+          static_cast<engine::Component*>(turn), static_cast<engine::Component*>(view)})
       engine::GameObject::Destroy(&each->Owner());
     RunFrames(1);
   }

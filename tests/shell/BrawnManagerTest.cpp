@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
@@ -127,6 +129,49 @@ TEST_F(BrawnManagerTest, CachesReadTheStoreOnlyWhileTheyHoldTheirUnreadMark) {
   EXPECT_EQ(wallet.MusicValue(), 0.0f);
 }
 
+TEST_F(BrawnManagerTest, ErasedKeysEmptyTheCachesSoTheNextWriteDoesNotBringOldValuesBack) {
+  struct Erase {
+    const char* name;
+    std::function<void()> run;
+  };
+  const std::filesystem::path other = file.string() + "-other";
+  const Erase erasures[] = {
+      {"every key (the debug reset key)", [] { Preferences::DeleteAll(); }},
+      {"each key",
+       [] {
+         for (const std::string& key :
+              {BrawnManager::CoinsPPName, BrawnManager::BrawnsPPName, BrawnManager::levelSaveName,
+               BrawnManager::BrawnsTimePPName})
+           Preferences::DeleteKey(key);
+       }},
+      {"a fresh store", [&] { Preferences::Open(other); }},
+  };
+  for (const Erase& erase : erasures) {
+    SCOPED_TRACE(erase.name);
+    Preferences::Open(file);
+    wallet.SetCoins(500);
+    wallet.SetBrawns(7);
+    wallet.SetLevels(4);
+    wallet.SetBrawnsTime(BrawnTimeText::Format(now));
+    ASSERT_EQ(wallet.Coins(), 500);
+    ASSERT_EQ(wallet.Brawns(), 7);
+    erase.run();
+    EXPECT_EQ(wallet.Coins(), 0);
+    EXPECT_EQ(wallet.Brawns(), 0);
+    EXPECT_EQ(wallet.Levels(), 0);
+    EXPECT_EQ(wallet.GetBrawnsTime(), "");
+    wallet.AddCoins(10);
+    wallet.AddBrawns(1);
+    wallet.NextLevel();
+    EXPECT_EQ(Preferences::GetInt("TestCoins"), 10);
+    EXPECT_EQ(Preferences::GetInt("QuorbelinTestBrawns"), 1);
+    EXPECT_EQ(Preferences::GetInt("TestLevels"), 1);
+    Preferences::DeleteAll();
+  }
+  Preferences::Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(other.string() + suffix);
+}
+
 TEST_F(BrawnManagerTest, SpendingAndRewardsAreNotBoundedHere) {
   wallet.SetBrawns(1);
   wallet.DelBrawns(3);
@@ -147,7 +192,7 @@ TEST_F(BrawnManagerTest, SpendingAndRewardsAreNotBoundedHere) {
   EXPECT_EQ(Preferences::GetFloat("GameSoundValue"), 1.0f);
 }
 
-TEST_F(BrawnManagerTest, TheTimeRefillAddsWholeIntervalsAllOrNothingUnderTheCap) {
+TEST_F(BrawnManagerTest, TheTimeRefillAddsWholeIntervalsUpToTheCap) {
   struct Case {
     int brawns;
     std::int64_t elapsed;  // seconds since the last refill
@@ -156,15 +201,16 @@ TEST_F(BrawnManagerTest, TheTimeRefillAddsWholeIntervalsAllOrNothingUnderTheCap)
   };
   const Case cases[] = {
       {17, 960, 20, true},   // 3 intervals: 17 + 3
-      {19, 660, 19, true},   // 2 intervals: 19 + 2 > 20, refused, yet restamped
-      {18, 900, 18, true},   // 18 + 3 > 20
+      {19, 660, 20, true},   // 2 intervals, room for 1
+      {18, 900, 20, true},   // 3 intervals, room for 2
+      {0, 7200, 20, true},   // two hours away with none left: 24 intervals fill the energy
       {20, 301, 20, true},   // full: only the clock restarts
-      {23, 3000, 23, true},  // above the cap after a reward
+      {23, 3000, 23, true},  // above the cap after a reward: nothing added, nothing taken
       {5, 601, 7, true},     // the remainder beyond whole intervals is dropped
       {10, 300, 10, false},  // exactly one interval does not refill yet
       {10, 299, 10, false},
-      {-3, 6000, 17, true},  // spent below zero elsewhere: 20 intervals fit
-      {0, 86400 * 365, 0, true},
+      {-3, 6000, 17, true},  // spent below zero elsewhere: 20 intervals, all of them fit
+      {0, 86400 * 365, 20, true},
   };
   for (const Case& c : cases) {
     SetUpRefill(c.brawns, c.elapsed);

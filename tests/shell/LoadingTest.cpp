@@ -31,7 +31,8 @@ class LoadingTest : public ShellTest {
   }
 };
 
-TEST_F(LoadingTest, TheStartBarShowsAFifthOfASecondAfterThePictureAndIsFullThreePointTwoSecondsAfterIt) {
+TEST_F(LoadingTest,
+       TheStartBarShowsAFifthOfASecondAfterThePictureAndIsFullThreePointTwoSecondsAfterIt) {
   AnswerPicturesEmpty();
   Enter("StartScene");
   UntilPictureAnswered();
@@ -72,7 +73,8 @@ TEST_F(LoadingTest, APictureFromTheHostBecomesTheBackgroundUnchanged) {
   const std::string picture =
       Base64::Encode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   host.On("CustomizeImg", [picture](const std::string& index) {
-    return std::vector<host::HostReply>{{ClientIdeMessage::ObjectName, "callImgArr", index + "_QVX_" + picture}};
+    return std::vector<host::HostReply>{
+        {ClientIdeMessage::ObjectName, "callImgArr", index + "_QVX_" + picture}};
   });
   Enter("StartScene");
   UntilPictureAnswered();

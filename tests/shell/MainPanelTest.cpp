@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/input/Input.h"
 #include "shell/UIManager.h"
 #include "shell/panels/MainPanel.h"
 #include "tests/shell/ShellFixture.h"
@@ -51,6 +54,23 @@ TEST_F(MainPanelTest, TheMenuTellsTheHostHalfASecondLaterAndThePictureFadesIn) {
   EXPECT_EQ(host.ParametersOf("onReqOperate"), std::vector<std::string>{"1"});
   RunSeconds(1.0);
   EXPECT_EQ(Main()->bgImg->color, engine::Color(0, 0, 0, 1)) << "no picture: it fades to black";
+}
+
+TEST_F(MainPanelTest, TheBackKeyOpensTheExitDialogOnce) {
+  AnswerChannel(R"({"showExit":true})");
+  Enter("MainScene");
+  for (int press = 0; press < 2; ++press) {
+    engine::Input::Feed({engine::InputEvent::Kind::KeyDown, "Escape"});
+    engine::Input::BeginFrame();
+    RunFrames(1);
+    engine::Input::Feed({engine::InputEvent::Kind::KeyUp, "Escape"});
+    engine::Input::BeginFrame();
+    RunFrames(2);
+  }
+  ASSERT_TRUE(UIManager::Instance().IsLive("ExitPanel"));
+  EXPECT_TRUE(UIManager::Instance().Find("ExitPanel")->Owner().ActiveSelf());
+  const auto codes = host.ParametersOf("ADShowNative");
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "101"), 1) << "shown once, with its placement";
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ class PrivacyTest : public ShellTest {
   }
 };
 
-TEST_F(PrivacyTest, TheFirstLaunchWaitsOnThePolicyAndAgreeingOpensTheStartSceneAfterTheHealthAdvice) {
+TEST_F(PrivacyTest,
+       TheFirstLaunchWaitsOnThePolicyAndAgreeingOpensTheStartSceneAfterTheHealthAdvice) {
   Enter("JPrivacyPolicy");
   ASSERT_NE(Gate(), nullptr);
   EXPECT_TRUE(Gate()->ppView->ActiveSelf());

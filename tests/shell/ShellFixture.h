@@ -110,7 +110,8 @@ class ShellTest : public ::testing::Test {
   // Every picture request is answered at once without a picture.
   void AnswerPicturesEmpty() {
     host.On("CustomizeImg", [](const std::string& index) {
-      return std::vector<host::HostReply>{{ClientIdeMessage::ObjectName, "callImgArr", index + "_QVX_"}};
+      return std::vector<host::HostReply>{
+          {ClientIdeMessage::ObjectName, "callImgArr", index + "_QVX_"}};
     });
   }
   void AnswerChannel(const std::string& json) {

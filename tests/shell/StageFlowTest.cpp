@@ -33,6 +33,10 @@ struct StartPath {
   std::function<void(StageFlowTest&)> press;
 };
 
+void PrintTo(const StartPath& path, std::ostream* os) {
+  *os << path.name;
+}
+
 class EveryRestartPath : public StageFlowTest, public ::testing::WithParamInterface<StartPath> {};
 
 TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPanelWithoutOne) {
@@ -57,11 +61,12 @@ TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPa
 INSTANTIATE_TEST_SUITE_P(
     Shell, EveryRestartPath,
     ::testing::Values(
-        StartPath{"MainPlay",
-                  [](StageFlowTest& t) {
-                    t.Enter("MainScene");
-                    static_cast<MainPanel*>(UIManager::Instance().Find("MainPanel"))->playOneBtn->Click();
-                  }},
+        StartPath{
+            "MainPlay",
+            [](StageFlowTest& t) {
+              t.Enter("MainScene");
+              static_cast<MainPanel*>(UIManager::Instance().Find("MainPanel"))->playOneBtn->Click();
+            }},
         StartPath{"HudRestart",
                   [](StageFlowTest& t) {
                     t.Enter("GameScene");

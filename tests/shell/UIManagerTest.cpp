@@ -27,12 +27,13 @@ class UIManagerTest : public ShellTest {
  protected:
   UIManagerTest() {
     CountingPanel::inits = CountingPanel::shows = 0;
-    engine::ResourceStore::Default().RegisterPrefab("UI/CountingPanel", [](engine::Transform* parent) {
-      panels::PanelRoot built = panels::BeginPanel(parent, CountingPanel::PanelName, true);
-      widgets::Card(&built.content->OwnerTransform(), {0, 0}, {600, 400});
-      panels::Finish(built, built.root->AddComponent<CountingPanel>());
-      return built.root;
-    });
+    engine::ResourceStore::Default().RegisterPrefab(
+        "UI/CountingPanel", [](engine::Transform* parent) {
+          panels::PanelRoot built = panels::BeginPanel(parent, CountingPanel::PanelName, true);
+          widgets::Card(&built.content->OwnerTransform(), {0, 0}, {600, 400});
+          panels::Finish(built, built.root->AddComponent<CountingPanel>());
+          return built.root;
+        });
   }
   ~UIManagerTest() override { engine::ResourceStore::Default().Unregister("UI/CountingPanel"); }
   UIManager& ui = UIManager::Instance();
@@ -91,7 +92,8 @@ TEST_F(UIManagerTest, APopInPlaysWhileTimeStandsStillButAHideCompletesOnlyWhenTi
   EXPECT_FLOAT_EQ(panel->formTransForm->OwnerTransform().LocalScale().x, 1.f);
   ui.HidePanel<CountingPanel>();
   RunSeconds(1.0);
-  EXPECT_FLOAT_EQ(panel->formTransForm->OwnerTransform().LocalScale().x, 0.f) << "shrunk on real time";
+  EXPECT_FLOAT_EQ(panel->formTransForm->OwnerTransform().LocalScale().x, 0.f)
+      << "shrunk on real time";
   EXPECT_TRUE(ui.IsLive("CountingPanel"));
   engine::Time::SetTimeScale(1);
   RunSeconds(0.6);
@@ -123,7 +125,8 @@ TEST_F(UIManagerTest, TheHostsSafeSizeInsetsTheContentBox) {
     bool portrait;
     int size;
     engine::Vec2 max, min;
-  } cases[] = {{true, 40, {0, 40}, {0, 0}}, {false, 40, {-40, 0}, {40, 0}}, {true, 0, {0, 0}, {0, 0}}};
+  } cases[] = {
+      {true, 40, {0, 40}, {0, 0}}, {false, 40, {-40, 0}, {40, 0}}, {true, 0, {0, 0}, {0, 0}}};
   for (const Case& c : cases) {
     engine::UiRect box;
     box.Stretch();

@@ -83,11 +83,11 @@ void Figure(Canvas& c, float x, float y, float turn, float tuck, float alpha) {
     oy = y + lx * std::sin(turn) + ly * std::cos(turn);
   };
   float sx, sy, hx, hy, kx, ky, fx, fy, ex, ey;
-  at(0, -34, sx, sy);                                 // shoulders
-  at(0, -52, hx, hy);                                 // head
-  at(14 * tuck, 22 - 14 * tuck, kx, ky);              // knee
-  at(-4 * tuck, 44 - 34 * tuck, fx, fy);              // foot
-  at(16 * tuck + 6, -20 + 6 * tuck, ex, ey);          // hand
+  at(0, -34, sx, sy);                         // shoulders
+  at(0, -52, hx, hy);                         // head
+  at(14 * tuck, 22 - 14 * tuck, kx, ky);      // knee
+  at(-4 * tuck, 44 - 34 * tuck, fx, fy);      // foot
+  at(16 * tuck + 6, -20 + 6 * tuck, ex, ey);  // hand
   c.Limb(x, y, sx, sy, 10, body, alpha);
   c.Limb(x, y, kx, ky, 7, body, alpha);
   c.Limb(kx, ky, fx, fy, 6, body, alpha);
@@ -109,8 +109,10 @@ void Start(Canvas& c) {
   for (int i = 0; i < 9; ++i) c.Box(i * 48.f, 640, i * 48.f + 24, H, Hex(0xc9d0da));
   c.Box(0, 636, W, 644, Hex(0xffc53d));
   // The backflip: take-off, tuck at the top, opening, landing.
-  const float poses[][5] = {{80, 590, 0, 0, 0.35f},     {150, 470, -1.6f, 0.8f, 0.5f},
-                            {216, 430, -3.14f, 1, 0.7f}, {282, 470, -4.7f, 0.8f, 0.85f},
+  const float poses[][5] = {{80, 590, 0, 0, 0.35f},
+                            {150, 470, -1.6f, 0.8f, 0.5f},
+                            {216, 430, -3.14f, 1, 0.7f},
+                            {282, 470, -4.7f, 0.8f, 0.85f},
                             {350, 590, -6.28f, 0, 1}};
   for (const auto& p : poses) Figure(c, p[0], p[1], p[2], p[3], p[4]);
 }
@@ -132,7 +134,8 @@ void Loading(Canvas& c) {
     c.Box(x, H - h, x + w - 4, H, Hex(0x16294d));
     for (float wy = H - h + 14; wy < H - 10; wy += 22)
       for (float wx = x + 6; wx < x + w - 12; wx += 12)
-        if ((unsigned(wx * 7 + wy * 3) % 5) == 0) c.Box(wx, wy, wx + 5, wy + 8, Hex(0xffd27a), 0.9f);
+        if ((unsigned(wx * 7 + wy * 3) % 5) == 0)
+          c.Box(wx, wy, wx + 5, wy + 8, Hex(0xffd27a), 0.9f);
     x += w;
     tall = tall * 7 + 1;
   }

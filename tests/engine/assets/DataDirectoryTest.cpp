@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tests/engine/assets/AssetsFixture.h"
+#include "tests/support/AsNobody.h"
 
 namespace {
 
@@ -86,15 +87,21 @@ TEST_F(DataDirectoryTest, AnUnusableFolderGivesOneLineNamingItAndTheReason) {
   }
 }
 
+// As root the check runs as "nobody", for whom permissions bind.
 TEST_F(DataDirectoryTest, AFolderWithoutWritePermissionIsRefused) {
-  if (IsRoot()) GTEST_SKIP() << "permissions do not stop root";
+  using std::filesystem::perms;
+  std::filesystem::permissions(Dir(), perms::others_read | perms::others_exec,
+                               std::filesystem::perm_options::add);
   std::filesystem::create_directories(Dir() / "locked");
-  std::filesystem::permissions(
-      Dir() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(Dir() / "locked", perms::owner_read | perms::owner_exec |
+                                                     perms::others_read | perms::others_exec);
   DataDirectory::Set(Dir() / "locked");
-  std::string error;
-  EXPECT_FALSE(DataDirectory::Prepare(&error));
-  EXPECT_NE(error.find("is not writable"), std::string::npos) << error;
+  const auto run = test_support::AsUnprivileged([] {
+    std::string error;
+    return DataDirectory::Prepare(&error) ? std::string("prepared") : error;
+  });
+  if (!run.ran) GTEST_SKIP() << run.skipReason;
+  EXPECT_NE(run.output.find("is not writable"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "engine/assets/PreferenceStore.h"
 #include "engine/assets/Preferences.h"
 #include "tests/engine/assets/AssetsFixture.h"
+#include "tests/support/AsNobody.h"
 
 namespace {
 
@@ -189,14 +191,68 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
-TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAside) {
-  if (IsRoot()) GTEST_SKIP() << "permissions do not stop root";
-  Open()->SetInt("old", 1);
-  std::filesystem::permissions(File(), std::filesystem::perms::none);
+// A file this process may not write (read-only, or another user's) is not damaged: the store
+// runs in memory with whatever it could read, and the file stays exactly as it was. As root the
+// check runs as "nobody", for whom the root-owned file and folder are another user's.
+TEST_F(PreferenceStoreTest, AFileThatMayNotBeWrittenIsReadIntoMemoryAndLeftUntouched) {
+  using std::filesystem::perms;
+  struct Case {
+    const char* name;
+    perms mode;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"read-only", perms::owner_read | perms::group_read | perms::others_read,
+       "memory old=1 set new=2"},
+      {"unreadable", perms::none, "memory old=-1 set new=2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Dir());
+    std::filesystem::create_directories(Dir());
+    std::filesystem::permissions(Dir(), perms::owner_all | perms::group_read | perms::group_exec |
+                                            perms::others_read | perms::others_exec);
+    Open()->SetInt("old", 1);
+    const std::string before = Read(File());
+    std::filesystem::permissions(File(), c.mode);
+
+    const auto run = test_support::AsUnprivileged([this] {
+      auto store = Open();
+      std::string out = store->IsPersistent() ? "persistent" : "memory";
+      out += " old=" + std::to_string(store->GetInt("old", -1));
+      out += store->SetInt("new", 2) ? " set" : " refused";
+      return out + " new=" + std::to_string(store->GetInt("new", -1));
+    });
+    if (!run.ran) GTEST_SKIP() << run.skipReason;
+    EXPECT_EQ(run.output, c.expected);
+    std::filesystem::permissions(File(), perms::owner_read, std::filesystem::perm_options::add);
+    EXPECT_TRUE(Read(File()) == before) << "the file is left as it was";
+    EXPECT_TRUE(MovedAside().empty());
+  }
+}
+
+// Both the preference file and the progress file use one rule: the first free name of
+// "<file>.corrupt-<UTC time>", then "-2", "-3", ...; an earlier one is never replaced.
+TEST_F(PreferenceStoreTest, ADamagedFileMovedAsideNeverReplacesAnEarlierOne) {
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::filesystem::path> earlier;
+  for (std::time_t t : {now, now + 1}) {  // the move may happen in the next second
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    earlier.push_back(Write(std::string("prefs.sqlite.corrupt-") + stamp, "earlier"));
+  }
+  Write("prefs.sqlite", "garbage, not SQLite");
   auto store = Open();
   EXPECT_TRUE(store->IsPersistent());
-  EXPECT_FALSE(store->HasKey("old"));
-  EXPECT_EQ(MovedAside().size(), 1u);
+  std::vector<std::filesystem::path> moved;
+  for (const auto& file : MovedAside()) {
+    if (Read(file) == "garbage, not SQLite") moved.push_back(file);
+  }
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_TRUE(moved[0].string().ends_with("-2")) << moved[0];
+  for (const auto& file : earlier) EXPECT_EQ(Read(file), "earlier") << file;
 }
 
 TEST_F(PreferenceStoreTest, RowsWithBadValuesAreSkippedAndTheRestLoads) {

@@ -249,6 +249,43 @@ TEST_F(ResourceStoreTest, ListingAndRescanSeeFilesAndRegistrations) {
   EXPECT_EQ(store_.Load<TextAsset>("Texts/Later")->Text(), "new");
 }
 
+TEST_F(ResourceStoreTest, ALoaderComesAndGoesWithTheFilesItLoaded) {
+  const auto first = store_.Load<Sound>("Sounds/Button");
+  ASSERT_NE(first, nullptr);
+  store_.UnregisterLoader({".snd"});
+  EXPECT_EQ(store_.Load<Sound>("Sounds/Button"), nullptr) << "no loader, no sounds";
+  store_.RegisterLoader({".SND"}, [](const AssetFile&) {
+    return LoadedAsset{std::make_shared<Sound>(), {}};
+  });
+  const auto again = store_.Load<Sound>("Sounds/Button");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first) << "loaded anew by the new loader";
+  EXPECT_EQ(store_.Load<Picture>("Sprites/Plain"), store_.Load<Picture>("Sprites/Plain"));
+  EXPECT_EQ(pictureLoads_, 1) << "files of other loaders stay loaded";
+}
+
+// A kind that refers to other paths (a material naming its texture) may load through the same
+// store; a file that names itself finds nothing instead of recursing.
+TEST_F(ResourceStoreTest, ALoaderMayLoadOtherPathsAndAFileNamingItselfFindsNothing) {
+  struct Reference : Asset {
+    std::shared_ptr<Asset> target;
+  };
+  Write("root/Refs/ToPlain.ref", "Sprites/Plain");
+  Write("root/Refs/ToSelf.ref", "Refs/ToSelf");
+  store_.Rescan();
+  store_.RegisterLoader({".ref"}, [this](const AssetFile& file) {
+    auto reference = std::make_shared<Reference>();
+    reference->target = store_.Load<Asset>(Read(file.file));
+    return LoadedAsset{reference, {}};
+  });
+  const auto toPlain = store_.Load<Reference>("Refs/ToPlain");
+  ASSERT_NE(toPlain, nullptr);
+  EXPECT_EQ(toPlain->target, store_.Load<Picture>("Sprites/Plain"));
+  const auto toSelf = store_.Load<Reference>("Refs/ToSelf");
+  ASSERT_NE(toSelf, nullptr);
+  EXPECT_EQ(toSelf->target, nullptr);
+}
+
 TEST(ResourceStoreDefaultTest, TheGameStoreFindsTheRepositoryAssets) {
   auto table = ResourceStore::Default().Load<TextAsset>("masterdata/StageNormal");
   ASSERT_NE(table, nullptr);

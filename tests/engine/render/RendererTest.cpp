@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "tests/engine/render/OffscreenRender.h"
 
 namespace engine::test {
@@ -181,6 +182,37 @@ TEST_F(OffscreenRender, TexturesAndCheckersLandWhereTheirCoordinatesSay) {
   EXPECT_LE(ColourDistance(PixelAt(frame, camera, {0.25f, 0, 0.25f}), Color(1, 1, 1)), 4);
   EXPECT_LE(ColourDistance(PixelAt(frame, camera, {0.75f, 0, 0.25f}), Color(0, 0, 0)), 4);
   EXPECT_LE(ColourDistance(PixelAt(frame, camera, {0.75f, 0, 0.75f}), Color(1, 1, 1)), 4);
+}
+
+// A material of the resource store names its texture as a picture; the renderer uploads it on
+// its first draw, once for every item that shows it.
+TEST_F(OffscreenRender, AStoreTextureIsUploadedOnFirstDrawAndSharedByItsItems) {
+  CameraView camera;
+  camera.position = {0, 10, 0};
+  camera.rotation = CameraView::LookRotation({0, -1, 0}, Axis::Forward);  // +z at the top
+  camera.projection = Projection::Orthographic;
+  camera.orthoSize = 4;
+  renderer_->SetCamera(camera);
+  Image picture(2, 1);
+  picture.Set(0, 0, {255, 0, 0, 255});  // left red
+  picture.Set(1, 0, {0, 0, 255, 255});  // right blue
+  const auto texture = std::make_shared<const Texture>(picture, "Textures/RedBlue");
+  for (float x : {-1.f, 1.f}) {
+    DrawItem item;
+    item.mesh = renderer_->Mesh(ShapeDesc::Plane(2, 2));
+    item.material.picture = texture;
+    item.material.unlit = true;
+    item.world = glm::translate(Mat4(1), Vec3(x, 0, 0));
+    renderer_->Submit(item);
+  }
+  const Image frame = Draw();
+  for (float x : {-1.f, 1.f}) {
+    EXPECT_LE(ColourDistance(PixelAt(frame, camera, {x - 0.5f, 0, 0}), Color(1, 0, 0)), 40) << x;
+    EXPECT_LE(ColourDistance(PixelAt(frame, camera, {x + 0.5f, 0, 0}), Color(0, 0, 1)), 40) << x;
+  }
+  const TextureId uploaded = renderer_->TextureOf(*texture);
+  EXPECT_NE(uploaded, 0u);
+  EXPECT_EQ(renderer_->TextureOf(*texture), uploaded) << "uploaded once";
 }
 
 TEST_F(OffscreenRender, ItemsWithoutAMeshOrWithNonFiniteMatricesAreSkippedWithALogLine) {

@@ -59,7 +59,7 @@ class LayoutBuild : public LayoutFixture {
     LayoutFixture::SetUp();
     Write("Stage/Room", Room);
     Write("Props/Figure", Figure);
-    Write("Material/Tiles", Tiles);
+    Write("Material/Tiles", Tiles, ".material");
   }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the layout suites: a runtime with a real physics world and the camera logic, a
-// resource store over a fresh temporary folder whose "Stage", "Props" and "Material" folders
-// are read as layouts and materials, a registry with two small test components, and a record
-// of the errors logged meanwhile.
+// resource store over a fresh temporary folder whose "Stage" and "Props" folders are read as
+// layouts (with the renderer's pictures and materials and the sky files), a registry with two
+// small test components, and a record of the errors logged meanwhile.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LayoutFields.h"
@@ -82,7 +83,8 @@ class LayoutFixture : public ::testing::Test {
     store_.SetRoot(dir_);
     engine::LayoutLoader::RegisterLayoutFolder(store_, "Stage", registry_);
     engine::LayoutLoader::RegisterLayoutFolder(store_, "Props", registry_);
-    engine::LayoutLoader::RegisterMaterialFolder(store_, "Material");
+    engine::RenderAssetLoaders::Register(store_);
+    engine::LayoutLoader::RegisterSkyLoader(store_);
   }
   void TearDown() override {
     engine::Log::RemoveSink(sink_);
@@ -94,9 +96,10 @@ class LayoutFixture : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // Writes `<dir>/<path>.json` and makes the store see it.
-  std::filesystem::path Write(const std::string& path, const std::string& text) {
-    const std::filesystem::path file = dir_ / (path + ".json");
+  // Writes `<dir>/<path><extension>` and makes the store see it.
+  std::filesystem::path Write(const std::string& path, const std::string& text,
+                              const std::string& extension = ".json") {
+    const std::filesystem::path file = dir_ / (path + extension);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     store_.Rescan();

@@ -1,9 +1,11 @@
-// Material files: surface materials shared by layouts, and skies that carry their light.
+// Materials in layouts (files the renderer reads, inline fields checked like the layout's) and
+// skies that carry their light.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Image.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SkyMaterial.h"
-#include "engine/scene/SurfaceMaterial.h"
 #include "tests/engine/scene/LayoutFixture.h"
 
 namespace scene_test {
@@ -11,11 +13,12 @@ namespace {
 
 using engine::Color;
 
-class MaterialFiles : public LayoutFixture {};
+class Materials : public LayoutFixture {};
 
-TEST_F(MaterialFiles, ASkyFileCarriesItsBackdropLightAndFogAndAppliesToTheRunningScene) {
-  Write("Material/Dusk", R"({"sky": {"top": "#102040", "horizon": "#806040", "stars": 0.01,
-    "light": "#ffc080", "lightIntensity": 0.7, "ambientIntensity": 0.4}})");
+TEST_F(Materials, ASkyFileCarriesItsBackdropLightAndFogAndAppliesToTheRunningScene) {
+  Write("Material/Dusk", R"({"top": "#102040", "horizon": "#806040", "stars": 0.01,
+    "light": "#ffc080", "lightIntensity": 0.7, "ambientIntensity": 0.4})",
+        ".sky");
   auto sky = store_.Load<engine::SkyMaterial>("Material/Dusk");
   ASSERT_NE(sky, nullptr);
   const engine::SkyLookSettings& look = sky->Look();
@@ -28,7 +31,6 @@ TEST_F(MaterialFiles, ASkyFileCarriesItsBackdropLightAndFogAndAppliesToTheRunnin
   const engine::SkyLookSettings day = engine::SkyLookSettings::For(engine::SkyLook::Day);
   EXPECT_EQ(look.ambientSky, day.ambientSky) << "what is left out keeps the day look's value";
   EXPECT_EQ(look.fog, look.sky.horizon) << "the fog meets the horizon unless told otherwise";
-  EXPECT_EQ(store_.Load<engine::SurfaceMaterial>("Material/Dusk"), nullptr);
 
   EXPECT_EQ(render_.Look().sky.top, day.sky.top);
   sky->Apply();
@@ -37,56 +39,83 @@ TEST_F(MaterialFiles, ASkyFileCarriesItsBackdropLightAndFogAndAppliesToTheRunnin
   EXPECT_EQ(render_.Look().Fog().color, Color::Hex(0x806040));
 }
 
-TEST_F(MaterialFiles, SurfaceMaterialsChainThroughTheirBaseAndLayoutsNameThem) {
-  Write("Material/Wood", R"({"color": "#c08040", "pattern": "stripes", "patternScale": 0.2})");
-  Write("Material/DarkWood", R"({"base": "Material/Wood", "color": "#604020"})");
+TEST_F(Materials, LayoutsNameMaterialFilesAndInlineMaterialsStartFromThemAndNamePictures) {
+  Write("Material/Wood", R"({"color": "#c08040", "pattern": "stripes", "patternScale": 0.2})",
+        ".material");
+  engine::Image picture(2, 2);
+  picture.Set(0, 0, {255, 0, 0, 255});
+  std::filesystem::create_directories(dir_ / "Pictures");
+  ASSERT_TRUE(picture.SavePng((dir_ / "Pictures" / "Grain.png").string()));
   Write("Stage/Shelf", R"({"objects": [
-    {"name": "Board", "shape": {"type": "box"}, "material": "Material/DarkWood"},
-    {"name": "Glow", "shape": {"type": "box"}, "material": {"base": "Material/Wood", "emission": 0.5, "unlit": true}}
+    {"name": "Board", "shape": {"type": "box"}, "material": "Material/Wood"},
+    {"name": "Glow", "shape": {"type": "box"},
+     "material": {"base": "Material/Wood", "color": "#604020", "emission": 0.5, "unlit": true,
+                  "texture": "Pictures/Grain"}}
   ]})");
   engine::GameObject* shelf = Instantiate("Stage/Shelf");
   ASSERT_NE(shelf, nullptr);
   const engine::Material& board =
       At(shelf, "Board")->GetComponent<engine::MeshRenderer>()->GetMaterial();
-  EXPECT_EQ(board.color, Color::Hex(0x604020));
+  EXPECT_EQ(board.color, Color::Hex(0xc08040));
   EXPECT_EQ(board.pattern, engine::Pattern::Stripes);
   EXPECT_FLOAT_EQ(board.patternScale, 0.2f);
   const engine::Material& glow =
       At(shelf, "Glow")->GetComponent<engine::MeshRenderer>()->GetMaterial();
-  EXPECT_EQ(glow.color, Color::Hex(0xc08040));
+  EXPECT_EQ(glow.color, Color::Hex(0x604020));
+  EXPECT_EQ(glow.pattern, engine::Pattern::Stripes) << "from the base";
   EXPECT_FLOAT_EQ(glow.emission, 0.5f);
   EXPECT_TRUE(glow.unlit);
-  EXPECT_TRUE(errors_.empty());
+  ASSERT_NE(glow.picture, nullptr);
+  EXPECT_EQ(glow.picture, store_.Load<engine::Texture>("Pictures/Grain"));
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
-TEST_F(MaterialFiles, ABadMaterialFileIsRefusedWithOneLineAndSoIsTheLayoutNamingIt) {
+TEST_F(Materials, ABadSkyFileIsRefusedWithOneLineNamingTheField) {
   const struct {
     const char* text;
     const char* problem;
   } cases[] = {
-      {"{\"color\": 12}", "color: expected a text, got a number"},
-      {"{\"sky\": {\"top\": \"blue\"}}", "sky.top: \"blue\" is not a colour"},
-      {"{\"sky\": {\"stars\": 2}}", "sky.stars: 2 is out of range"},
-      {"{\"sky\": {}, \"color\": \"#ffffff\"}", "color: unknown field"},
-      {"{\"base\": \"Material/Bad\"}", "base: material \"Material/Bad\" refers back to itself"},
-      {"[1, 2]", "expected an object of material fields"},
+      {R"({"top": "blue"})", "top: \"blue\" is not a colour"},
+      {R"({"stars": 2})", "stars: 2 is out of range"},
+      {R"({"lightIntensity": "bright"})", "lightIntensity: expected a number, got a string"},
+      {R"({"top": "#000000", "color": "#ffffff"})", "color: unknown field"},
+      {"[1, 2]", "expected an object of sky fields"},
+      {"{\"top\": ", "not valid JSON"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     errors_.clear();
-    Write("Material/Bad", c.text);
-    EXPECT_EQ(store_.Load<engine::SurfaceMaterial>("Material/Bad"), nullptr);
+    Write("Material/Bad", c.text, ".sky");
     EXPECT_EQ(store_.Load<engine::SkyMaterial>("Material/Bad"), nullptr);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("Material/Bad.json"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find("Material/Bad.sky"), std::string::npos) << errors_[0];
     EXPECT_NE(errors_[0].find(c.problem), std::string::npos) << errors_[0];
   }
-  Write("Stage/Uses",
-        R"({"objects": [{"name": "A", "shape": {"type": "box"}, "material": "Material/Bad"}]})");
-  EXPECT_EQ(store_.Load<engine::Prefab>("Stage/Uses"), nullptr);
-  EXPECT_NE(errors_.back().find("objects[0].material: no material at \"Material/Bad\""),
-            std::string::npos)
-      << errors_.back();
+}
+
+TEST_F(Materials, ALayoutNamingAMissingMaterialOrPictureOrASkyAsAMaterialIsRefused) {
+  Write("Material/Night", R"({"top": "#000000"})", ".sky");
+  const struct {
+    const char* material;
+    const char* problem;
+  } cases[] = {
+      {R"("Material/Nothing")", "objects[0].material: no material at \"Material/Nothing\""},
+      {R"("Material/Night")", "objects[0].material: no material at \"Material/Night\""},
+      {R"({"texture": "Pictures/Nothing"})",
+       "objects[0].material.texture: no picture at \"Pictures/Nothing\""},
+      {R"({"base": "Material/Nothing"})",
+       "objects[0].material.base: no material at \"Material/Nothing\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.material);
+    errors_.clear();
+    Write("Stage/Uses",
+          std::string(R"({"objects": [{"name": "A", "shape": {"type": "box"}, "material": )") +
+              c.material + "}]}");
+    EXPECT_EQ(store_.Load<engine::Prefab>("Stage/Uses"), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(c.problem), std::string::npos) << errors_[0];
+  }
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiResources.h"
-#include "engine/core/Utf8.h"
 
 namespace engine::test {
 namespace {
@@ -82,6 +83,34 @@ TEST_F(TextLayoutTest, MixedChineseAndLatinMeasureAsTheSumOfTheirFontsAdvances) 
   ASSERT_TRUE(UiResources::Get().Fonts().Rasterize(0x91D1, 44, FontWeight::Regular, 0, &han));
   EXPECT_FLOAT_EQ(han.advance, 44);
   EXPECT_GT(han.width, 30);
+}
+
+TEST_F(TextLayoutTest, AFontAssetIsDrawnFirstAndTheGamesFacesFillInWhatItLacks) {
+  std::string boldFile;
+  for (const std::string& face : UiResources::Get().Fonts().FaceFiles()) {
+    if (face.find("Bold") != std::string::npos) boldFile = face.substr(0, face.rfind('#'));
+  }
+  if (boldFile.empty()) GTEST_SKIP() << "no bold system face to load as a font asset";
+  const LoadedAsset loaded = Font::Load(AssetFile{"Fonts/Bold", boldFile});
+  const auto font = std::dynamic_pointer_cast<const Font>(loaded.asset);
+  ASSERT_NE(font, nullptr);
+
+  TextStyle regular;
+  TextStyle bold;
+  bold.weight = FontWeight::Bold;
+  TextStyle withFont;
+  withFont.font = font;
+  const auto width = [this](const char* text, const TextStyle& s) {
+    return TextLayout::Measure(glyphs, text, s, 0, 1).x;
+  };
+  // The asset is the bold file, so Latin text measures as the bold weight does...
+  EXPECT_FLOAT_EQ(width("Width Wins", withFont), width("Width Wins", bold));
+  EXPECT_GT(width("Width Wins", withFont), width("Width Wins", regular));
+  // ...while the Chinese it lacks comes from the game's CJK face, as for any label.
+  EXPECT_FLOAT_EQ(width("金币", withFont), width("金币", regular));
+
+  const LoadedAsset broken = Font::Load(AssetFile{"Fonts/Missing", "/nonexistent/font.ttf"});
+  EXPECT_EQ(broken.asset, nullptr);
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesBetweenCjkCharactersAndNeverBeforeClosingPunctuation) {

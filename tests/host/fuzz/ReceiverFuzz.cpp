@@ -1,8 +1,9 @@
 // libFuzzer target over the receiver's routes. An input is "<method>\n<text>": the method
 // names the route, the text is the host's answer. Each input runs in a fresh world with one
 // request waiting in every queue and slot, and checks what must hold whatever the text:
-// queues never grow from answers, the receiver stays the one live receiver, and the stored
-// channel configuration changes only for a valid channel answer.
+// queues never grow from answers, an answer on a queue or slot serves its waiting request
+// whatever the text, the receiver stays the one live receiver, and the stored channel
+// configuration changes only for a valid channel answer.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -73,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   runtime.Frame(FrameSeconds);
 
   Check(engine::MessageQueue::PendingCount() == 0);
-  Check(receiver->ActionCh.size() <= 1 && receiver->ActionIMG.size() <= 1 &&
-        receiver->ActionBool.size() <= 1);
+  Check(receiver->ActionCh.size() == (method == "callChannel" ? 0u : 1u));
+  Check(receiver->ActionIMG.size() == (method == "callImgArr" ? 0u : 1u));
+  Check(receiver->ActionBool.size() == (method == "callBool" ? 0u : 1u));
+  Check(static_cast<bool>(receiver->ActionAb) == (method != "callAbPath"));
   Check(ClientIdeMessage::Instance() == receiver);
   Check(camera->OrthographicSize() > 0);
   if (!(receiver->StoredChannel() == before)) {

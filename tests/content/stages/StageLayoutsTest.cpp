@@ -1,0 +1,212 @@
+// The shipped stage, background, prop and material files, read from assets/ as the game reads
+// them and built into a runtime with the stages' physics world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/stages/StageLayouts.h"
+#include "content/stages/StagePhysics.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/MaterialAsset.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/SkyMaterial.h"
+#include "ingame/CameraModel.h"
+#include "ingame/CameraVM.h"
+#include "masterdata/MasterDataAssets.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+class ShippedLayouts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RenderAssetLoaders::Register(store_);  // the app registers it at start
+    RegisterStageLayouts();
+    runtime_.AddSystem(&physics_);
+    runtime_.AddSystem(&render_);
+    sink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
+      if (level != engine::LogLevel::Info) problems_.push_back(line);
+    });
+    engine::Log::SetConsoleEnabled(false);
+  }
+  void TearDown() override {
+    engine::Log::RemoveSink(sink_);
+    engine::Log::SetConsoleEnabled(true);
+    runtime_.DestroyAllObjects();
+    runtime_.RemoveSystem(&render_);
+    runtime_.RemoveSystem(&physics_);
+  }
+
+  GameObject* Instantiate(const std::string& path) {
+    auto prefab = store_.Load<engine::Prefab>(path);
+    return prefab ? prefab->Instantiate() : nullptr;
+  }
+  void Run(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds / engine::Clock::FixedStep); i < n; ++i)
+      runtime_.Frame(engine::Clock::FixedStep);
+  }
+  // Every object of the tree, depth first.
+  static std::vector<GameObject*> Objects(GameObject* root) {
+    std::vector<GameObject*> out{root};
+    for (size_t i = 0; i < out.size(); ++i)
+      for (engine::Transform* child : out[i]->GetTransform().Children())
+        out.push_back(&child->Owner());
+    return out;
+  }
+
+  engine::ResourceStore& store_ = engine::ResourceStore::Default();
+  engine::Runtime runtime_;
+  engine::PhysicsSystem physics_{StagePhysics()};
+  engine::RenderSystem render_{nullptr};
+  std::vector<std::string> problems_;
+  int sink_ = 0;
+};
+
+TEST_F(ShippedLayouts, EveryLayoutAndMaterialFileReadsWithoutAProblem) {
+  size_t files = 0;
+  for (const char* folder : {StageFolder, BgFolder, PropsFolder}) {
+    for (const std::string& path : store_.List(folder)) {
+      SCOPED_TRACE(path);
+      if (path == "Stage/FlipSandbox" || path == "Stage/GainerSandbox") continue;  // recipes
+      EXPECT_NE(store_.Load<engine::Prefab>(path), nullptr);
+      ++files;
+    }
+  }
+  for (const std::string& path : store_.List(MaterialFolder)) {
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(store_.Load<engine::MaterialAsset>(path) || store_.Load<engine::SkyMaterial>(path));
+    ++files;
+  }
+  EXPECT_GE(files, 12u);
+  EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+
+// Stage orders 0 to 3 as the in-game scene finds them: the order's stage record names the
+// stage and its background.
+struct StageOrder {
+  int orderId;
+  const char* stage;
+  const char* bg;
+};
+const StageOrder FirstOrders[] = {{0, "FirstHop", "House"},
+                                  {1, "SofaFlip", "House"},
+                                  {2, "GardenFence", "HouseOutSide"},
+                                  {3, "StationStairs", "Station"}};
+
+TEST_F(ShippedLayouts, TheFirstFourStageOrdersBuildAPlayableStageWithItsBackground) {
+  auto orders = MasterDataAssets::StageNormalOrder();
+  auto stages = MasterDataAssets::StageNormal();
+  for (const StageOrder& expected : FirstOrders) {
+    SCOPED_TRACE(expected.stage);
+    auto order = std::find_if(orders->Values.begin(), orders->Values.end(),
+                              [&](const auto& o) { return o.OrderId == expected.orderId; });
+    ASSERT_NE(order, orders->Values.end());
+    auto record = std::find_if(stages->Values.begin(), stages->Values.end(),
+                               [&](const auto& s) { return s.StageId == order->StageId; });
+    ASSERT_NE(record, stages->Values.end());
+    EXPECT_EQ(record->StageName, expected.stage);
+    EXPECT_EQ(record->BgName, expected.bg);
+
+    GameObject* stage = Instantiate(std::string(StageFolder) + "/" + record->StageName);
+    GameObject* bg = Instantiate(std::string(BgFolder) + "/" + record->BgName);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(bg, nullptr);
+
+    // The character is the first child of "Player".
+    engine::Transform* player = stage->GetTransform().FindChild("Player");
+    ASSERT_NE(player, nullptr);
+    ASSERT_GT(player->ChildCount(), 0);
+    auto* character = player->Child(0)->Owner().GetComponent<PlayerViewModel>();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(stage->GetComponentInChildren<PlayerViewModel>(), character);
+
+    // The camera switch holds two cameras that follow the character's hips; the normal one
+    // is live once it is bound.
+    auto* cameras = stage->GetComponentInChildren<CameraVM>();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_NE(cameras->NormalCamera(), nullptr);
+    ASSERT_NE(cameras->FinishCamera(), nullptr);
+    EXPECT_NE(cameras->NormalCamera(), cameras->FinishCamera());
+    const engine::Transform* hips = &character->hips_rb->OwnerTransform();
+    EXPECT_EQ(cameras->NormalCamera()->Follow(), hips);
+    EXPECT_EQ(cameras->FinishCamera()->LookAt(), hips);
+    cameras->Init(std::make_shared<CameraModel>());
+    EXPECT_GT(cameras->NormalCamera()->Priority(), cameras->FinishCamera()->Priority());
+
+    // Hazards in the warning colour, a pad and a goal in the reward colour, a kill floor.
+    int killers = 0, clears = 0, goals = 0;
+    bool killFloor = false;
+    for (GameObject* o : Objects(stage)) {
+      auto* renderer = o->GetComponent<engine::MeshRenderer>();
+      auto* collider = o->GetComponent<engine::Collider>();
+      if (o->CompareTag("Killer") && renderer) {
+        ++killers;
+        EXPECT_EQ(renderer->GetMaterial().color, Color::Hex(0xff4d4f)) << o->Name();
+        EXPECT_EQ(renderer->GetMaterial().pattern, engine::Pattern::Stripes) << o->Name();
+      }
+      if (o->CompareTag("Killer") && !renderer && collider)
+        killFloor = killFloor || o->GetTransform().Position().y < -5;
+      if (o->CompareTag("Clear") && collider) ++clears;
+      if (o->CompareTag("Goal") && collider) ++goals;
+      for (const char* tag : {"Clear", "Goal"}) {
+        if (o->CompareTag(tag) && renderer) {
+          EXPECT_EQ(renderer->GetMaterial().color, Color::Hex(0x37d67a)) << o->Name();
+        }
+      }
+    }
+    EXPECT_GE(killers, 1);
+    EXPECT_GE(clears, 1);
+    EXPECT_GE(goals, 1);
+    EXPECT_TRUE(killFloor);
+
+    // Played as the game plays it: the character stands on its platform, nothing touches it
+    // before the run and it keeps standing (the first jump is possible after 1 s).
+    auto model = std::make_shared<PlayerModel>(record->BgName, expected.orderId);
+    character->Init(model);
+    const float feet = player->Position().y;
+    Run(1.5f);
+    EXPECT_FALSE(model->IsFinish().Value());
+    EXPECT_FALSE(character->HasCrashed());
+    EXPECT_FALSE(model->IsClear().Value());
+    EXPECT_NEAR(character->hips_rb->Position().y - feet, 0.99f, 0.1f) << "standing on its platform";
+    EXPECT_TRUE(problems_.empty()) << problems_.front();
+
+    GameObject::Destroy(stage);
+    GameObject::Destroy(bg);
+    runtime_.Frame(engine::Clock::FixedStep);
+  }
+}
+
+TEST_F(ShippedLayouts, TheNightSkyIsADeepBlueGradientWithStarsAndACoolerDimmerLight) {
+  auto night = store_.Load<engine::SkyMaterial>(NightSkyPath);
+  ASSERT_NE(night, nullptr);
+  const engine::SkyLookSettings& look = night->Look();
+  const engine::SkyLookSettings day = engine::SkyLookSettings::For(engine::SkyLook::Day);
+  EXPECT_EQ(look.sky.top, Color::Hex(0x0b1d3a));
+  EXPECT_EQ(look.sky.horizon, Color::Hex(0x2a4572));
+  EXPECT_GT(look.sky.starDensity, 0);
+  EXPECT_LT(look.sky.starDensity, 0.1f) << "a few small stars";
+  EXPECT_GT(look.lightColor.b, look.lightColor.r) << "a cooler light than the warm sun";
+  EXPECT_LT(look.lightIntensity, day.lightIntensity);
+  EXPECT_EQ(look.fog, look.sky.horizon);
+  night->Apply();
+  EXPECT_EQ(render_.Look().sky.top, Color::Hex(0x0b1d3a));
+}
+
+}  // namespace
