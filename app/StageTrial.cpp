@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "app/AssetLoaders.h"
 #include "app/Scenes.h"
 #include "content/panels/ShellContent.h"
 #include "content/stages/FlipSandbox.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -63,6 +65,7 @@ void StartAtStageOrder(int order) {
 
 RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& settings) {
   ScratchDataDirectory data;
+  AssetLoaders::Register(engine::ResourceStore::Default());  // the layouts' materials load by path
   engine::Input::Reset();
   engine::PhysicsSystem physics(StagePhysics());
   engine::InputSystem input;

@@ -64,6 +64,7 @@ class BasePanel : public engine::Behaviour {
   void OnStart() override;
   void ButtonsAnime();
 
+ public:
   // Plays "Sounds/Button" through the shell's sound player (after a button's action).
   static void PlayButtonSound();
   // Runs `action` on clicks of `button`, then the button sound.

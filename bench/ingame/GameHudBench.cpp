@@ -14,6 +14,7 @@
 #include "content/stages/StagePhysics.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -21,9 +22,12 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "ingame/InGameUIVM.h"
 #include "persistence/SaveDataManager.h"
+#include "player/PlayerViewModel.h"
 
 namespace {
 
@@ -45,6 +49,8 @@ void BM_GameHudFrame(benchmark::State& state) {
     runtime.AddSystem(&physics);
     runtime.AddSystem(&ui);
     panels::RegisterShellPanels();
+    engine::RenderAssetLoaders::Register(engine::ResourceStore::Default(),
+                                         &engine::UiSprite::CutSheet);
     RegisterStageLayouts();
     ingame_content::RegisterInGameScenes();
     panels::EnsureShellManagers();
@@ -53,6 +59,10 @@ void BM_GameHudFrame(benchmark::State& state) {
     const double frame = 1.0 / 60;
     for (int i = 0; i < 90; ++i) runtime.Frame(frame);  // the HUD panel shows after 1 s
     InGameUIVM* hud = engine::GameObject::FindComponent<InGameUIVM>();
+    if (!engine::GameObject::FindComponent<PlayerViewModel>()) {
+      state.SkipWithError("the stage was not built");
+      return;
+    }
     int score = 0;
     for (auto _ : state) {
       hud->UpdateScore(++score);  // the score label changes every frame, as in a jump

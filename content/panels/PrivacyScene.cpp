@@ -64,15 +64,16 @@ GameObject* PolicyPage(engine::Transform* canvas, JPP* gate, JPPDetails* details
            "from the app platform.\n\nPlease read the terms and the privacy policy; agree to "
            "start playing."),
       40);
-  engine::UiButton* terms = LinkButton(c, "Terms", {-200, -140}, Text("《用户协议》", "Terms"));
-  terms->AddClickListener([gate] { gate->showPP(); });
-  engine::UiButton* policy =
-      LinkButton(c, "Policy", {200, -140}, Text("《隐私政策》", "Privacy policy"));
-  policy->AddClickListener([details] { details->show(); });
-  IconButton(c, "Disagree", {-200, -430}, {340, 140}, DisabledRole(), Text("不同意", "Disagree"))
-      ->AddClickListener([gate] { gate->onExit(); });
-  IconButton(c, "Agree", {200, -430}, {340, 140}, ConfirmRole(), Text("同意", "Agree"))
-      ->AddClickListener([gate] { gate->onEnter(); });
+  BasePanel::OnClick(LinkButton(c, "Terms", {-200, -140}, Text("《用户协议》", "Terms")),
+                     [gate] { gate->showPP(); });
+  BasePanel::OnClick(LinkButton(c, "Policy", {200, -140}, Text("《隐私政策》", "Privacy policy")),
+                     [details] { details->show(); });
+  BasePanel::OnClick(IconButton(c, "Disagree", {-200, -430}, {340, 140}, DisabledRole(),
+                                Text("不同意", "Disagree")),
+                     [gate] { gate->onExit(); });
+  BasePanel::OnClick(
+      IconButton(c, "Agree", {200, -430}, {340, 140}, ConfirmRole(), Text("同意", "Agree")),
+      [gate] { gate->onEnter(); });
   return &page->Owner();
 }
 
@@ -92,8 +93,9 @@ void DetailsPage(engine::Transform* canvas, JPPDetails* details) {
   engine::UiLabel* label = Label(text, "", SmallSize, Slate(), engine::TextAlign::Left);
   label->style.verticalAlign = engine::TextVerticalAlign::Top;
   scroll->content = text;
-  IconButton(c, "Close", {0, -680}, {440, 130}, SecondaryRole(), Text("关闭", "Close"))
-      ->AddClickListener([details] { details->hide(); });
+  BasePanel::OnClick(
+      IconButton(c, "Close", {0, -680}, {440, 130}, SecondaryRole(), Text("关闭", "Close")),
+      [details] { details->hide(); });
   details->View = &page->Owner();
   details->contetText = label;
   details->scrollView = scroll;

@@ -111,8 +111,7 @@ engine::GameObject* BuildPausePanel(engine::Transform* parent) {
 
 engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, WinPanel::PanelName, true);
-  UiRect* card =
-      DialogCard(built.content, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
+  UiRect* card = DialogCard(built.content, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = built.root->AddComponent<WinPanel>();
   UiRect* badge = Rect(c, "Badge", {0, 240}, {220, 220});

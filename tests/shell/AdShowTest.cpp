@@ -165,6 +165,19 @@ TEST_F(AdShowTest, TheExitDialogAppearsOnlyWhenTheHostShowsItsOwnExit) {
   }
 }
 
+TEST_F(AdShowTest, AHostThatDoesNotAnswerGetsTheGamesOwnExitDialog) {
+  ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>();
+  exit->ShowPanel();
+  RunSeconds(1.9);
+  EXPECT_FALSE(exit->Owner().ActiveSelf());
+  RunSeconds(0.2);
+  EXPECT_TRUE(exit->Owner().ActiveSelf());
+  EXPECT_TRUE(host.ParametersOf("ADShowQuit").empty()) << "the player decides";
+  engine::MessageQueue::Post(ClientIdeMessage::ObjectName, "callChannel", R"({"showExit":false})");
+  RunFrames(2);
+  EXPECT_TRUE(host.ParametersOf("ADShowQuit").empty()) << "a late answer changes nothing";
+}
+
 TEST_F(AdShowTest, ThePrizeTipShowsCoinsOrBrawnsAndRunsItsCallbackOnce) {
   auto* tips = UIManager::Instance().ShowPanel<TipsPanel>();
   RunFrames(2);
