@@ -2,6 +2,7 @@
 
 #include "app/CoreSandbox.h"
 #include "content/boss/BossArena.h"
+#include "content/gimmicks/GimmickGallery.h"
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/InGameShowcase.h"
 #include "content/panels/PanelShowcase.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
+  RegisterGimmickGallery();
   RegisterStageViewer();
   RegisterBossArena();
   RegisterUIGallery();

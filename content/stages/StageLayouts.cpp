@@ -3,6 +3,7 @@
 #include "content/character/BossCharacter.h"
 #include "content/character/Character.h"
 #include "content/character/SpectatorFigure.h"
+#include "content/stages/CreativeOverlay.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -11,8 +12,11 @@
 #include "engine/scene/LayoutRefs.h"
 #include "ingame/CameraVM.h"
 #include "ingame/InGameComponents.h"
+#include "ingame/gimmicks/GimmickComponents.h"
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  // The moving and reacting props (ingame/gimmicks/README.md).
+  RegisterGimmickComponents(registry);
   // The stage's camera switch: "normalCamera" and "finishCamera", the object paths of its two
   // virtual cameras.
   registry.Register("CameraVM", [](engine::LayoutFields& fields) -> engine::ComponentRecipe {
@@ -32,6 +36,7 @@ void RegisterStageLayouts() {
   RegisterCharacters();
   RegisterBossCharacter();
   RegisterSpectator();
+  engine::ResourceStore::Default().RegisterPrefab(CreativeOverlayPath, BuildCreativeOverlay);
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
   RegisterStageComponents(registry);
   engine::ResourceStore& store = engine::ResourceStore::Default();

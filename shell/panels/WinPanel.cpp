@@ -7,9 +7,7 @@
 #include "host/audio/BKMusic.h"
 #include "persistence/SaveDataManager.h"
 #include "shell/BrawnManager.h"
-#include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
-#include "shell/panels/PanelNames.h"
 #include "shell/panels/ResultTexts.h"
 #include "shell/panels/StageFlow.h"
 #include "shell/scenes/ShellScenes.h"
@@ -48,7 +46,7 @@ void WinPanel::Next() {
   engine::Time::SetTimeScale(1);
   BrawnManager& wallet = BrawnManager::Instance();
   if (wallet.Brawns() <= 0) {
-    UIManager::Instance().ShowPanel(PanelNames::BrawnPanel);
+    StageFlow::OpenEnergyPanel();
     return;
   }
   wallet.SetBrawns(wallet.Brawns() - 1);

@@ -52,7 +52,7 @@ TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPa
     } else {
       EXPECT_EQ(BrawnManager::Instance().Brawns(), 0) << "nothing is spent";
       EXPECT_EQ(ActiveScene(), before) << "the scene stays";
-      EXPECT_TRUE(Logged("UI/BrawnPanel")) << "the energy panel is asked for";
+      EXPECT_TRUE(ui.IsLive("MsgPanel")) << "until the energy panel exists, a message says why";
     }
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
   }
