@@ -96,6 +96,7 @@ TEST_F(InGameComponentsTest, EveryFieldReachesItsComponentAndThePrefabsComeWhole
   EXPECT_EQ(puppet->balance.maxUprightTorque, 12);
   EXPECT_EQ(puppet->balance.ankleGain, 5);
   EXPECT_EQ(puppet->balance.uprightStrength, BossBalance{}.uprightStrength) << "left out: default";
+  EXPECT_NE(puppet->source.find("Stage/Test"), std::string::npos) << "for its log lines";
 
   EXPECT_NE(On<BossPuppet>(root, "BossSpot/Boss/Rig/Puppet"), nullptr);
   EXPECT_NE(engine::LayoutRefs::Follow(*root, "BossSpot/Boss/Rig/hips"), nullptr);
