@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CachedComponent.h"
+#include "engine/core/CachedComponents.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -121,6 +122,25 @@ TEST(ComponentList, ACachedSiblingIsFoundAgainOnceItIsReplaced) {
   rt.Frame(0.001);
   Marker* second = o->AddComponent<Marker>();
   EXPECT_EQ(cached.Get(*o), second);
+}
+
+// An interface some components implement, as a behaviour calls its siblings of a kind.
+struct Pass {
+  virtual ~Pass() = default;
+};
+struct PassMarker : CopyableComponent<PassMarker, Marker>, Pass {};
+
+TEST(ComponentList, CachedSiblingsOfAnInterfaceFollowAddsAndDestroys) {
+  Runtime rt;
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<Marker>();  // not a Pass
+  auto* first = o->AddComponent<PassMarker>();
+  CachedComponents<Pass> passes;
+  EXPECT_EQ(passes.Get(*o), (std::vector<Pass*>{first}));
+  auto* second = o->AddComponent<PassMarker>();
+  EXPECT_EQ(passes.Get(*o), (std::vector<Pass*>{first, second}));
+  GameObject::Destroy(first);
+  EXPECT_EQ(passes.Get(*o), (std::vector<Pass*>{second}));
 }
 
 }  // namespace
