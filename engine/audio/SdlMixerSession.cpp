@@ -28,23 +28,17 @@ constexpr int BufferFrames = 512;
 
 // Null, with `error` set, when the library or one of its functions is missing.
 const SdlMixerSession::Functions* Mixer(std::string& error) {
-  static std::string failure;
-  static const SdlMixerSession::Functions* const mixer = []() -> const SdlMixerSession::Functions* {
-    static SdlMixerSession::Functions f;
-    const std::optional<SharedLibrary> library =
-        SharedLibrary::Open("libSDL2_mixer-2.0.so.0", failure);
-    if (!library || !library->Bind("Mix_Init", f.init, failure) ||
-        !library->Bind("Mix_OpenAudioDevice", f.openAudioDevice, failure) ||
-        !library->Bind("Mix_CloseAudio", f.closeAudio, failure) ||
-        !library->Bind("Mix_LoadWAV_RW", f.loadWavRw, failure) ||
-        !library->Bind("Mix_FreeChunk", f.freeChunk, failure) ||
-        !library->Bind("Mix_HookMusic", f.hookMusic, failure) ||
-        !library->Bind("Mix_GetMusicHookData", f.getMusicHookData, failure))
-      return nullptr;
-    return &f;
-  }();
-  if (!mixer) error = failure;
-  return mixer;
+  return SharedLibrary::Functions<SdlMixerSession::Functions>(
+      "libSDL2_mixer-2.0.so.0",
+      [](const SharedLibrary& l, SdlMixerSession::Functions& f, std::string& e) {
+        return l.Bind("Mix_Init", f.init, e) &&
+               l.Bind("Mix_OpenAudioDevice", f.openAudioDevice, e) &&
+               l.Bind("Mix_CloseAudio", f.closeAudio, e) &&
+               l.Bind("Mix_LoadWAV_RW", f.loadWavRw, e) &&
+               l.Bind("Mix_FreeChunk", f.freeChunk, e) && l.Bind("Mix_HookMusic", f.hookMusic, e) &&
+               l.Bind("Mix_GetMusicHookData", f.getMusicHookData, e);
+      },
+      error);
 }
 
 }  // namespace

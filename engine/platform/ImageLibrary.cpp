@@ -13,19 +13,13 @@ static_assert(std::is_same_v<decltype(&IMG_LoadJPG_RW), decltype(ImageFunctions:
 static_assert(std::is_same_v<decltype(&IMG_SavePNG), decltype(ImageFunctions::SavePNG)>);
 
 const ImageFunctions* ImageLibrary(std::string& error) {
-  static std::string failure;
-  static const ImageFunctions* const functions = []() -> const ImageFunctions* {
-    static ImageFunctions f;
-    const std::optional<SharedLibrary> library =
-        SharedLibrary::Open("libSDL2_image-2.0.so.0", failure);
-    if (!library || !library->Bind("IMG_LoadPNG_RW", f.LoadPNG_RW, failure) ||
-        !library->Bind("IMG_LoadJPG_RW", f.LoadJPG_RW, failure) ||
-        !library->Bind("IMG_SavePNG", f.SavePNG, failure))
-      return nullptr;
-    return &f;
-  }();
-  if (!functions) error = failure;
-  return functions;
+  return SharedLibrary::Functions<ImageFunctions>(
+      "libSDL2_image-2.0.so.0",
+      [](const SharedLibrary& l, ImageFunctions& f, std::string& e) {
+        return l.Bind("IMG_LoadPNG_RW", f.LoadPNG_RW, e) &&
+               l.Bind("IMG_LoadJPG_RW", f.LoadJPG_RW, e) && l.Bind("IMG_SavePNG", f.SavePNG, e);
+      },
+      error);
 }
 
 }  // namespace engine

@@ -35,32 +35,34 @@ struct TtfFunctions {
   decltype(&::TTF_WasInit) WasInit = nullptr;
 };
 
-// Null when the library or one of its functions is missing (logged once).
-const TtfFunctions* Ttf() {
-  static const TtfFunctions* const functions = []() -> const TtfFunctions* {
-    static TtfFunctions f;
-    std::string failure;
-    const std::optional<SharedLibrary> library =
-        SharedLibrary::Open("libSDL2_ttf-2.0.so.0", failure);
-    if (!library || !library->Bind("TTF_CloseFont", f.CloseFont, failure) ||
-        !library->Bind("TTF_FontAscent", f.FontAscent, failure) ||
-        !library->Bind("TTF_FontDescent", f.FontDescent, failure) ||
-        !library->Bind("TTF_FontLineSkip", f.FontLineSkip, failure) ||
-        !library->Bind("TTF_GlyphIsProvided32", f.GlyphIsProvided32, failure) ||
-        !library->Bind("TTF_GlyphMetrics32", f.GlyphMetrics32, failure) ||
-        !library->Bind("TTF_Init", f.Init, failure) ||
-        !library->Bind("TTF_OpenFontIndex", f.OpenFontIndex, failure) ||
-        !library->Bind("TTF_RenderGlyph32_Blended", f.RenderGlyph32_Blended, failure) ||
-        !library->Bind("TTF_SetFontHinting", f.SetFontHinting, failure) ||
-        !library->Bind("TTF_SetFontOutline", f.SetFontOutline, failure) ||
-        !library->Bind("TTF_SetFontStyle", f.SetFontStyle, failure) ||
-        !library->Bind("TTF_WasInit", f.WasInit, failure)) {
-      Log::Error("UI text: " + failure);
-      return nullptr;
-    }
-    return &f;
+bool BindTtf(const SharedLibrary& l, TtfFunctions& f, std::string& e) {
+  return l.Bind("TTF_CloseFont", f.CloseFont, e) && l.Bind("TTF_FontAscent", f.FontAscent, e) &&
+         l.Bind("TTF_FontDescent", f.FontDescent, e) &&
+         l.Bind("TTF_FontLineSkip", f.FontLineSkip, e) &&
+         l.Bind("TTF_GlyphIsProvided32", f.GlyphIsProvided32, e) &&
+         l.Bind("TTF_GlyphMetrics32", f.GlyphMetrics32, e) && l.Bind("TTF_Init", f.Init, e) &&
+         l.Bind("TTF_OpenFontIndex", f.OpenFontIndex, e) &&
+         l.Bind("TTF_RenderGlyph32_Blended", f.RenderGlyph32_Blended, e) &&
+         l.Bind("TTF_SetFontHinting", f.SetFontHinting, e) &&
+         l.Bind("TTF_SetFontOutline", f.SetFontOutline, e) &&
+         l.Bind("TTF_SetFontStyle", f.SetFontStyle, e) && l.Bind("TTF_WasInit", f.WasInit, e);
+}
+
+// The table of a text library's functions; null when it or one of them is missing, which is
+// logged once (texts then draw placeholder boxes). Safe on any thread.
+template <class Table, class BindAll>
+const Table* TextLibrary(const char* file, BindAll bind) {
+  static const Table* const table = [&] {
+    std::string error;
+    const Table* functions = SharedLibrary::Functions<Table>(file, bind, error);
+    if (!functions) Log::Error("UI text: " + error);
+    return functions;
   }();
-  return functions;
+  return table;
+}
+
+const TtfFunctions* Ttf() {
+  return TextLibrary<TtfFunctions>("libSDL2_ttf-2.0.so.0", BindTtf);
 }
 
 // fontconfig's functions used here, opened with the first match of the system faces.
@@ -75,26 +77,17 @@ struct FontconfigFunctions {
   decltype(&::FcPatternGetString) PatternGetString = nullptr;
 };
 
-// Null when the library or one of its functions is missing (logged once). Safe on any thread.
+bool BindFontconfig(const SharedLibrary& l, FontconfigFunctions& f, std::string& e) {
+  return l.Bind("FcConfigSubstitute", f.ConfigSubstitute, e) &&
+         l.Bind("FcDefaultSubstitute", f.DefaultSubstitute, e) &&
+         l.Bind("FcFontMatch", f.FontMatch, e) && l.Bind("FcInit", f.Init, e) &&
+         l.Bind("FcNameParse", f.NameParse, e) && l.Bind("FcPatternDestroy", f.PatternDestroy, e) &&
+         l.Bind("FcPatternGetInteger", f.PatternGetInteger, e) &&
+         l.Bind("FcPatternGetString", f.PatternGetString, e);
+}
+
 const FontconfigFunctions* Fontconfig() {
-  static const FontconfigFunctions* const functions = []() -> const FontconfigFunctions* {
-    static FontconfigFunctions f;
-    std::string failure;
-    const std::optional<SharedLibrary> library = SharedLibrary::Open("libfontconfig.so.1", failure);
-    if (!library || !library->Bind("FcConfigSubstitute", f.ConfigSubstitute, failure) ||
-        !library->Bind("FcDefaultSubstitute", f.DefaultSubstitute, failure) ||
-        !library->Bind("FcFontMatch", f.FontMatch, failure) ||
-        !library->Bind("FcInit", f.Init, failure) ||
-        !library->Bind("FcNameParse", f.NameParse, failure) ||
-        !library->Bind("FcPatternDestroy", f.PatternDestroy, failure) ||
-        !library->Bind("FcPatternGetInteger", f.PatternGetInteger, failure) ||
-        !library->Bind("FcPatternGetString", f.PatternGetString, failure)) {
-      Log::Error("UI text: " + failure);
-      return nullptr;
-    }
-    return &f;
-  }();
-  return functions;
+  return TextLibrary<FontconfigFunctions>("libfontconfig.so.1", BindFontconfig);
 }
 
 struct FoundFile {
