@@ -11,12 +11,14 @@ Make the profile with, for example:
 import collections
 import os
 import re
+import signal
 import sys
 
 COMPRESSED = re.compile(r"\((\d+)\)(?: (.*))?")
 
 
 def main() -> int:
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quiet when piped into head
     if len(sys.argv) < 2:
         print(next(l for l in __doc__.splitlines() if l.startswith("Usage")), file=sys.stderr)
         return 2
