@@ -10,16 +10,19 @@
 #    then the game runs silent). Not pinned: the software GL rasteriser draws on several
 #    threads.
 #
-# Usage: bench/startup/startup.sh [--build DIR] [--core N] [--runs N] [--smoke]
+# Usage: bench/startup/startup.sh [--build DIR] [--core N] [--runs N] [--compare BINARY]
+#                                 [--smoke]
+# --compare: the same runs of another game binary, taking turns with this one (paired).
 # --smoke: each command once, which only has to succeed (for CI; no figure is judged).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build core=2 runs=30 smoke=0
+build=build core=2 runs=30 smoke=0 compare=""
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --core) core=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
+    --compare) compare=$2; shift 2 ;;
     --smoke) smoke=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
@@ -35,8 +38,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-headless="taskset -c $core $game --headless --scene FlipSandbox --frames 1 --data-dir $data"
-window="$game --scene Sandbox --frames 1 --data-dir $data"
+games=("$game")
+[ -n "$compare" ] && games+=("$compare")
+# The command line of each game for a run: "headless" or a window's arguments.
+each() {
+  local out=()
+  for g in "${games[@]}"; do
+    if [ "$1" = headless ]; then
+      out+=("taskset -c $core $g --headless --scene FlipSandbox --frames 1 --data-dir $data")
+    else
+      out+=("--" "$g" "${@:2}" --frames 1 --data-dir "$data")
+    fi
+  done
+  printf '%s\n' "${out[@]}"
+}
 
 display=""
 if command -v Xvfb >/dev/null; then
@@ -53,34 +68,36 @@ else
 fi
 
 first_frame="bench/startup/first_frame.py $probe"
+window() { mapfile -t args < <(each window "$@"); $first_frame "$runs" 3 "${args[@]}"; }
 if [ $smoke = 1 ]; then
-  $headless >/dev/null 2>&1
-  [ -n "$display" ] && DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame 1 0 -- $window
+  taskset -c "$core" "$game" --headless --scene FlipSandbox --frames 1 --data-dir "$data" \
+    >/dev/null 2>&1
+  if [ -n "$display" ]; then
+    DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame 1 0 -- "$game" --scene Sandbox \
+      --frames 1 --data-dir "$data"
+  fi
   echo "startup smoke run: ok"
   exit 0
 fi
 command -v hyperfine >/dev/null || { echo "needs hyperfine (Debian package hyperfine)"; exit 1; }
 
-# Times a command; prints hyperfine's summary and the median in ms.
-measure() {
-  local name=$1
-  shift
-  hyperfine -N --warmup 3 --runs "$runs" --export-json "$data/$name.json" --command-name "$name" \
-    "$@" | grep -E "Time|Range"
-  python3 -c 'import json, sys; r = json.load(open(sys.argv[1]))["results"][0]
-print("  median %.1f ms, min %.1f ms" % (r["median"] * 1000, r["min"] * 1000))' "$data/$name.json"
-}
-
-$headless >/dev/null 2>&1  # a first run creates the preference file
-echo "headless start to the first frame (core $core):"
-measure headless "$headless"
+"$game" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1  # creates the preference file
+echo "headless start to the first frame (core $core; whole process):"
+mapfile -t headless < <(each headless)
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$data/headless.json" "${headless[@]}" |
+  grep -E "Benchmark|Time|Range"
+python3 -c 'import json, sys
+for r in json.load(open(sys.argv[1]))["results"]:
+    print("  %s: median %.1f ms, min %.1f ms" % (r["command"].split()[3], r["median"] * 1000, r["min"] * 1000))' \
+  "$data/headless.json"
 if [ -n "$display" ]; then
+  export DISPLAY=$display
   echo "window start of the game's first scene, a sound device that answers (SDL dummy driver):"
-  DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $game --frames 1 --data-dir $data
+  SDL_AUDIODRIVER=dummy window
   echo "window start of the Sandbox, a sound device that answers (SDL dummy driver):"
-  DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $window
+  SDL_AUDIODRIVER=dummy window --scene Sandbox
   echo "the same at 1080x1920:"
-  DISPLAY=$display SDL_AUDIODRIVER=dummy $first_frame "$runs" 3 -- $window --size 1080x1920
+  SDL_AUDIODRIVER=dummy window --scene Sandbox --size 1080x1920
   echo "window start of the Sandbox, this machine's sound setup:"
-  DISPLAY=$display $first_frame "$runs" 3 -- $window
+  window --scene Sandbox
 fi
