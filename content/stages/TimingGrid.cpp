@@ -33,7 +33,9 @@ TimingGridResult MeasureTimingGrid(const TimingGridSettings& s) {
       t.openAt = c.openAt < 0 ? -1 : c.openAt + j * s.stepSeconds;
       if (t.openAt >= 0 && t.openAt <= t.tuckAt) continue;
       ++result.trials;
-      if (RunFlipTrial(t, s.trial).Landed()) ++result.landed;
+      const FlipOutcome o = RunFlipTrial(t, s.trial);
+      if (o.Landed()) ++result.landed;
+      if (!o.Ended()) ++result.unfinished;
     }
   if (c.openAt >= 0)
     result.openWindow = WidestWindow(c.openAt, s.stepSeconds, s.halfSpan, [&](double at) {

@@ -18,6 +18,7 @@ struct TimingWindow {
 struct TimingGridResult {
   int trials = 0;
   int landed = 0;
+  int unfinished = 0;  // runs of the grid still going when the trial's time limit cut them
   double Share() const { return trials ? static_cast<double>(landed) / trials : 0; }
   // Widest run of landing open-up releases (tuck fixed at the centre), and of landing jump
   // releases (the air timings moved along with it).
