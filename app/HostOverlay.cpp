@@ -49,7 +49,7 @@ HostOverlay* HostOverlay::Create() {
   overlay->banner_ =
       slot("Banner", {0.5f, 0}, {0, 70}, {1000, 100}, Color::Hex(0x6b7280, 0.85f), SmallSize, true);
   overlay->interstitial_ = slot("Interstitial", {0.5f, 0.5f}, {0, 0}, {760, 420},
-                                Color::Hex(0x263238, 0.88f), BodySize, true);
+                                Slate.WithAlpha(0.88f), BodySize, true);
   engine::SceneManager::KeepAcrossLoads(root);
   return overlay;
 }

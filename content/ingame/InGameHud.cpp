@@ -33,7 +33,7 @@ engine::AlphaGroup* ClearGroup(UiRect* rect) {
 
 // A dark translucent pill for hints that lie over the stage.
 void HintBackdrop(UiRect* rect) {
-  engine::UiImage* back = Image(rect, Color::Hex(0x263238, 0.78f), engine::ImageShape::Circle);
+  engine::UiImage* back = Image(rect, Slate.WithAlpha(0.78f), engine::ImageShape::Circle);
   back->shadowSoftness = 18;
   back->acceptsPointer = false;
 }
@@ -51,7 +51,7 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
     engine::UiImage* back = Image(pill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle);
     back->shadowSoftness = 14;
     back->acceptsPointer = false;
-    ui._scoreText = Label(Fill(&pill->OwnerTransform(), "Score"), "0", TitleSize, Slate());
+    ui._scoreText = Label(Fill(&pill->OwnerTransform(), "Score"), "0", TitleSize, Slate);
     ui._scoreText->style.weight = engine::FontWeight::Bold;
     ui._clearScoreText =
         CaptionOnColour(FromTop(top, "ClearScore", -310, {600, 60}), "", SmallSize);
@@ -73,7 +73,7 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   UiRect* tutorialText = Fill(&tutorial->OwnerTransform(), "Text");
   tutorialText->SetOffsetMin({40, 16});
   tutorialText->SetOffsetMax({-40, -16});
-  ui._tutorialText = Label(tutorialText, "", BodySize, Slate());
+  ui._tutorialText = Label(tutorialText, "", BodySize, Slate);
   ui._tutorialText->style.weight = engine::FontWeight::Bold;
 
   // The retry hint, low on the left across from the jump button: the retry key's prompt (the

@@ -127,10 +127,7 @@ void BuildHome() {
   HideShellStagePanels();
   const TemplateCanvas canvas = BuildCanvas("HomeCanvas", HudCanvasOrder);
   UiRect* sky = widgets::Fill(canvas.canvas, "Sky");
-  engine::UiImage* gradient = widgets::Image(sky, engine::Color::Hex(0x7cc8ff));
-  gradient->gradient = engine::GradientDirection::Vertical;
-  gradient->gradientColor = engine::Color::Hex(0xe9f7ff);
-  gradient->acceptsPointer = false;
+  widgets::SkyImage(sky)->acceptsPointer = false;
   sky->OwnerTransform().SetSiblingIndex(0);
   UiRect* title = widgets::Rect(canvas.safeArea, "Title", {0, 360}, {960, 200});
   widgets::CaptionOnColour(title, "Quorbelin", 120);

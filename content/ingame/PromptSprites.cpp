@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/widgets/Palette.h"
 #include "content/widgets/ShapeMath.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +16,7 @@ namespace ingame_content {
 using engine::Color;
 using engine::Vec2;
 using widgets::SegmentDistance;
+using widgets::Slate;
 
 namespace {
 
@@ -51,26 +53,26 @@ struct Look {
 };
 
 Look LookOf(Prompt prompt) {
-  const Color slate = Color::Hex(0x263238), white(1, 1, 1, 1);
+  const Color white(1, 1, 1, 1);
   const Vec2 square{96, 96};
   const Vec2 letterMin{0.32f, 0.24f}, letterMax{0.68f, 0.66f};
   switch (prompt) {
     case Prompt::KeyR:
-      return {'R', false, white, slate, square, letterMin, letterMax};
+      return {'R', false, white, Slate, square, letterMin, letterMax};
     case Prompt::KeyN:
-      return {'N', false, white, slate, square, letterMin, letterMax};
+      return {'N', false, white, Slate, square, letterMin, letterMax};
     case Prompt::KeySpace:
-      return {' ', false, white, slate, {192, 96}, {0.3f, 0.36f}, {0.7f, 0.58f}};
+      return {' ', false, white, Slate, {192, 96}, {0.3f, 0.36f}, {0.7f, 0.58f}};
     case Prompt::PadY:
-      return {'Y', true, Color::Hex(0xffc53d), white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
+      return {'Y', true, widgets::Yellow, white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
     case Prompt::PadA:
-      return {'A', true, Color::Hex(0x37d67a), white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
+      return {'A', true, widgets::Green, white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
     case Prompt::PadX:
-      return {'X', true, Color::Hex(0x3d8bfd), white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
+      return {'X', true, widgets::Blue, white, square, {0.32f, 0.28f}, {0.68f, 0.72f}};
     case Prompt::None:
       break;
   }
-  return {'R', false, white, slate, square, letterMin, letterMax};
+  return {'R', false, white, Slate, square, letterMin, letterMax};
 }
 
 // Signed distance (pixels) to a rounded rectangle centred at c with half size h, radius r.
@@ -96,7 +98,7 @@ Color Sample(const Look& look, const Strokes& strokes, Vec2 p) {
   }
   if (onEdge)
     return look.disc ? Color(look.face.r * 0.78f, look.face.g * 0.78f, look.face.b * 0.78f, 1)
-                     : Color::Hex(0xb0b7c3);
+                     : widgets::Grey;
   if (!onFace) return Color(0, 0, 0, 0);
   const Vec2 box = (look.letterMax - look.letterMin) * size;
   const Vec2 local = (p - look.letterMin * size) / box;

@@ -10,7 +10,6 @@
 #include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/AlphaGroup.h"
-#include "foundation/SafeAreaBounds.h"
 #include "ingame/ClearPanel.h"
 #include "ingame/DeletePanel.h"
 #include "ingame/PopupManager.h"
@@ -20,7 +19,6 @@
 
 namespace ingame_content {
 
-using engine::Color;
 using engine::UiRect;
 using engine::Vec2;
 using namespace widgets;
@@ -29,34 +27,7 @@ namespace {
 
 constexpr Vec2 WideButton{640, 150};
 
-// A full-screen panel: the dim, and a content box kept inside the safe area. Inactive.
-UiRect* Screen(engine::Transform* canvas, const std::string& name) {
-  UiRect* root = Fill(canvas, name);
-  Image(root, Color(0, 0, 0, 0.55f));
-  UiRect* content = Fill(&root->OwnerTransform(), "Content");
-  content->Owner().AddComponent<SafeAreaBounds>()->target = content;
-  root->Owner().SetActive(false);
-  return content;
-}
-
-engine::GameObject* RootOf(UiRect* content) {
-  return &content->OwnerTransform().Parent()->Owner();
-}
-
-// The title label on a dialog card's ribbon.
-engine::UiLabel* RibbonTitle(UiRect* card) {
-  return card->OwnerTransform()
-      .FindChild("Ribbon")
-      ->FindChild("Title")
-      ->Owner()
-      .GetComponent<engine::UiLabel>();
-}
-
-engine::UiLabel* Line(engine::Transform* card, float y, float size = BodySize) {
-  engine::UiLabel* label = Label(Rect(card, "Line", {0, y}, {780, 70}), "", size, Slate());
-  label->style.weight = engine::FontWeight::Bold;
-  return label;
-}
+constexpr float LineWidth = 780;
 
 // A key prompt picture filling `rect`.
 engine::UiImage* PromptImage(UiRect* rect, Prompt prompt) {
@@ -86,9 +57,8 @@ struct Dialog {
 };
 template <class T>
 Dialog<T> DialogScreen(engine::Transform* canvas, const std::string& name, Vec2 size, Role ribbon) {
-  UiRect* content = Screen(canvas, name);
-  UiRect* card = panels::DialogCard(content, size, "", ribbon);
-  return {RootOf(content)->AddComponent<T>(), &card->OwnerTransform(), RibbonTitle(card)};
+  const panels::DialogRoot dialog = panels::BeginDialog(canvas, name, size, "", ribbon);
+  return {dialog.built.root->AddComponent<T>(), dialog.card, dialog.title};
 }
 
 // A one-button card: the title of `titleKey` and the button of `buttonKey`.
@@ -110,20 +80,12 @@ ResultPanel* BuildResultPanel(engine::Transform* canvas) {
   engine::Transform* c = dialog.card;
   ResultPanel* panel = dialog.panel;
   panel->_titleText = dialog.title;
-  panel->_nowScoreText = Line(c, 380, TitleSize);
-  panel->_clearScoreText = Line(c, 280);
-  panel->_highScoreText = Line(c, 200);
-  auto check = [c](float y) {
-    UiRect* row = Rect(c, "Check", {0, y}, {760, 96});
-    Image(row, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle)->cornerRadius = 30;
-    UiRect* text = Fill(&row->OwnerTransform(), "Text");
-    text->SetOffsetMin({40, 0});
-    text->SetOffsetMax({-40, 0});
-    return Label(text, "", BodySize, Slate(), engine::TextAlign::Left);
-  };
-  panel->_postureCheckText = check(80);
-  panel->_enemyCheckText = check(-30);
-  panel->_scoreCheckText = check(-140);
+  panel->_nowScoreText = panels::BoldLine(c, 380, LineWidth, TitleSize);
+  panel->_clearScoreText = panels::BoldLine(c, 280, LineWidth);
+  panel->_highScoreText = panels::BoldLine(c, 200, LineWidth);
+  panel->_postureCheckText = panels::CheckRow(c, 80, 760, "");
+  panel->_enemyCheckText = panels::CheckRow(c, -30, 760, "");
+  panel->_scoreCheckText = panels::CheckRow(c, -140, 760, "");
   const Glyph retry = Glyph::Retry, next = Glyph::Next;
   const Vec2 button{540, 150};
   panel->_nextButton = panels::IconButton(c, "Next", {60, -300}, button, MainRole(),
@@ -145,22 +107,17 @@ ResultPanel* BuildResultPanel(engine::Transform* canvas) {
 }
 
 ClearPanel* BuildClearPanel(engine::Transform* canvas) {
-  UiRect* content = Screen(canvas, "ClearPanel");
-  engine::GameObject* root = RootOf(content);
+  const panels::PanelRoot screen = panels::BeginPanel(canvas, "ClearPanel", true);
+  engine::GameObject* root = screen.root;
   root->AddComponent<engine::AlphaGroup>()->alpha = 0;
-  UiRect* card = Card(&content->OwnerTransform(), {0, -20}, {900, 900});
+  UiRect* card = Card(&screen.content->OwnerTransform(), {0, -20}, {900, 900});
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = root->AddComponent<ClearPanel>();
   panel->_clearPopupCanvasGroup = root->GetComponent<engine::AlphaGroup>();
-  UiRect* badge = Rect(c, "Badge", {0, 280}, {220, 220});
-  Image(badge, ConfirmRole().face, engine::ImageShape::Circle)->shadowSoftness = 18;
-  UiRect* mark = Fill(&badge->OwnerTransform(), "Check");
-  mark->SetOffsetMin({40, 40});
-  mark->SetOffsetMax({-40, -40});
-  GlyphImage(mark, Glyph::Check, Color(1, 1, 1, 1));
-  panel->_clearText = Label(Rect(c, "Thanks", {0, 70}, {800, 200}), "", TitleSize, Slate());
+  panels::ClearBadge(c, 280);
+  panel->_clearText = Label(Rect(c, "Thanks", {0, 70}, {800, 200}), "", TitleSize, Slate);
   panel->_clearText->style.weight = engine::FontWeight::Bold;
-  panel->_sorryCountText = Label(Rect(c, "Falls", {0, -90}, {800, 80}), "", BodySize, Slate());
+  panel->_sorryCountText = Label(Rect(c, "Falls", {0, -90}, {800, 80}), "", BodySize, Slate);
   const Glyph home = Glyph::Home;
   panel->_homeButton = panels::IconButton(c, "Home", {0, -280}, WideButton, ConfirmRole(),
                                           TemplateText::Get("home"), &home);

@@ -22,7 +22,7 @@ constexpr float FrameSeconds = 1.6f;
 const char* const CaptionKeys[] = {"tutorial_hold", "tutorial_release", "tutorial_tuck",
                                    "tutorial_open"};
 
-const Color Body = Color::Hex(0xff8a3d), Head = Color::Hex(0xffc9a3), Feet = Color::Hex(0xb85a1f);
+const Color Body = Orange, Head = Color::Hex(0xffc9a3), Feet = Color::Hex(0xb85a1f);
 
 // A rounded bar from `a` to `b` (canvas units from the picture's centre).
 void Limb(engine::Transform* parent, Vec2 a, Vec2 b, float thickness, Color colour) {
@@ -48,7 +48,7 @@ engine::GameObject* Picture(engine::Transform* screen, const std::string& name, 
   engine::Transform* t = &picture->OwnerTransform();
   if (spinArrow) {
     UiRect* arrow = Rect(t, "Spin", {0, 40}, {420, 420});
-    GlyphImage(arrow, Glyph::Retry, Color::Hex(0x3d8bfd, 0.85f));
+    GlyphImage(arrow, Glyph::Retry, Blue.WithAlpha(0.85f));
   }
   Limb(t, p.hips, p.kneeL, 34, Body);
   Limb(t, p.kneeL, p.footL, 30, Body);
@@ -67,9 +67,7 @@ engine::GameObject* Picture(engine::Transform* screen, const std::string& name, 
 
 TutorialVideoPlayer* BuildTutorialFilm(engine::Transform* parent, Vec2 at, Vec2 size) {
   UiRect* screen = Rect(parent, "Film", at, size);
-  engine::UiImage* sky = Image(screen, Color::Hex(0x7cc8ff), engine::ImageShape::RoundedRectangle);
-  sky->gradient = engine::GradientDirection::Vertical;
-  sky->gradientColor = Color::Hex(0xe9f7ff);
+  engine::UiImage* sky = SkyImage(screen, engine::ImageShape::RoundedRectangle);
   sky->cornerRadius = 32;
   sky->acceptsPointer = false;
   UiRect* ground = Rect(&screen->OwnerTransform(), "Ground", {0, 70}, {size.x - 40, 140});
@@ -122,7 +120,7 @@ TutorialVideoPlayer* BuildTutorialFilm(engine::Transform* parent, Vec2 at, Vec2 
     player->pictures.push_back(Picture(s, "Pose" + std::to_string(i), poses[i], i == 2));
   UiRect* caption = Rect(s, "Caption", {0, 70}, {size.x - 80, 120});
   caption->anchorMin = caption->anchorMax = {0.5f, 0};
-  player->caption = Label(caption, "", BodySize, Slate());
+  player->caption = Label(caption, "", BodySize, Slate);
   player->caption->style.weight = engine::FontWeight::Bold;
   return player;
 }

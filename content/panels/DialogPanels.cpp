@@ -26,15 +26,14 @@ constexpr Vec2 HalfButton{340, 140};
 template <class Panel>
 engine::GameObject* YesNo(engine::Transform* parent, const std::string& title,
                           const std::string& body, const std::string& no, const std::string& yes) {
-  PanelRoot built = BeginPanel(parent, Panel::PanelName, true);
-  auto* panel = built.root->AddComponent<Panel>();
-  UiRect* card = DialogCard(built.content, DialogSize, title, DangerRole());
-  engine::Transform* c = &card->OwnerTransform();
+  const DialogRoot dialog = BeginDialog(parent, Panel::PanelName, DialogSize, title, DangerRole());
+  auto* panel = dialog.built.root->AddComponent<Panel>();
+  engine::Transform* c = dialog.card;
   BodyText(c, {0, 60}, {760, 260}, body);
   panel->noBtn = IconButton(c, "No", {-190, -200}, HalfButton, SecondaryRole(), no);
   panel->yesBtn = IconButton(c, "Yes", {190, -200}, HalfButton, DangerRole(), yes);
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 }  // namespace
@@ -53,51 +52,51 @@ engine::GameObject* BuildLogoutPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildSidebarPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, SidebarPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, DialogSize, Text("侧边栏", "Side bar"), SecondaryRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = built.root->AddComponent<SidebarPanel>();
+  const DialogRoot dialog = BeginDialog(parent, SidebarPanel::PanelName, DialogSize,
+                                        Text("侧边栏", "Side bar"), SecondaryRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<SidebarPanel>();
   BodyText(c, {0, 60}, {760, 260},
            Text("从侧边栏进入游戏，更快回到赛场！",
                 "Open the game from the side bar to jump back in faster!"));
   panel->okBtm =
       IconButton(c, "Ok", {0, -200}, {520, 140}, ConfirmRole(), Text("去看看", "Take a look"));
   panel->closeBtn = MakeCloseButton(c, {DialogSize.x / 2 - 40, DialogSize.y / 2 - 40});
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 engine::GameObject* BuildMsgPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, MsgPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, DialogSize, Text("提示", "Notice"), SecondaryRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = built.root->AddComponent<MsgPanel>();
+  const DialogRoot dialog =
+      BeginDialog(parent, MsgPanel::PanelName, DialogSize, Text("提示", "Notice"), SecondaryRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<MsgPanel>();
   panel->message = BodyText(c, {0, 60}, {760, 260}, "");
   panel->okBtm = IconButton(c, "Ok", {0, -200}, {440, 140}, ConfirmRole(), Text("确定", "OK"));
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, TipsPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, {820, 760}, Text("恭喜获得", "You got"), ConfirmRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = built.root->AddComponent<TipsPanel>();
+  const DialogRoot dialog = BeginDialog(parent, TipsPanel::PanelName, {820, 760},
+                                        Text("恭喜获得", "You got"), ConfirmRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<TipsPanel>();
   UiRect* glow = Rect(c, "Glow", {0, 110}, {300, 300});
   Image(glow, Color::Hex(0xfff4cc), engine::ImageShape::Circle)->acceptsPointer = false;
   UiRect* prize = Rect(c, "Prize", {0, 110}, {160, 160});
   panel->image = Image(prize, Color(1, 1, 1, 1));
   panel->image->acceptsPointer = false;
   panel->image->preserveAspect = true;
-  engine::UiLabel* count = Label(Rect(c, "Count", {0, -100}, {600, 90}), "0", 64, Slate());
+  engine::UiLabel* count = Label(Rect(c, "Count", {0, -100}, {600, 90}), "0", 64, Slate);
   count->style.weight = engine::FontWeight::Bold;
   panel->countText = count;
   panel->getBtn =
       IconButton(c, "Get", {0, -250}, {480, 140}, ConfirmRole(), Text("领取", "Collect"));
   panel->sprites[0] = CoinPrize();
   panel->sprites[1] = EnergyPrize();
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 }  // namespace panels

@@ -54,8 +54,7 @@ engine::GameObject* BuildLoading(engine::Transform* parent, bool withTitle) {
   if (withTitle) {
     UiRect* title = Rect(&built.content->OwnerTransform(), "Title", {0, -420}, {960, 200});
     title->anchorMin = title->anchorMax = {0.5f, 1};
-    engine::UiLabel* label = CaptionOnColour(title, "Quorbelin", 150);
-    label->color = Color::Hex(0xffc53d);
+    GameTitle(title);
     UiRect* tag = Rect(&built.content->OwnerTransform(), "Tagline", {0, -560}, {960, 80});
     tag->anchorMin = tag->anchorMax = {0.5f, 1};
     CaptionOnColour(tag, Text("按住 · 松开 · 翻转 · 落地", "Hold · release · flip · land"),

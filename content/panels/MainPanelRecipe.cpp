@@ -35,7 +35,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
 
   UiRect* title = Rect(content, "Title", {0, -470}, {960, 200});
   title->anchorMin = title->anchorMax = {0.5f, 1};
-  CaptionOnColour(title, "Quorbelin", 150)->color = Color::Hex(0xffc53d);
+  GameTitle(title);
   UiRect* tag = Rect(content, "Tagline", {0, -600}, {960, 80});
   tag->anchorMin = tag->anchorMax = {0.5f, 1};
   CaptionOnColour(tag, Text("一个翻转，稳稳落地", "One flip. Stick the landing."), BodySize);

@@ -16,6 +16,12 @@ std::string Text(const char* zh, const char* en) {
   return AdShow::AdFanYi(zh, en);
 }
 
+engine::UiLabel* GameTitle(UiRect* rect) {
+  engine::UiLabel* label = CaptionOnColour(rect, "Quorbelin", 150);
+  label->color = Yellow;
+  return label;
+}
+
 PanelRoot BeginPanel(engine::Transform* parent, const std::string& name, bool dim) {
   UiRect* root = Fill(parent, name);
   root->Owner().SetActive(false);
@@ -33,18 +39,52 @@ void Finish(const PanelRoot& built, BasePanel* panel) {
   built.root->SetActive(true);
 }
 
-UiRect* DialogCard(UiRect* content, Vec2 size, const std::string& title, Role ribbon) {
-  UiRect* card = Card(&content->OwnerTransform(), {0, -20}, size);
+DialogRoot BeginDialog(engine::Transform* parent, const std::string& name, Vec2 size,
+                       const std::string& title, Role ribbon) {
+  const PanelRoot built = BeginPanel(parent, name, true);
+  UiRect* card = Card(&built.content->OwnerTransform(), {0, -20}, size);
   UiRect* band = Ribbon(card, title, std::min(size.x - 120, 720.f));
   auto* image = band->Owner().GetComponent<engine::UiImage>();
   image->color = ribbon.face;
   image->gradientColor = ribbon.edge;
-  return card;
+  engine::Transform* caption = band->OwnerTransform().FindChild("Title");
+  return {built, &card->OwnerTransform(), caption->Owner().GetComponent<engine::UiLabel>()};
+}
+
+engine::UiLabel* BoldLine(engine::Transform* card, float y, float width, float fontSize) {
+  engine::UiLabel* label = Label(Rect(card, "Line", {0, y}, {width, 70}), "", fontSize, Slate);
+  label->style.weight = engine::FontWeight::Bold;
+  return label;
+}
+
+engine::UiLabel* CheckRow(engine::Transform* card, float y, float width,
+                          const std::string& caption) {
+  UiRect* row = Rect(card, "Check", {0, y}, {width, 96});
+  Image(row, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle)->cornerRadius = 30;
+  UiRect* text = Fill(&row->OwnerTransform(), "Caption");
+  text->SetOffsetMin({40, 0});
+  text->SetOffsetMax({-40, 0});
+  return Label(text, caption, BodySize, Slate, engine::TextAlign::Left);
+}
+
+engine::UiImage* GlyphDisc(engine::Transform* parent, const std::string& name, Vec2 at,
+                           float diameter, Color colour, Glyph glyph, float inset) {
+  UiRect* disc = Rect(parent, name, at, {diameter, diameter});
+  engine::UiImage* image = Image(disc, colour, engine::ImageShape::Circle);
+  UiRect* icon = Fill(&disc->OwnerTransform(), "Icon");
+  icon->SetOffsetMin({inset, inset});
+  icon->SetOffsetMax({-inset, -inset});
+  GlyphImage(icon, glyph, Color(1, 1, 1, 1));
+  return image;
+}
+
+void ClearBadge(engine::Transform* card, float y) {
+  GlyphDisc(card, "Badge", {0, y}, 220, ConfirmRole().face, Glyph::Check, 40)->shadowSoftness = 18;
 }
 
 engine::UiLabel* BodyText(engine::Transform* parent, Vec2 at, Vec2 size, const std::string& text,
                           float fontSize) {
-  engine::UiLabel* label = Label(Rect(parent, "Body", at, size), text, fontSize, Slate());
+  engine::UiLabel* label = Label(Rect(parent, "Body", at, size), text, fontSize, Slate);
   label->style.wrap = true;
   return label;
 }
@@ -91,10 +131,10 @@ void EnergyCostBadge(engine::UiButton* button) {
   pill->acceptsPointer = false;
   UiRect* bolt = Rect(&badge->OwnerTransform(), "Bolt", {34, 0}, {44, 44});
   bolt->anchorMin = bolt->anchorMax = {0, 0.5f};
-  GlyphImage(bolt, Glyph::Bolt, Color::Hex(0xff8a3d));
+  GlyphImage(bolt, Glyph::Bolt, Orange);
   UiRect* text = Fill(&badge->OwnerTransform(), "Text");
   text->SetOffsetMin({56, 0});
-  engine::UiLabel* label = Label(text, "-1", SmallSize, Slate());
+  engine::UiLabel* label = Label(text, "-1", SmallSize, Slate);
   label->style.weight = engine::FontWeight::Bold;
 }
 

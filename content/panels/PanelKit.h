@@ -20,6 +20,9 @@ namespace panels {
 // The shell text: `zh` when the shell language is Chinese, else `en`.
 std::string Text(const char* zh, const char* en);
 
+// The game's name in large yellow outlined letters, filling `rect`.
+engine::UiLabel* GameTitle(engine::UiRect* rect);
+
 struct PanelRoot {
   engine::GameObject* root;  // inactive until Finish
   engine::UiRect* content;   // the first child: the box that pops in and slides out
@@ -29,9 +32,27 @@ PanelRoot BeginPanel(engine::Transform* parent, const std::string& name, bool di
 // Sets the base fields every panel shares and wakes the panel.
 void Finish(const PanelRoot& built, BasePanel* panel);
 
-// A white card centred in the content box with a ribbon title in the `ribbon` role colours.
-engine::UiRect* DialogCard(engine::UiRect* content, engine::Vec2 size, const std::string& title,
-                           widgets::Role ribbon);
+// A dimmed panel (see BeginPanel) with a white card of `size` centred in its content box under
+// a ribbon title in the `ribbon` role colours.
+struct DialogRoot {
+  PanelRoot built;
+  engine::Transform* card;
+  engine::UiLabel* title;  // on the ribbon
+};
+DialogRoot BeginDialog(engine::Transform* parent, const std::string& name, engine::Vec2 size,
+                       const std::string& title, widgets::Role ribbon);
+// A bold line of `width` centred at height `y` on a card, empty until set.
+engine::UiLabel* BoldLine(engine::Transform* card, float y, float width,
+                          float fontSize = widgets::BodySize);
+// A grey rounded row of `width` at height `y` on a card with its left-aligned caption; the
+// row is the caption's parent.
+engine::UiLabel* CheckRow(engine::Transform* card, float y, float width,
+                          const std::string& caption);
+// A disc of `diameter` in `colour` at `at` with `glyph` in white inside it, `inset` from its rim.
+engine::UiImage* GlyphDisc(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                           float diameter, engine::Color colour, widgets::Glyph glyph, float inset);
+// The big green check disc of a cleared stage, centred at height `y` on a card.
+void ClearBadge(engine::Transform* card, float y);
 // A body text block on a card.
 engine::UiLabel* BodyText(engine::Transform* parent, engine::Vec2 at, engine::Vec2 size,
                           const std::string& text, float fontSize = widgets::BodySize);

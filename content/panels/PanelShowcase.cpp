@@ -60,10 +60,7 @@ void Build(const std::string& panel) {
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>();
   canvas->AddComponent<engine::UiRect>();
-  engine::UiImage* sky =
-      widgets::Image(widgets::Fill(&canvas->GetTransform(), "Sky"), engine::Color::Hex(0x7cc8ff));
-  sky->gradient = engine::GradientDirection::Vertical;
-  sky->gradientColor = engine::Color::Hex(0xe9f7ff);
+  widgets::SkyImage(widgets::Fill(&canvas->GetTransform(), "Sky"));
   engine::UiRect* ground = widgets::Rect(&canvas->GetTransform(), "Ground", {0, 300}, {1080, 600});
   ground->anchorMin = ground->anchorMax = {0.5f, 0};
   widgets::Image(ground, engine::Color::Hex(0xd9dee6));

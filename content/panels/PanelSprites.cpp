@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/widgets/Palette.h"
 #include "content/widgets/ShapeMath.h"
 #include "engine/core/Math.h"
 
@@ -130,8 +131,8 @@ std::shared_ptr<const engine::UiSprite> CoinPrize() {
     const Vec2 d = p - Vec2(0.5f);
     const float r = std::sqrt(d.x * d.x + d.y * d.y);
     if (r > 0.48f) return Color(0, 0, 0, 0);
-    if (r > 0.3f && r < 0.36f) return Color::Hex(0xc98612);
-    return p.y < 0.5f ? Color::Hex(0xffc53d) : Color::Hex(0xf0a418);
+    if (r > 0.3f && r < 0.36f) return widgets::CoinRing;
+    return p.y < 0.5f ? widgets::Yellow : widgets::CoinShade;
   });
   return sprite;
 }
@@ -143,7 +144,7 @@ std::shared_ptr<const engine::UiSprite> EnergyPrize() {
   static auto sprite = Draw(160, 160, [](Vec2 p) {
     const Vec2 d = p - Vec2(0.5f);
     if (d.x * d.x + d.y * d.y > 0.48f * 0.48f) return Color(0, 0, 0, 0);
-    return widgets::InPolygon(bolt, p) ? Color::Hex(0xffe14d) : Color::Hex(0xff8a3d);
+    return widgets::InPolygon(bolt, p) ? widgets::BoltYellow : widgets::Orange;
   });
   return sprite;
 }

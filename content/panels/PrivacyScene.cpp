@@ -90,7 +90,7 @@ void DetailsPage(engine::Transform* canvas, JPPDetails* details) {
   UiRect* text = Rect(&viewport->OwnerTransform(), "Content", {0, 0}, {800, 4000});
   text->anchorMin = text->anchorMax = {0.5f, 1};
   text->pivot = {0.5f, 1};
-  engine::UiLabel* label = Label(text, "", SmallSize, Slate(), engine::TextAlign::Left);
+  engine::UiLabel* label = Label(text, "", SmallSize, Slate, engine::TextAlign::Left);
   label->style.verticalAlign = engine::TextVerticalAlign::Top;
   scroll->content = text;
   BasePanel::OnClick(
@@ -104,9 +104,7 @@ void DetailsPage(engine::Transform* canvas, JPPDetails* details) {
 
 GameObject* HealthPage(engine::Transform* canvas, JPP* gate) {
   UiRect* page = SafeBox(canvas, "HealthAdvice");
-  engine::UiImage* sky = Image(page, Color::Hex(0x7cc8ff));
-  sky->gradient = engine::GradientDirection::Vertical;
-  sky->gradientColor = Color::Hex(0xe9f7ff);
+  SkyImage(page);
   engine::Transform* p = &page->OwnerTransform();
   UiRect* card = Card(p, {0, 140}, {920, 720});
   Ribbon(card, Text("健康游戏忠告", "Healthy gaming"), 720);
@@ -116,9 +114,9 @@ GameObject* HealthPage(engine::Transform* canvas, JPP* gate) {
   gate->AGE = Image(age, Color(1, 1, 1, 1));
   gate->AGE->acceptsPointer = false;
   UiRect* author = Rect(p, "Publisher", {80, -370}, {700, 60});
-  gate->SCI_author = Label(author, "", SmallSize, Slate(), engine::TextAlign::Left);
+  gate->SCI_author = Label(author, "", SmallSize, Slate, engine::TextAlign::Left);
   UiRect* number = Rect(p, "PublicationNumber", {80, -440}, {700, 60});
-  gate->SCI_number = Label(number, "", SmallSize, Slate(), engine::TextAlign::Left);
+  gate->SCI_number = Label(number, "", SmallSize, Slate, engine::TextAlign::Left);
   for (int rating = 1; rating <= 4; ++rating) gate->AGEImgArr.push_back(AgeMark(rating));
   page->Owner().SetActive(false);
   return &page->Owner();
@@ -132,12 +130,10 @@ void BuildPrivacyScene() {
   canvas->AddComponent<engine::CanvasScaler>();
   canvas->AddComponent<UiRect>();
   canvas->AddComponent<WideScreenResize>();
-  engine::UiImage* backdrop = Image(Fill(&canvas->GetTransform(), "Sky"), Color::Hex(0x7cc8ff));
-  backdrop->gradient = engine::GradientDirection::Vertical;
-  backdrop->gradientColor = Color::Hex(0xe9f7ff);
+  SkyImage(Fill(&canvas->GetTransform(), "Sky"));
   UiRect* title = Rect(&canvas->GetTransform(), "Title", {0, -170}, {960, 200});
   title->anchorMin = title->anchorMax = {0.5f, 1};
-  CaptionOnColour(title, "Quorbelin", 150)->color = Color::Hex(0xffc53d);
+  GameTitle(title);
 
   GameObject* scripts = GameObject::Create("Privacy");
   auto* gate = scripts->AddComponent<JPP>();

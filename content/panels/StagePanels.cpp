@@ -24,28 +24,19 @@ constexpr Vec2 WinCard{900, 960};
 constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
 
-engine::UiLabel* ScoreLine(engine::Transform* card, float y) {
-  engine::UiLabel* label = Label(Rect(card, "Score", {0, y}, {760, 70}), "", BodySize, Slate());
-  label->style.weight = engine::FontWeight::Bold;
-  return label;
-}
+constexpr float ScoreWidth = 760;
 
-// A check row of the lose card: its caption and two marks, the passed one green.
-void CheckRow(engine::Transform* card, float y, const std::string& caption,
-              engine::Ref<engine::GameObject>& passed, engine::Ref<engine::GameObject>& failed) {
-  UiRect* row = Rect(card, "Check", {0, y}, {700, 96});
-  Image(row, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle)->cornerRadius = 30;
-  UiRect* text = Fill(&row->OwnerTransform(), "Caption");
-  text->SetOffsetMin({40, 0});
-  Label(text, caption, BodySize, Slate(), engine::TextAlign::Left);
-  auto mark = [&](const char* name, Color colour, Glyph glyph) {
-    UiRect* disc = Rect(&row->OwnerTransform(), name, {-70, 0}, {72, 72});
-    disc->anchorMin = disc->anchorMax = {1, 0.5f};
-    Image(disc, colour, engine::ImageShape::Circle)->acceptsPointer = false;
-    UiRect* icon = Fill(&disc->OwnerTransform(), "Icon");
-    icon->SetOffsetMin({12, 12});
-    icon->SetOffsetMax({-12, -12});
-    GlyphImage(icon, glyph, Color(1, 1, 1, 1));
+// A check row of the lose card: its caption and two marks at its right end, the passed one
+// green.
+void MarkedCheckRow(engine::Transform* card, float y, const std::string& caption,
+                    engine::Ref<engine::GameObject>& passed,
+                    engine::Ref<engine::GameObject>& failed) {
+  engine::Transform* row = CheckRow(card, y, 700, caption)->OwnerTransform().Parent();
+  auto mark = [row](const char* name, Color colour, Glyph glyph) {
+    engine::UiImage* disc = GlyphDisc(row, name, {-70, 0}, 72, colour, glyph, 12);
+    disc->acceptsPointer = false;
+    UiRect* rect = disc->Owner().GetComponent<UiRect>();
+    rect->anchorMin = rect->anchorMax = {1, 0.5f};
     return &disc->Owner();
   };
   passed = mark("Passed", ConfirmRole().face, Glyph::Check);
@@ -68,7 +59,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   UiRect* scorePill = Rect(&top->OwnerTransform(), "ScorePill", {150, 0}, {540, 110});
   Image(scorePill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle)->acceptsPointer = false;
   engine::UiLabel* score =
-      Label(Fill(&scorePill->OwnerTransform(), "NowScore"), " 0", BodySize, Slate());
+      Label(Fill(&scorePill->OwnerTransform(), "NowScore"), " 0", BodySize, Slate);
   score->style.weight = engine::FontWeight::Bold;
   panel->NowScore = score;
 
@@ -93,10 +84,10 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildPausePanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, PausePanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, {860, 900}, Text("暂停", "Paused"), SecondaryRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = built.root->AddComponent<PausePanel>();
+  const DialogRoot dialog = BeginDialog(parent, PausePanel::PanelName, {860, 900},
+                                        Text("暂停", "Paused"), SecondaryRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<PausePanel>();
   const Glyph play = Glyph::Play, retry = Glyph::Retry, home = Glyph::Home;
   panel->resumeBtn =
       IconButton(c, "Resume", {0, 180}, WideButton, ConfirmRole(), Text("继续", "Resume"), &play);
@@ -105,23 +96,18 @@ engine::GameObject* BuildPausePanel(engine::Transform* parent) {
   EnergyCostBadge(panel->restartBtn.Get());
   panel->homeBtn =
       IconButton(c, "Home", {0, -220}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 engine::GameObject* BuildWinPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, WinPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = built.root->AddComponent<WinPanel>();
-  UiRect* badge = Rect(c, "Badge", {0, 240}, {220, 220});
-  Image(badge, ConfirmRole().face, engine::ImageShape::Circle)->shadowSoftness = 18;
-  UiRect* check = Fill(&badge->OwnerTransform(), "Check");
-  check->SetOffsetMin({40, 40});
-  check->SetOffsetMax({-40, -40});
-  GlyphImage(check, Glyph::Check, Color(1, 1, 1, 1));
-  panel->HighScore = ScoreLine(c, 70);
-  panel->TargetScore = ScoreLine(c, -10);
+  const DialogRoot dialog = BeginDialog(parent, WinPanel::PanelName, WinCard,
+                                        Text("过关！", "Stage clear!"), ConfirmRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<WinPanel>();
+  ClearBadge(c, 240);
+  panel->HighScore = BoldLine(c, 70, ScoreWidth);
+  panel->TargetScore = BoldLine(c, -10, ScoreWidth);
   const Glyph next = Glyph::Next, retry = Glyph::Retry, home = Glyph::Home;
   panel->nextBtn =
       IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
@@ -135,20 +121,20 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
                     &panel->homeBtn->Owner()};
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 engine::GameObject* BuildLostPanel(engine::Transform* parent) {
-  PanelRoot built = BeginPanel(parent, LostPanel::PanelName, true);
-  UiRect* card = DialogCard(built.content, LostCard, Text("失败了", "Failed"), DangerRole());
-  engine::Transform* c = &card->OwnerTransform();
-  auto* panel = built.root->AddComponent<LostPanel>();
-  panel->HighScore = ScoreLine(c, 380);
-  panel->TargetScore = ScoreLine(c, 300);
-  CheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
-  CheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
-  CheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
+  const DialogRoot dialog =
+      BeginDialog(parent, LostPanel::PanelName, LostCard, Text("失败了", "Failed"), DangerRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<LostPanel>();
+  panel->HighScore = BoldLine(c, 380, ScoreWidth);
+  panel->TargetScore = BoldLine(c, 300, ScoreWidth);
+  MarkedCheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
+  MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
+  MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);
@@ -158,8 +144,8 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
-  Finish(built, panel);
-  return built.root;
+  Finish(dialog.built, panel);
+  return dialog.built.root;
 }
 
 engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
@@ -190,7 +176,7 @@ engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
     UiRect* text = Fill(&page->OwnerTransform(), "Text");
     text->SetOffsetMin({180, 0});
     text->SetOffsetMax({-30, 0});
-    Label(text, pages[i], BodySize, Slate(), engine::TextAlign::Left)->style.weight =
+    Label(text, pages[i], BodySize, Slate, engine::TextAlign::Left)->style.weight =
         engine::FontWeight::Bold;
     panel->canvasGroupPages.push_back(pageGroup);
   }

@@ -20,22 +20,19 @@ using engine::UiRect;
 using engine::Vec2;
 
 Role MainRole() {
-  return {Color::Hex(0xffc53d), Color::Hex(0xd39a1a)};
+  return {Yellow, Color::Hex(0xd39a1a)};
 }
 Role ConfirmRole() {
-  return {Color::Hex(0x37d67a), Color::Hex(0x22a35a)};
+  return {Green, Color::Hex(0x22a35a)};
 }
 Role SecondaryRole() {
-  return {Color::Hex(0x3d8bfd), Color::Hex(0x2563c9)};
+  return {Blue, Color::Hex(0x2563c9)};
 }
 Role DangerRole() {
-  return {Color::Hex(0xff5a5f), Color::Hex(0xc93b40)};
+  return {Red, Color::Hex(0xc93b40)};
 }
 Role DisabledRole() {
-  return {Color::Hex(0xb0b7c3), Color::Hex(0x8a93a1)};
-}
-Color Slate() {
-  return Color::Hex(0x263238);
+  return {Grey, Color::Hex(0x8a93a1)};
 }
 
 UiRect* Rect(engine::Transform* parent, const std::string& name, Vec2 at, Vec2 size) {
@@ -56,6 +53,13 @@ UiImage* Image(UiRect* rect, Color color, ImageShape shape) {
   image->color = color;
   image->shape = shape;
   return image;
+}
+
+UiImage* SkyImage(UiRect* rect, ImageShape shape) {
+  UiImage* sky = Image(rect, SkyTop, shape);
+  sky->gradient = engine::GradientDirection::Vertical;
+  sky->gradientColor = SkyHorizon;
+  return sky;
 }
 
 UiLabel* Label(UiRect* rect, const std::string& text, float size, Color color,
@@ -146,28 +150,28 @@ CounterPill MakeCounterPill(engine::Transform* parent, const std::string& name, 
   UiRect* valueRect = Fill(&root->OwnerTransform(), "Value");
   valueRect->SetOffsetMin({64, 0});
   valueRect->SetOffsetMax({-20, 0});
-  UiLabel* value = Label(valueRect, "0", BodySize, Slate());
+  UiLabel* value = Label(valueRect, "0", BodySize, Slate);
   value->style.weight = engine::FontWeight::Bold;
   value->style.wrap = false;
   return {root, icon, value};
 }
 
 void CoinIcon(UiRect* icon) {
-  UiImage* disc = Image(icon, Color::Hex(0xffc53d), ImageShape::Circle);
+  UiImage* disc = Image(icon, Yellow, ImageShape::Circle);
   disc->gradient = engine::GradientDirection::Vertical;
-  disc->gradientColor = Color::Hex(0xf0a418);
+  disc->gradientColor = CoinShade;
   disc->acceptsPointer = false;
   UiRect* ringRect = Rect(&icon->OwnerTransform(), "Ring", {0, 0}, {62, 62});
-  UiImage* ring = Image(ringRect, Color::Hex(0xc98612), ImageShape::Circle);
+  UiImage* ring = Image(ringRect, CoinRing, ImageShape::Circle);
   ring->outlineWidth = 7;
   ring->acceptsPointer = false;
 }
 
 void EnergyIcon(UiRect* icon) {
-  UiImage* disc = Image(icon, Color::Hex(0xff8a3d), ImageShape::Circle);
+  UiImage* disc = Image(icon, Orange, ImageShape::Circle);
   disc->acceptsPointer = false;
   UiRect* boltRect = Rect(&icon->OwnerTransform(), "Bolt", {0, 0}, {76, 76});
-  UiImage* bolt = Image(boltRect, Color::Hex(0xffe14d));
+  UiImage* bolt = Image(boltRect, BoltYellow);
   bolt->sprite = GlyphSprite(Glyph::Bolt);
   bolt->acceptsPointer = false;
 }
@@ -191,14 +195,14 @@ engine::UiSlider* MakeSlider(engine::Transform* parent, Vec2 at, float width) {
   UiRect* fill = Fill(&track->OwnerTransform(), "Fill");
   UiImage* fillImage = Image(fill, MainRole().face, ImageShape::Circle);
   fillImage->gradient = engine::GradientDirection::Horizontal;
-  fillImage->gradientColor = Color::Hex(0xff8a3d);
+  fillImage->gradientColor = Orange;
   fillImage->acceptsPointer = false;
   UiRect* handle = Rect(&track->OwnerTransform(), "Handle", {0, 0}, {84, 84});
   UiImage* knob = Image(handle, Color(1, 1, 1, 1), ImageShape::Circle);
   knob->shadowSoftness = 10;
   knob->shadowOffset = {0, -5};
   UiRect* dot = Rect(&handle->OwnerTransform(), "Dot", {0, 0}, {36, 36});
-  Image(dot, Color::Hex(0xff8a3d), ImageShape::Circle)->acceptsPointer = false;
+  Image(dot, Orange, ImageShape::Circle)->acceptsPointer = false;
   slider->fillRect = fill;
   slider->handleRect = handle;
   return slider;

@@ -5,6 +5,7 @@
 // unless a recipe says otherwise.
 #include <string>
 
+#include "content/widgets/Palette.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiButton.h"
@@ -26,9 +27,8 @@ Role SecondaryRole();  // blue
 Role DangerRole();     // red: close and danger
 Role DisabledRole();   // grey
 
-// Text sizes and colours.
+// Text sizes; the text colour is Palette.h's Slate.
 constexpr float TitleSize = 72, BodySize = 44, SmallSize = 34;
-engine::Color Slate();
 
 // A rectangle of `size` at `at` under `parent`.
 engine::UiRect* Rect(engine::Transform* parent, const std::string& name, engine::Vec2 at,
@@ -41,6 +41,10 @@ engine::UiImage* Image(engine::UiRect* rect, engine::Color color,
 // A label filling `rect`, centred both ways unless `align` says otherwise.
 engine::UiLabel* Label(engine::UiRect* rect, const std::string& text, float size,
                        engine::Color color, engine::TextAlign align = engine::TextAlign::Center);
+// The day sky's vertical gradient on `rect`, from SkyTop down to SkyHorizon; like Image it
+// takes the pointer unless told otherwise.
+engine::UiImage* SkyImage(engine::UiRect* rect,
+                          engine::ImageShape shape = engine::ImageShape::Rectangle);
 // White text with a thin dark outline, for coloured backgrounds.
 engine::UiLabel* CaptionOnColour(engine::UiRect* rect, const std::string& text, float size);
 
