@@ -2,6 +2,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "foundation/AlphaFade.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/audio/BKMusic.h"
@@ -20,16 +21,6 @@ namespace {
 AlphaGroup* GroupOn(engine::GameObject& object) {
   if (auto* group = object.GetComponent<AlphaGroup>()) return group;
   return object.AddComponent<AlphaGroup>();
-}
-
-Tween FadeAlpha(AlphaGroup* group, float to, float seconds) {
-  engine::Ref<AlphaGroup> ref(group);
-  return Tween::Float(
-      group, [ref] { return ref ? ref->alpha : 0.f; },
-      [ref](float a) {
-        if (ref) ref->alpha = a;
-      },
-      to, seconds);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
+#include "foundation/AlphaFade.h"
 #include "shell/panels/PanelPicture.h"
 
 using engine::Color;
@@ -10,16 +11,6 @@ using engine::Ref;
 using engine::Tween;
 
 namespace {
-
-Tween FadeGraphic(engine::UiGraphic* graphic, float to, float seconds) {
-  Ref<engine::UiGraphic> ref(graphic);
-  return Tween::Float(
-      graphic, [ref] { return ref ? ref->color.a : 0.f; },
-      [ref](float a) {
-        if (ref) ref->color.a = a;
-      },
-      to, seconds);
-}
 
 Tween FillTo(engine::UiSlider* slider, float to, float seconds) {
   Ref<engine::UiSlider> ref(slider);
@@ -36,11 +27,11 @@ engine::Routine BarRoutine(LoadingBar bar, std::function<void()> done) {
   if (!bar.slider) co_return;
   bar.slider->Owner().SetActive(true);
   if (bar.loadText)
-    FadeGraphic(bar.loadText.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc);
+    FadeColorAlpha(bar.loadText.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc);
   engine::Sequence fill = engine::Sequence::Create(&bar.slider->Owner());
   if (bar.fillImg)
     fill.Append(
-        FadeGraphic(bar.fillImg.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc));
+        FadeColorAlpha(bar.fillImg.Get(), 1, LoadingBar::FadeSeconds).SetEasing(Easing::OutCirc));
   fill.Append(FillTo(bar.slider.Get(), LoadingBar::FirstStop, bar.loadSpeed))
       .Append(FillTo(bar.slider.Get(), 1.0f, bar.loadSpeed));
   fill.OnCompleted(std::move(done));

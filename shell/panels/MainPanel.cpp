@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "foundation/AlphaFade.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "shell/BrawnManager.h"
@@ -83,14 +84,7 @@ void MainPanel::ShowPanel() {
       bg->color = Color(1, 1, 1, 0);
       bg->sprite = sprite;
     }
-    engine::Ref<engine::UiImage> ref(bg);
-    engine::Tween::Float(
-        bg, [ref] { return ref ? ref->color.a : 0.f; },
-        [ref](float a) {
-          if (ref) ref->color.a = a;
-        },
-        1.f, PictureFadeSeconds)
-        .SetEasing(engine::Easing::OutCirc);
+    FadeColorAlpha(bg, 1.f, PictureFadeSeconds).SetEasing(engine::Easing::OutCirc);
   });
   AdShow::AdHome();
 }

@@ -1,6 +1,7 @@
 #include "shell/panels/NewTutorialPanel.h"
 
 #include "engine/tween/Sequence.h"
+#include "foundation/AlphaFade.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -9,16 +10,6 @@ constexpr float PageFadeSeconds = 1.0f;
 constexpr float PageHoldSeconds = 2.0f;
 constexpr float NextPageWaitSeconds = 3.0f;  // real time, after a page starts
 constexpr float LoopWaitSeconds = 1.0f;      // real time
-
-engine::Tween FadePage(engine::AlphaGroup* page, float to) {
-  engine::Ref<engine::AlphaGroup> ref(page);
-  return engine::Tween::Float(
-      page, [ref] { return ref ? ref->alpha : 0.f; },
-      [ref](float a) {
-        if (ref) ref->alpha = a;
-      },
-      to, PageFadeSeconds);
-}
 
 }  // namespace
 
@@ -42,9 +33,9 @@ void NewTutorialPanel::PlayPage() {
   if (Num < 0 || Num >= static_cast<int>(canvasGroupPages.size()) || !canvasGroupPages[Num]) return;
   engine::AlphaGroup* page = canvasGroupPages[Num].Get();
   engine::Sequence::Create(&page->Owner())
-      .Append(FadePage(page, 1))
+      .Append(FadeAlpha(page, 1, PageFadeSeconds))
       .AppendWait(PageHoldSeconds)
-      .Append(FadePage(page, 0));
+      .Append(FadeAlpha(page, 0, PageFadeSeconds));
 }
 
 engine::Routine NewTutorialPanel::Tutorial() {
