@@ -41,8 +41,9 @@ class Reader {
  public:
   explicit Reader(const ComponentRegistry& registry) : registry_(registry) {}
 
-  void Objects(LayoutFields& fields, std::vector<LayoutObject>& out, int depth) {
-    fields.Objects("children", LayoutReader::MaxObjects, [&](LayoutFields& entry) {
+  // The objects listed under `key`, at `depth` (the layout's own are at 1).
+  void Objects(LayoutFields& fields, const char* key, std::vector<LayoutObject>& out, int depth) {
+    fields.Objects(key, LayoutReader::MaxObjects, [&](LayoutFields& entry) {
       out.emplace_back();
       Object(entry, out.back(), depth);
     });
@@ -86,7 +87,7 @@ class Reader {
     if (std::optional<LayoutFields> camera = f.Object("camera")) o.camera = Camera(*camera);
     if (std::optional<LayoutFields> lens = f.Object("lens")) o.lens = Lens(*lens);
     if (std::optional<LayoutFields> light = f.Object("light")) o.light = Light(*light);
-    Objects(f, o.children, depth + 1);
+    Objects(f, "children", o.children, depth + 1);
     f.Objects("components", LayoutReader::MaxComponents,
               [&](LayoutFields& entry) { Component(entry, o); });
     f.RejectUnknown();
@@ -130,6 +131,9 @@ class Reader {
   }
   float Height(LayoutFields& f, float fallback = 2) {
     return f.Float("height", fallback, MinSize, LayoutReader::MaxSize);
+  }
+  float FieldOfView(LayoutFields& f, float fallback) {
+    return f.Float("fieldOfView", fallback, 1, 179);  // degrees
   }
 
   // A collider; without a "type" it takes the drawn shape's kind and sizes (a plane gets a
@@ -228,7 +232,7 @@ class Reader {
     c.lookAt = f.Path("lookAt", false);
     c.offset = f.Vector("offset", c.offset, LayoutReader::MaxDistance);
     c.damping = f.Float("damping", c.damping, 0, 60);
-    c.fieldOfView = f.Float("fieldOfView", c.fieldOfView, 1, 179);
+    c.fieldOfView = FieldOfView(f, c.fieldOfView);
     f.RejectUnknown();
     return c;
   }
@@ -236,7 +240,7 @@ class Reader {
   LayoutLens Lens(LayoutFields& f) {
     LayoutLens l;
     l.orthographic = f.Bool("orthographic", l.orthographic);
-    l.fieldOfView = f.Float("fieldOfView", l.fieldOfView, 1, 179);
+    l.fieldOfView = FieldOfView(f, l.fieldOfView);
     l.orthographicSize = f.Float("size", l.orthographicSize, 0.01f, LayoutReader::MaxSize);
     l.nearClip = f.Float("near", l.nearClip, 0.001f, LayoutReader::MaxDistance);
     l.farClip = f.Float("far", l.farClip, 0.002f, LayoutReader::MaxDistance);
@@ -307,10 +311,7 @@ std::shared_ptr<Layout> LayoutReader::Read(const nlohmann::json& document,
   if (layout->name.empty()) top.Fail("name", "empty");
   Reader reader(registry);
   top.Require("objects");
-  top.Objects("objects", MaxObjects, [&](LayoutFields& entry) {
-    layout->objects.emplace_back();
-    reader.Object(entry, layout->objects.back(), 1);
-  });
+  reader.Objects(top, "objects", layout->objects, 1);
   top.RejectUnknown();
   for (const ObjectRef& ref : top.Paths()) {
     if (context.Failed()) break;
