@@ -147,6 +147,11 @@ int GameApp::Start() {
     }
     s.input.SetScript(std::move(script));
   }
+  // A configuration named on the command line must be there; the shipped one may be missing.
+  if (!options_.hostConfig.empty() && !engine::FileReader::CanRead(options_.hostConfig, error)) {
+    session_.reset();
+    return Fail(2, "--host-config " + error);
+  }
 
   engine::ResourceStore& store = engine::ResourceStore::Default();
   // Pictures, sprite sheets, materials and fonts load by path from here on; sound clips while
@@ -162,11 +167,6 @@ int GameApp::Start() {
   hostOptions.assetsRoot = store.Root();
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
-  // A configuration named on the command line must be there; the shipped one may be missing.
-  if (!options_.hostConfig.empty() && !engine::FileReader::CanRead(options_.hostConfig, error)) {
-    session_.reset();
-    return Fail(2, "--host-config " + error);
-  }
   s.desktopHost = std::make_unique<DesktopHost>(hostOptions);
   s.ui = std::make_unique<engine::UiSystem>();  // after the input snapshot; draws over the 3D scene
   s.ui->SetFollowsScreen(true);
