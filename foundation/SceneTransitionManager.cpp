@@ -30,6 +30,12 @@ void SceneTransitionManager::TransitionScene(const std::string& sceneName) {
   StartRoutine(Transition(sceneName));
 }
 
+bool SceneTransitionManager::FadeTo(const std::string& sceneName) {
+  SceneTransitionManager* manager = I();
+  if (manager) manager->TransitionScene(sceneName);
+  return manager != nullptr;
+}
+
 void SceneTransitionManager::SetAlpha(float alpha) {
   if (!_fadeCanvasGroup) return;
   _fadeCanvasGroup->alpha = alpha;

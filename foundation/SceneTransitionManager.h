@@ -30,6 +30,8 @@ class SceneTransitionManager : public SceneSingleton<SceneTransitionManager> {
 
   // Starts the transition routine and returns at once.
   void TransitionScene(const std::string& sceneName);
+  // TransitionScene on the running manager; false, and nothing done, when none runs.
+  static bool FadeTo(const std::string& sceneName);
 
   // The overlay's alpha group (0 clear, 1 covered) and its black image, set by Create.
   engine::Ref<engine::AlphaGroup> _fadeCanvasGroup;

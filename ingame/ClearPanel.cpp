@@ -37,6 +37,5 @@ void ClearPanel::Show() {
 }
 
 void ClearPanel::GoHome() {
-  if (SceneTransitionManager* fade = SceneTransitionManager::I())
-    fade->TransitionScene(ShellScenes::Home);
+  SceneTransitionManager::FadeTo(ShellScenes::Home);
 }

@@ -26,8 +26,7 @@ void DeletePanel::Show(std::function<void()> closeAction) {
     _yesButton->AddClickListener([] {
       InGameSound::Play();
       if (SaveDataManager* progress = SaveDataManager::I()) progress->DeleteData();
-      if (SceneTransitionManager* fade = SceneTransitionManager::I())
-        fade->TransitionScene(ShellScenes::Home);
+      SceneTransitionManager::FadeTo(ShellScenes::Home);
     });
   if (_noButton) {
     engine::Ref<engine::GameObject> panel = &Owner();

@@ -30,10 +30,7 @@ int Truncated(float score) {
 }
 
 void TransitionTo(const std::string& scene) {
-  if (SceneTransitionManager* fade = SceneTransitionManager::I())
-    fade->TransitionScene(scene);
-  else
-    engine::SceneManager::Load(scene);
+  if (!SceneTransitionManager::FadeTo(scene)) engine::SceneManager::Load(scene);
 }
 
 bool AnyButtonDown(std::initializer_list<const char*> buttons) {

@@ -135,10 +135,7 @@ void BuildHome() {
   engine::UiButton* button =
       panels::IconButton(canvas.safeArea, "Play", {0, -200}, {640, 170}, widgets::MainRole(),
                          TemplateText::Get("play"), &play);
-  button->AddClickListener([] {
-    if (SceneTransitionManager* fade = SceneTransitionManager::I())
-      fade->TransitionScene(ShellScenes::InGame);
-  });
+  button->AddClickListener([] { SceneTransitionManager::FadeTo(ShellScenes::InGame); });
 }
 
 void BuildLoading() {
