@@ -21,6 +21,8 @@
 #include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayoutLoader.h"
 #include "engine/scene/SkyMaterial.h"
 #include "ingame/CameraModel.h"
 #include "ingame/CameraVM.h"
@@ -207,6 +209,60 @@ TEST_F(ShippedLayouts, TheNightSkyIsADeepBlueGradientWithStarsAndACoolerDimmerLi
   EXPECT_EQ(look.fog, look.sky.horizon);
   night->Apply();
   EXPECT_EQ(render_.Look().sky.top, Color::Hex(0x0b1d3a));
+}
+
+// Scenery for one time of day is kept only under its sky: the lamp's glow at night, the sunlit
+// pane by day, whichever sky the stage switched to before building.
+TEST_F(ShippedLayouts, TimeOfDayKeepsSceneryOnlyUnderItsSky) {
+  const std::string text = R"({"objects": [
+      {"name": "Lamp", "shape": {"type": "box"}, "children": [
+        {"name": "Glow", "shape": {"type": "sphere"},
+         "components": [{"type": "TimeOfDay", "show": "night"}]}]},
+      {"name": "Pane", "shape": {"type": "box"},
+       "components": [{"type": "TimeOfDay", "show": "day"}]}]})";
+  auto prefab = engine::LayoutLoader::LayoutFromText(text, "Bg/Test", &store_,
+                                                     engine::ComponentRegistry::Default());
+  ASSERT_NE(prefab, nullptr);
+  auto night = store_.Load<engine::SkyMaterial>(NightSkyPath);
+  ASSERT_NE(night, nullptr);
+  struct Case {
+    const char* sky;
+    bool glow, pane;
+  };
+  for (const Case& c : {Case{"day", false, true}, Case{"night", true, false}}) {
+    SCOPED_TRACE(c.sky);
+    if (std::string(c.sky) == "night")
+      night->Apply();
+    else
+      render_.SetSkyLook(engine::SkyLook::Day);
+    GameObject* root = prefab->Instantiate();
+    ASSERT_NE(root, nullptr);
+    engine::Transform* lamp = root->GetTransform().FindChild("Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(lamp->Owner().ActiveInHierarchy());
+    EXPECT_EQ(lamp->FindChild("Glow")->Owner().ActiveInHierarchy(), c.glow);
+    EXPECT_EQ(root->GetTransform().FindChild("Pane")->Owner().ActiveInHierarchy(), c.pane);
+    GameObject::Destroy(root);
+    runtime_.Frame(engine::Clock::FixedStep);
+  }
+  render_.SetSkyLook(engine::SkyLook::Day);
+  EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+
+TEST_F(ShippedLayouts, ATimeOfDayWithoutItsSkyFailsTheFileNamingTheField) {
+  for (const char* component :
+       {R"({"type": "TimeOfDay"})", R"({"type": "TimeOfDay", "show": "dusk"})"}) {
+    SCOPED_TRACE(component);
+    problems_.clear();
+    const std::string text =
+        std::string(R"({"objects": [{"name": "Glow", "components": [)") + component + "]}]}";
+    EXPECT_EQ(engine::LayoutLoader::LayoutFromText(text, "Bg/Test", &store_,
+                                                   engine::ComponentRegistry::Default()),
+              nullptr);
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_NE(problems_[0].find("objects[0].components[0].show"), std::string::npos)
+        << problems_[0];
+  }
 }
 
 }  // namespace
