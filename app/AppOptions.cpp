@@ -20,15 +20,18 @@ std::string AppOptions::HelpText() {
   --frames N           stop after N frames
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
-  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, GainerSandbox,
+  --scene NAME         start in this scene (e.g. GameScene, Home, Sandbox, FlipSandbox,
+                       GainerSandbox, InGameShowcase.Result,
                        StageViewer, UIGallery, SoundBoard)
-  --stage-order N      start at this stage order (0..41)
+  --stage-order N      start at this stage order (0..41), saved as the progress's order;
+                       with --scene GameScene it is played at once, with --bot searched
   --stage NAME         the stage the StageViewer scene shows (e.g. FirstHop, SofaFlip)
   --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
   --size WxH           window size in pixels (default 540x960)
   --safe-area X,Y,W,H  pretend the device's safe area is this pixel rectangle
   --screenshot FILE    write the last frame as PNG and exit (with --frames)
-  --lang zh|en|ja      pretend the device language is this one
+  --lang zh|en|ja      pretend the device language is this one (en and ja also choose
+                       the template texts: English or Japanese)
   --host-config FILE   channel configuration answered by the desktop host
   --video success|fail|none|ask   how the desktop host answers rewarded videos
   --report             print one JSON line about the run at exit (score, flips, pose, ...)

@@ -1,14 +1,18 @@
 #include "app/GameApp.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
+#include "app/HostOverlay.h"
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
 #include "app/Scenes.h"
+#include "app/StageBot.h"
+#include "app/StageTrial.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "content/stages/StageViewer.h"
@@ -27,13 +31,22 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "host/ClientIde.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
+#include "masterdata/LanguageManager.h"
+#include "persistence/SaveDataManager.h"
 
 namespace {
+
+bool ParseStageOrder(const std::string& text, int& order) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), order);
+  return ec == std::errc{} && end == text.data() + text.size() &&
+         order >= SaveDataManager::MinStageOrder && order <= SaveDataManager::MaxStageOrder;
+}
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "quorbelin: %s\n", message.c_str());
@@ -43,6 +56,14 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int GameApp::Run() {
+  if (options_.bot && !options_.stageOrder.empty()) {
+    int order = 0;
+    if (!ParseStageOrder(options_.stageOrder, order))
+      return Fail(2, "--stage-order takes a whole number 0..41");
+    std::puts(
+        StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order})).c_str());
+    return 0;
+  }
   if (options_.bot) {
     FlipBot::Options bot{.seed = options_.seed};
     if (options_.scene == GainerSandboxScene) bot.style = JumpStyle::Gainer;
@@ -73,8 +94,14 @@ int GameApp::Run() {
 
   engine::Runtime runtime;
   engine::Random::Seed(options_.seed);
-  if (!options_.lang.empty())
+  if (!options_.lang.empty()) {
     DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
+    // The template texts exist in Japanese and English: --lang ja and en choose them too (and
+    // keep the choice, as the settings screen would); zh leaves the stored one.
+    if (options_.lang != "zh")
+      engine::Preferences::SetString(LanguageManager::LanguageKey,
+                                     options_.lang == "ja" ? "jp" : "en");
+  }
   engine::Input::SetPointerIsMouse(true);
 
   InputBridge bridge(platform->ScreenSize().height);
@@ -113,12 +140,32 @@ int GameApp::Run() {
   ClientIdeSystem::SetTransport(&desktopHost);
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
 
+  // What the desktop host shows of the native host's views: toasts and ad placeholders.
+  HostOverlay* overlay = HostOverlay::Create();
+  engine::Ref<HostOverlay> overlayRef(overlay);
+  desktopHost.SetNoticeSink([overlayRef](const std::string&, const std::string& text) {
+    if (overlayRef) overlayRef->ShowToast(text);
+  });
+  desktopHost.SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
+    if (!overlayRef) return;
+    if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)
+      overlayRef->ShowInterstitial(command);
+    else
+      overlayRef->ShowBanner(command, parameter);
+  });
+
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
   receiver->AddComponent<ClientIdeMessage>();
   engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
+  if (!options_.stageOrder.empty()) {
+    int order = 0;
+    if (!ParseStageOrder(options_.stageOrder, order))
+      return Fail(2, "--stage-order takes a whole number 0..41");
+    StartAtStageOrder(order);
+  }
   if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
   if (!engine::SceneManager::Exists(scene)) return Fail(2, "no scene named '" + scene + "'");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Process start to the first drawn frame of the Sandbox: the whole process with one frame
+# Process start to the first drawn frame of the game (the privacy scene at build position 0,
+# target 300 ms) and of the Sandbox: the whole process with one frame
 # (window, GL context, sound device, scene build, one draw, present, teardown), in a virtual X
 # screen, timed by hyperfine. Usage: bench/startup/startup.sh [build-dir]
 set -euo pipefail
@@ -14,6 +15,7 @@ trap 'kill $xvfb' EXIT
 sleep 1
 data=$(mktemp -d)
 DISPLAY=$display hyperfine --warmup 2 --runs 15 \
+  "$game --frames 1 --data-dir $data" \
   "$game --scene Sandbox --frames 1 --data-dir $data" \
   "$game --scene Sandbox --frames 1 --size 1080x1920 --data-dir $data"
 rm -rf "$data"

@@ -4,6 +4,8 @@
 // ("Material/Skybox Night.sky"), and the game components a layout may name. The shared
 // materials under "Material/" are the renderer's .material files, whose loader the app
 // registers. The format is written down in assets/Stage/README.md.
+#include "ingame/InGameSceneVM.h"
+
 namespace engine {
 class ComponentRegistry;
 }
@@ -12,7 +14,7 @@ inline constexpr const char* StageFolder = "Stage";        // "Stage/" + StageNa
 inline constexpr const char* BgFolder = "Bg";              // "Bg/" + BgName
 inline constexpr const char* PropsFolder = "Props";        // pieces shared by layouts
 inline constexpr const char* MaterialFolder = "Material";  // shared materials and skies
-inline constexpr const char* NightSkyPath = "Material/Skybox Night";
+inline constexpr const char* NightSkyPath = InGameSceneVM::NightSkyPath;  // the night sky
 
 // The components a layout may name, with their fields.
 void RegisterStageComponents(engine::ComponentRegistry& registry);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "content/widgets/Widgets.h"
+#include "engine//core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 
 namespace gallery {
+using namespace widgets;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/uigallery/GalleryController.h"
-#include "content/uigallery/GalleryWidgets.h"
+#include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +13,7 @@
 #include "foundation/WideScreenResize.h"
 
 namespace gallery {
+using namespace widgets;
 namespace {
 
 using engine::Color;

@@ -187,9 +187,10 @@ void Runtime::RemoveDestroyed() {
 }
 
 void Runtime::ReplaceActiveScene(const std::string& name, int buildIndex) {
+  // The old scene's routines end with their owners (RemoveDestroyed stops them); those of
+  // objects kept across loads go on.
   DestroyAllIn(activeScene_.get());
   RemoveDestroyed();
-  routines_.Clear();
   activeScene_ = std::make_unique<Scene>(name, buildIndex);
 }
 

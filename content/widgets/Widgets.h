@@ -1,5 +1,5 @@
 #pragma once
-// Recipes for the gallery's widgets in the game's one look: cards, ribbons, pill buttons with
+// Recipes for the widgets of the game's one look: cards, ribbons, pill buttons with
 // a darker bottom edge, counters in pills, a slider, a switch, icons drawn as shapes. Sizes
 // are canvas units at the 1080 x 1920 reference; positions are from the parent's centre
 // unless a recipe says otherwise.
@@ -14,7 +14,7 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiToggle.h"
 
-namespace gallery {
+namespace widgets {
 
 // The role colours of buttons: face and its darker bottom edge.
 struct Role {
@@ -78,4 +78,4 @@ engine::UiSlider* MakeSlider(engine::Transform* parent, engine::Vec2 at, float w
 // knob on the right covers it.
 engine::UiToggle* MakeSwitch(engine::Transform* parent, engine::Vec2 at);
 
-}  // namespace gallery
+}  // namespace widgets

@@ -1,4 +1,6 @@
-#include "content/uigallery/GalleryWidgets.h"
+#include "content/widgets/Widgets.h"
+
+#include "content/widgets/Icons.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiSprite.h"
 
-namespace gallery {
+namespace widgets {
 
 using engine::Color;
 using engine::ImageShape;
@@ -161,45 +163,12 @@ void CoinIcon(UiRect* icon) {
   ring->acceptsPointer = false;
 }
 
-namespace {
-
-// A white lightning bolt, rasterised once with 4 x 4 samples per pixel (even-odd rule).
-std::shared_ptr<const engine::UiSprite> BoltSprite() {
-  static std::shared_ptr<const engine::UiSprite> sprite = [] {
-    constexpr int N = 96;
-    constexpr std::array<Vec2, 7> bolt = {Vec2{0.60f, 0.04f}, {0.18f, 0.56f}, {0.46f, 0.56f},
-                                          {0.36f, 0.96f},     {0.84f, 0.40f}, {0.55f, 0.40f},
-                                          {0.72f, 0.04f}};
-    auto inside = [&](Vec2 p) {
-      bool in = false;
-      for (size_t i = 0, j = bolt.size() - 1; i < bolt.size(); j = i++) {
-        const Vec2 a = bolt[i], b = bolt[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-          in = !in;
-      }
-      return in;
-    };
-    std::vector<uint8_t> rgba(N * N * 4, 255);
-    for (int y = 0; y < N; ++y)
-      for (int x = 0; x < N; ++x) {
-        int hits = 0;
-        for (int s = 0; s < 16; ++s)
-          hits += inside({(x + (s % 4 + 0.5f) / 4) / N, (y + (s / 4 + 0.5f) / 4) / N});
-        rgba[(y * N + x) * 4 + 3] = static_cast<uint8_t>(hits * 255 / 16);
-      }
-    return engine::UiSprite::FromPixels(N, N, rgba.data());
-  }();
-  return sprite;
-}
-
-}  // namespace
-
 void EnergyIcon(UiRect* icon) {
   UiImage* disc = Image(icon, Color::Hex(0xff8a3d), ImageShape::Circle);
   disc->acceptsPointer = false;
   UiRect* boltRect = Rect(&icon->OwnerTransform(), "Bolt", {0, 0}, {76, 76});
   UiImage* bolt = Image(boltRect, Color::Hex(0xffe14d));
-  bolt->sprite = BoltSprite();
+  bolt->sprite = GlyphSprite(Glyph::Bolt);
   bolt->acceptsPointer = false;
 }
 
@@ -255,4 +224,4 @@ engine::UiToggle* MakeSwitch(engine::Transform* parent, Vec2 at) {
   return toggle;
 }
 
-}  // namespace gallery
+}  // namespace widgets

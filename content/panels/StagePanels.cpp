@@ -1,0 +1,201 @@
+// The HUD of a stage (score pill, stage name and clear score, pause and restart, the touch
+// jump button), the pause card, the win and lose cards and the four tutorial pages.
+#include "content/panels/StagePanels.h"
+
+#include "content/panels/PanelKit.h"
+#include "engine/ui/AlphaGroup.h"
+#include "shell/panels/GamePanel.h"
+#include "shell/panels/LostPanel.h"
+#include "shell/panels/NewTutorialPanel.h"
+#include "shell/panels/PausePanel.h"
+#include "shell/panels/TouchButton.h"
+#include "shell/panels/WinPanel.h"
+
+namespace panels {
+
+using engine::Color;
+using engine::UiRect;
+using engine::Vec2;
+using namespace widgets;
+
+namespace {
+
+constexpr Vec2 WinCard{900, 960};
+constexpr Vec2 LostCard{900, 1040};
+constexpr Vec2 WideButton{640, 150};
+
+engine::UiLabel* ScoreLine(engine::Transform* card, float y) {
+  engine::UiLabel* label = Label(Rect(card, "Score", {0, y}, {760, 70}), "", BodySize, Slate());
+  label->style.weight = engine::FontWeight::Bold;
+  return label;
+}
+
+// A check row of the lose card: its caption and two marks, the passed one green.
+void CheckRow(engine::Transform* card, float y, const std::string& caption,
+              engine::Ref<engine::GameObject>& passed, engine::Ref<engine::GameObject>& failed) {
+  UiRect* row = Rect(card, "Check", {0, y}, {700, 96});
+  Image(row, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle)->cornerRadius = 30;
+  UiRect* text = Fill(&row->OwnerTransform(), "Caption");
+  text->SetOffsetMin({40, 0});
+  Label(text, caption, BodySize, Slate(), engine::TextAlign::Left);
+  auto mark = [&](const char* name, Color colour, Glyph glyph) {
+    UiRect* disc = Rect(&row->OwnerTransform(), name, {-70, 0}, {72, 72});
+    disc->anchorMin = disc->anchorMax = {1, 0.5f};
+    Image(disc, colour, engine::ImageShape::Circle)->acceptsPointer = false;
+    UiRect* icon = Fill(&disc->OwnerTransform(), "Icon");
+    icon->SetOffsetMin({12, 12});
+    icon->SetOffsetMax({-12, -12});
+    GlyphImage(icon, glyph, Color(1, 1, 1, 1));
+    return &disc->Owner();
+  };
+  passed = mark("Passed", ConfirmRole().face, Glyph::Check);
+  failed = mark("Failed", DangerRole().face, Glyph::Cross);
+}
+
+}  // namespace
+
+engine::GameObject* BuildGamePanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, GamePanel::PanelName, false);
+  engine::Transform* content = &built.content->OwnerTransform();
+  auto* panel = built.root->AddComponent<GamePanel>();
+
+  UiRect* top = Rect(content, "TopBar", {0, -110}, {984, 140});
+  top->anchorMin = top->anchorMax = {0.5f, 1};
+  panel->pauseBtn =
+      RoundButton(&top->OwnerTransform(), "Pause", {-420, 0}, 128, SecondaryRole(), Glyph::Pause);
+  panel->restartBtn =
+      RoundButton(&top->OwnerTransform(), "Restart", {-270, 0}, 128, MainRole(), Glyph::Retry);
+  UiRect* scorePill = Rect(&top->OwnerTransform(), "ScorePill", {150, 0}, {540, 110});
+  Image(scorePill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle)->acceptsPointer = false;
+  engine::UiLabel* score =
+      Label(Fill(&scorePill->OwnerTransform(), "NowScore"), " 0", BodySize, Slate());
+  score->style.weight = engine::FontWeight::Bold;
+  panel->NowScore = score;
+
+  UiRect* info = Rect(content, "StageInfo", {0, -270}, {900, 150});
+  info->anchorMin = info->anchorMax = {0.5f, 1};
+  panel->LevelName =
+      CaptionOnColour(Rect(&info->OwnerTransform(), "LevelName", {0, 30}, {900, 80}), "", 56);
+  panel->ClearScore = CaptionOnColour(
+      Rect(&info->OwnerTransform(), "ClearScore", {0, -40}, {900, 60}), "", SmallSize);
+
+  UiRect* jump = Rect(content, "JumpButton", {-190, 230}, {260, 260});
+  jump->anchorMin = jump->anchorMax = {1, 0};
+  engine::UiImage* disc = Image(jump, Color(1, 1, 1, 0.35f), engine::ImageShape::Circle);
+  disc->shadowSoftness = 16;
+  UiRect* ring = Fill(&jump->OwnerTransform(), "Ring");
+  Image(ring, Color(1, 1, 1, 0.9f), engine::ImageShape::Circle)->outlineWidth = 8;
+  ring->Owner().GetComponent<engine::UiImage>()->acceptsPointer = false;
+  CaptionOnColour(Fill(&jump->OwnerTransform(), "Caption"), Text("跳", "JUMP"), BodySize);
+  panel->jumpBtn = jump->Owner().AddComponent<TouchButton>();
+  Finish(built, panel);
+  return built.root;
+}
+
+engine::GameObject* BuildPausePanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, PausePanel::PanelName, true);
+  UiRect* card = DialogCard(built.content, {860, 900}, Text("暂停", "Paused"), SecondaryRole());
+  engine::Transform* c = &card->OwnerTransform();
+  auto* panel = built.root->AddComponent<PausePanel>();
+  const Glyph play = Glyph::Play, retry = Glyph::Retry, home = Glyph::Home;
+  panel->resumeBtn =
+      IconButton(c, "Resume", {0, 180}, WideButton, ConfirmRole(), Text("继续", "Resume"), &play);
+  panel->restartBtn = IconButton(c, "Restart", {0, -20}, WideButton, MainRole(),
+                                 Text("重新开始", "Restart"), &retry);
+  EnergyCostBadge(panel->restartBtn.Get());
+  panel->homeBtn =
+      IconButton(c, "Home", {0, -220}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
+  Finish(built, panel);
+  return built.root;
+}
+
+engine::GameObject* BuildWinPanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, WinPanel::PanelName, true);
+  UiRect* card = DialogCard(built.content, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
+  engine::Transform* c = &card->OwnerTransform();
+  auto* panel = built.root->AddComponent<WinPanel>();
+  UiRect* badge = Rect(c, "Badge", {0, 240}, {220, 220});
+  Image(badge, ConfirmRole().face, engine::ImageShape::Circle)->shadowSoftness = 18;
+  UiRect* check = Fill(&badge->OwnerTransform(), "Check");
+  check->SetOffsetMin({40, 40});
+  check->SetOffsetMax({-40, -40});
+  GlyphImage(check, Glyph::Check, Color(1, 1, 1, 1));
+  panel->HighScore = ScoreLine(c, 70);
+  panel->TargetScore = ScoreLine(c, -10);
+  const Glyph next = Glyph::Next, retry = Glyph::Retry, home = Glyph::Home;
+  panel->nextBtn =
+      IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
+  EnergyCostBadge(panel->nextBtn.Get());
+  panel->restartBtn = IconButton(c, "Restart", {-165, -330}, {310, 130}, SecondaryRole(),
+                                 Text("重玩", "Retry"), &retry);
+  EnergyCostBadge(panel->restartBtn.Get());
+  panel->homeBtn =
+      IconButton(c, "Home", {165, -330}, {310, 130}, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->OpenButtnAnime = true;
+  panel->fadeTime = 0.6f;
+  panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
+                    &panel->homeBtn->Owner()};
+  Finish(built, panel);
+  return built.root;
+}
+
+engine::GameObject* BuildLostPanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, LostPanel::PanelName, true);
+  UiRect* card = DialogCard(built.content, LostCard, Text("失败了", "Failed"), DangerRole());
+  engine::Transform* c = &card->OwnerTransform();
+  auto* panel = built.root->AddComponent<LostPanel>();
+  panel->HighScore = ScoreLine(c, 380);
+  panel->TargetScore = ScoreLine(c, 300);
+  CheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
+  CheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
+  CheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
+  const Glyph retry = Glyph::Retry, home = Glyph::Home;
+  panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
+                                 Text("再试一次", "Try again"), &retry);
+  EnergyCostBadge(panel->restartBtn.Get());
+  panel->homeBtn =
+      IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->OpenButtnAnime = true;
+  panel->fadeTime = 0.6f;
+  panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
+  Finish(built, panel);
+  return built.root;
+}
+
+engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, NewTutorialPanel::PanelName, false);
+  // The tutorial lies over the stage without taking its touches.
+  auto* group = built.root->AddComponent<engine::AlphaGroup>();
+  group->blocksPointer = false;
+  auto* panel = built.root->AddComponent<NewTutorialPanel>();
+  const std::string pages[NewTutorialPanel::PageCount] = {
+      Text("按住：下蹲蓄力", "Hold: squat"), Text("松开：起跳", "Release: jump"),
+      Text("空中按住：抱膝翻转", "Hold in the air: tuck and spin"),
+      Text("再次松开：展开落地", "Release again: open up and land")};
+  for (int i = 0; i < NewTutorialPanel::PageCount; ++i) {
+    UiRect* page = Rect(&built.content->OwnerTransform(), "Page" + std::to_string(i + 1), {0, 620},
+                        {860, 200});
+    page->anchorMin = page->anchorMax = {0.5f, 0};
+    auto* pageGroup = page->Owner().AddComponent<engine::AlphaGroup>();
+    pageGroup->alpha = 0;
+    engine::UiImage* card =
+        Image(page, Color(1, 1, 1, 0.95f), engine::ImageShape::RoundedRectangle);
+    card->cornerRadius = 40;
+    card->shadowSoftness = 24;
+    card->acceptsPointer = false;
+    UiRect* step = Rect(&page->OwnerTransform(), "Step", {90, 0}, {120, 120});
+    step->anchorMin = step->anchorMax = {0, 0.5f};
+    Image(step, MainRole().face, engine::ImageShape::Circle)->acceptsPointer = false;
+    CaptionOnColour(Fill(&step->OwnerTransform(), "Number"), std::to_string(i + 1), 60);
+    UiRect* text = Fill(&page->OwnerTransform(), "Text");
+    text->SetOffsetMin({180, 0});
+    text->SetOffsetMax({-30, 0});
+    Label(text, pages[i], BodySize, Slate(), engine::TextAlign::Left)->style.weight =
+        engine::FontWeight::Bold;
+    panel->canvasGroupPages.push_back(pageGroup);
+  }
+  Finish(built, panel);
+  return built.root;
+}
+
+}  // namespace panels
