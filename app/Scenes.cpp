@@ -5,6 +5,7 @@
 #include "content/ingame/InGameShowcase.h"
 #include "content/panels/PanelShowcase.h"
 #include "content/panels/ShellContent.h"
+#include "content/gimmicks/GimmickGallery.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"
 #include "content/stages/FlipSandbox.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
   RegisterCoreSandbox();
   RegisterSandbox();
   RegisterFlipSandbox();
+  RegisterGimmickGallery();
   RegisterStageViewer();
   RegisterUIGallery();
   RegisterSoundBoard();

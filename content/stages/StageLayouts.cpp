@@ -1,6 +1,7 @@
 #include "content/stages/StageLayouts.h"
 
 #include "content/character/Character.h"
+#include "content/stages/CreativeOverlay.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/LayoutRefs.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraVM.h"
+#include "ingame/gimmicks/GimmickComponents.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ bool UnderNightSky() {
 }  // namespace
 
 void RegisterStageComponents(engine::ComponentRegistry& registry) {
+  // The moving and reacting props (ingame/gimmicks/README.md).
+  RegisterGimmickComponents(registry);
   // The stage's camera switch: "normalCamera" and "finishCamera", the object paths of its two
   // virtual cameras.
   registry.Register("CameraVM", [](engine::LayoutFields& fields) -> engine::ComponentRecipe {
@@ -68,6 +72,7 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
 
 void RegisterStageLayouts() {
   RegisterCharacters();
+  engine::ResourceStore::Default().RegisterPrefab(CreativeOverlayPath, BuildCreativeOverlay);
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
   RegisterStageComponents(registry);
   engine::ResourceStore& store = engine::ResourceStore::Default();

@@ -18,6 +18,6 @@ inline constexpr const char* NightSkyPath = InGameSceneVM::NightSkyPath;  // the
 
 // The components a layout may name, with their fields.
 void RegisterStageComponents(engine::ComponentRegistry& registry);
-// The characters, the components (in the default registry), the layout folders and the sky
-// loader of the default store.
+// The characters and the recording aid's overlay (prefabs layouts name), the components (in
+// the default registry), the layout folders and the sky loader of the default store.
 void RegisterStageLayouts();

@@ -31,7 +31,8 @@ class TweenCore {
   int loops = 1;        // passes: >= 1, or Forever
   LoopMode loopMode = LoopMode::Restart;
   Easing easing = Easing::OutQuad;
-  bool unscaled = false;  // advanced by real time (runs while the time scale is 0)
+  bool unscaled = false;   // advanced by real time (runs while the time scale is 0)
+  bool fixedStep = false;  // advanced once per physics step by its length, not per frame
   bool paused = false;
   bool nested = false;  // owned and driven by a sequence
 

@@ -131,6 +131,27 @@ TEST_F(TweenTest, UnscaledTweenRunsWhileTimeIsStoppedAndScaledOneWaits) {
   EXPECT_FLOAT_EQ(scaled, 0.75f);
 }
 
+TEST_F(TweenTest, FixedStepTweenMovesOnlyWithPhysicsStepsByTheirLength) {
+  float framed = 0;
+  Tween::Float(
+      nullptr, [&] { return framed; }, [&](float v) { framed = v; }, 1, 1)
+      .SetEasing(Easing::Linear);
+  Tween fixed = FloatTo(1, 1).SetEasing(Easing::Linear).SetFixedStep();
+  Frames(1, 0.01);  // no physics step yet
+  EXPECT_EQ(value, 0);
+  EXPECT_NEAR(framed, 0.01f, 1e-6);
+  Frames(1, 0.03);  // 0.04 s in all: two steps
+  EXPECT_NEAR(value, 2 * Clock::FixedStep, 1e-6);
+  EXPECT_NEAR(framed, 0.04f, 1e-6);
+  fixed.Pause();
+  Frames(1, 0.02);
+  EXPECT_NEAR(value, 2 * Clock::FixedStep, 1e-6);
+  fixed.Play();
+  Frames(48, 0.02);
+  EXPECT_NEAR(value, 50 * Clock::FixedStep, 1e-5);
+  EXPECT_TRUE(fixed.IsComplete());
+}
+
 TEST_F(TweenTest, DiesWithItsTargetWithoutCompleting) {
   GameObject* panel = GameObject::Create("Panel");
   bool completed = false;
