@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/CoreSandbox.h"
+#include "content/boss/BossArena.h"
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/InGameShowcase.h"
 #include "content/panels/PanelShowcase.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
   RegisterFlipSandbox();
   RegisterGimmickGallery();
   RegisterStageViewer();
+  RegisterBossArena();
   RegisterUIGallery();
   RegisterSoundBoard();
 }

@@ -1,19 +1,20 @@
 #include "content/stages/StageLayouts.h"
 
+#include "content/character/BossCharacter.h"
 #include "content/character/Character.h"
+#include "content/character/SpectatorFigure.h"
 #include "content/stages/CreativeOverlay.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LayoutFields.h"
 #include "engine/scene/LayoutLoader.h"
 #include "engine/scene/LayoutRefs.h"
-#include "ingame/BossPuppet.h"
 #include "ingame/CameraVM.h"
+#include "ingame/InGameComponents.h"
 #include "ingame/gimmicks/GimmickComponents.h"
 
 namespace {
@@ -56,22 +57,14 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
       if (UnderNightSky() != night) owner.SetActive(false);
     };
   });
-  // A boss's balance watch: "body", the object path of its torso's body; "maxTiltDegrees", the
-  // lean past which it has fallen. The component's object is the boss's grandchild: its
-  // grandparent is hidden until the run plays.
-  registry.Register("BossPuppet", [](engine::LayoutFields& fields) -> engine::ComponentRecipe {
-    const engine::ObjectRef body = fields.Path("body");
-    const float maxTilt = fields.Float("maxTiltDegrees", BossPuppet::DefaultMaxTiltDegrees, 5, 175);
-    return [body, maxTilt](engine::GameObject& owner, engine::LayoutRefs& refs) {
-      auto* puppet = owner.AddComponent<BossPuppet>();
-      puppet->body = refs.Get<engine::Rigidbody>(body, "body");
-      puppet->MaxTiltDegrees = maxTilt;
-    };
-  });
+  // The boss, the camera scripts and the spectators' look-at (ingame/InGameComponents.h).
+  RegisterInGameComponents(registry);
 }
 
 void RegisterStageLayouts() {
   RegisterCharacters();
+  RegisterBossCharacter();
+  RegisterSpectator();
   engine::ResourceStore::Default().RegisterPrefab(CreativeOverlayPath, BuildCreativeOverlay);
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
   RegisterStageComponents(registry);
