@@ -60,12 +60,14 @@ int GameApp::Run() {
     int order = 0;
     if (!ParseStageOrder(options_.stageOrder, order))
       return Fail(2, "--stage-order takes a whole number 0..41");
-    std::puts(
-        StageBot::ToJson(StageBot::Search({.seed = options_.seed, .stageOrder = order})).c_str());
+    StageBot::Options bot{.seed = options_.seed, .stageOrder = order};
+    bot.trials = options_.trials.value_or(bot.trials);
+    std::puts(StageBot::ToJson(StageBot::Search(bot)).c_str());
     return 0;
   }
   if (options_.bot) {
     FlipBot::Options bot{.seed = options_.seed};
+    bot.trials = options_.trials.value_or(bot.trials);
     if (options_.scene == GainerSandboxScene) bot.style = JumpStyle::Gainer;
     std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;

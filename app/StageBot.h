@@ -4,6 +4,7 @@
 // the higher score. The first try is the shipped timing, the rest seeded random ones.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/RunReport.h"
 #include "content/stages/FlipTrial.h"
@@ -21,6 +22,7 @@ class StageBot {
     bool found = false;  // some timing cleared the stage
     int trials = 0;
     int cleared = 0;
+    std::vector<FlipTiming> clears;  // every timing that cleared, in the order tried
   };
 
   static Result Search(const Options& options);

@@ -36,5 +36,9 @@ struct TimingGridSettings {
 TimingWindow WidestWindow(double centre, double stepSeconds, int halfSpan,
                           const std::function<bool(double)>& landsAt);
 
-// The share over the tuck × open-up grid, plus both windows.
+// The share over the tuck × open-up grid, plus both windows, on the flip sandbox.
 TimingGridResult MeasureTimingGrid(const TimingGridSettings& settings);
+// The same over any run: `succeeds` plays one timing and says whether it counts (lands, clears
+// a stage). The tuck × open-up grid spans centre ± halfSpan steps on both axes.
+TimingGridResult MeasureTimingGrid(const FlipTiming& centre, double stepSeconds, int halfSpan,
+                                   const std::function<bool(const FlipTiming&)>& succeeds);

@@ -1,0 +1,132 @@
+// stage_proof: plays the stages headless as the game plays them, to prove each can be cleared.
+//   stage_proof run ORDER FILE                one replay (an --input script); its report
+//   stage_proof grid ORDER FILE [HALF]        share of the tuck × open-up grid (±HALF × 10 ms,
+//                                             default 5) around the replay's timing that
+//                                             clears, and the widest windows
+//   stage_proof find ORDER [TRIALS] [SEED]    the stage bot's tries; of those that clear, the
+//                                             one whose ±20 ms neighbourhood clears most,
+//                                             printed as a replay file
+// ORDER is a stage order (0..41). Set TMPDIR to a memory file system for speed: every run
+// writes its own scratch data directory.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/StageBot.h"
+#include "app/StageTrial.h"
+#include "content/stages/TimingGrid.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+bool Cleared(const RunReport& r) {
+  return r.run.hasRun && r.run.state == InGameState::Clear;
+}
+
+std::string ReadFile(const char* path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "stage_proof: cannot read %s\n", path);
+    std::exit(1);
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+FlipTiming TimingOf(const std::string& script, const char* path) {
+  std::string error;
+  std::optional<FlipTiming> timing = FlipTiming::FromScript(script, &error);
+  if (!timing) {
+    std::fprintf(stderr, "stage_proof: %s: %s\n", path, error.c_str());
+    std::exit(1);
+  }
+  return *timing;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: stage_proof run ORDER FILE | grid ORDER FILE [HALF] | "
+               "find ORDER [TRIALS] [SEED]\n");
+  return 2;
+}
+
+std::string Window(const TimingWindow& w) {
+  char text[96];
+  std::snprintf(text, sizeof text, "{\"from\":%.3f,\"to\":%.3f,\"ms\":%.0f}", w.from, w.to,
+                w.Width() * 1000);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  StageTrialSettings settings;
+  settings.stageOrder = std::atoi(argv[2]);
+  engine::Log::SetConsoleEnabled(false);
+  if (command == "run" && argc == 4) {
+    std::string error;
+    const RunReport report = RunStageScript(ReadFile(argv[3]), argv[3], settings, &error);
+    if (!error.empty()) std::fprintf(stderr, "stage_proof: %s\n", error.c_str());
+    std::puts(report.Object().dump().c_str());
+    return 0;
+  }
+  if (command == "grid" && (argc == 4 || argc == 5)) {
+    const std::string script = ReadFile(argv[3]);
+    const FlipTiming centre = TimingOf(script, argv[3]);
+    const int half = argc == 5 ? std::atoi(argv[4]) : 5;
+    const RunReport replay = RunStageScript(script, argv[3], settings);
+    const TimingGridResult grid = MeasureTimingGrid(centre, 0.01, half, [&](const FlipTiming& t) {
+      return Cleared(RunStageTrial(t, settings));
+    });
+    std::printf(
+        "{\"order\":%d,\"stage\":\"%s\",\"state\":\"%s\",\"score\":%.1f,\"trials\":%d,"
+        "\"cleared\":%d,\"share\":%.3f,\"openWindow\":%s,\"jumpWindow\":%s}\n",
+        settings.stageOrder, replay.run.stage.c_str(), replay.Object()["state"].get<std::string>().c_str(),
+        replay.score, grid.trials, grid.landed, grid.Share(), Window(grid.openWindow).c_str(),
+        Window(grid.jumpWindow).c_str());
+    return 0;
+  }
+  if (command == "find" && argc >= 3 && argc <= 5) {
+    StageBot::Options options{.stageOrder = settings.stageOrder};
+    if (argc >= 4) options.trials = std::atoi(argv[3]);
+    if (argc == 5) options.seed = std::strtoull(argv[4], nullptr, 10);
+    const StageBot::Result found = StageBot::Search(options);
+    if (found.clears.empty()) {
+      std::fprintf(stderr, "stage_proof: no clear of stage order %d in %d tries\n",
+                   settings.stageOrder, found.trials);
+      return 1;
+    }
+    // Of the clears, the one most forgiving of a 20 ms slip of any of its timings.
+    FlipTiming best = found.clears.front();
+    int bestScore = -1;
+    for (const FlipTiming& c : found.clears) {
+      int around = 0;
+      for (double FlipTiming::*at : {&FlipTiming::releaseAt, &FlipTiming::tuckAt, &FlipTiming::openAt})
+        for (double slip : {-0.02, 0.02}) {
+          FlipTiming t = c;
+          if (t.*at < 0) continue;
+          t.*at += slip;
+          around += Cleared(RunStageTrial(t, settings));
+        }
+      if (around > bestScore) {
+        bestScore = around;
+        best = c;
+      }
+    }
+    const RunReport report = RunStageTrial(best, settings);
+    std::printf("# %s at stage order %d, found by the stage bot (%d tries, seed %llu).\n",
+                report.run.stage.c_str(), settings.stageOrder, found.trials,
+                static_cast<unsigned long long>(options.seed));
+    std::printf("# expect: %s %.0f\n%s", report.Object()["state"].get<std::string>().c_str(),
+                report.score, best.Script().c_str());
+    return 0;
+  }
+  return Usage();
+}
