@@ -2,11 +2,11 @@
 
 #include "app/CoreSandbox.h"
 #include "content/boss/BossArena.h"
+#include "content/gimmicks/GimmickGallery.h"
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/InGameShowcase.h"
 #include "content/panels/PanelShowcase.h"
 #include "content/panels/ShellContent.h"
-#include "content/gimmicks/GimmickGallery.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/soundboard/SoundBoard.h"
 #include "content/stages/FlipSandbox.h"

@@ -204,10 +204,10 @@ std::vector<std::string> ResourceStore::List(const std::string& folder) const {
   auto take = [&](const std::string& path) {
     if (path.compare(0, prefix.size(), prefix) == 0) paths.insert(path);
   };
-  for (const auto& [path, files] : index_) {
-    const bool loadable = std::any_of(files.begin(), files.end(), [this, &path](const auto& file) {
-      return LoaderFor(path, file) != nullptr;
-    });
+  for (const auto& entry : index_) {
+    const std::string& path = entry.first;
+    const bool loadable = std::any_of(entry.second.begin(), entry.second.end(),
+                                      [&](const auto& file) { return LoaderFor(path, file); });
     if (loadable) take(path);
   }
   for (const auto& [path, entries] : registered_) take(path);

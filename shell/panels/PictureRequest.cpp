@@ -16,8 +16,12 @@ void Serve(const Pending& pending, HostPictureRef picture) {
   call(std::move(picture));
 }
 
-engine::Routine GiveUpAfter(Pending pending, float seconds) {
+// Gives up on the host after `seconds`: the screen goes on without a picture, and the
+// receiver drops the late answer instead of serving it to a later request.
+engine::Routine GiveUpAfter(Pending pending, ClientIdeSystem::PictureTicket ticket, float seconds) {
   co_await engine::WaitRealSeconds{seconds};
+  if (!*pending) co_return;
+  ticket.Abandon();
   Serve(pending, nullptr);
 }
 
@@ -27,8 +31,9 @@ void PictureRequest::Request(engine::Behaviour& owner, int index,
                              std::function<void(HostPictureRef)> then) {
   auto pending = std::make_shared<std::function<void(HostPictureRef)>>(std::move(then));
   engine::Ref<engine::Behaviour> alive(&owner);
-  owner.StartRoutine(GiveUpAfter(pending, TimeoutSeconds));
-  ClientIdeSystem::Control(ClientIde::Img, index, [pending, alive](HostPictureRef picture) {
-    if (alive) Serve(pending, std::move(picture));
-  });
+  ClientIdeSystem::PictureTicket ticket =
+      ClientIdeSystem::Control(ClientIde::Img, index, [pending, alive](HostPictureRef picture) {
+        if (alive) Serve(pending, std::move(picture));
+      });
+  owner.StartRoutine(GiveUpAfter(pending, ticket, TimeoutSeconds));
 }
