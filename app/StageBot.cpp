@@ -19,9 +19,9 @@ bool Better(const RunReport& a, const RunReport& b) {
   return a.score > b.score;
 }
 
-// A timing a person would try (FlipBot's), and one time in three begun up to 3.5 s later:
-// a stage with moving props is played by waiting for the right moment to squat.
-FlipTiming RandomTry() {
+}  // namespace
+
+FlipTiming StageBot::RandomTry() {
   FlipTiming t = FlipBot::RandomTiming();
   if (engine::Random::Value() < 1.f / 3) {
     const double wait = engine::Random::Range(0.f, 3.5f);
@@ -32,6 +32,8 @@ FlipTiming RandomTry() {
   }
   return t;
 }
+
+namespace {
 
 // Timings as the report prints them, in seconds with three decimals.
 double Seconds(double t) {

@@ -50,8 +50,8 @@ std::optional<FlipTiming> FlipTiming::FromScript(const std::string& script, std:
     if (down != (at.size() % 2 == 0)) return fail("presses and releases do not alternate");
     at.push_back(e.time);
   }
-  if (at.size() < 2 || at.size() > 4) return fail("plays " + std::to_string(at.size()) +
-                                                  " presses and releases, not 2 to 4");
+  if (at.size() < 2 || at.size() > 4)
+    return fail("plays " + std::to_string(at.size()) + " presses and releases, not 2 to 4");
   FlipTiming t{at[0], at[1], at.size() > 2 ? at[2] : -1, at.size() > 3 ? at[3] : -1};
   return t;
 }

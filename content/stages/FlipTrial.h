@@ -27,7 +27,8 @@ struct FlipTiming {
   // (squat, jump, tuck, open-up; a script of two or three of them never tucks or never opens).
   // Nullopt, with the reason in `error` when given, for a text that does not read or plays
   // anything else or fewer than two of them.
-  static std::optional<FlipTiming> FromScript(const std::string& script, std::string* error = nullptr);
+  static std::optional<FlipTiming> FromScript(const std::string& script,
+                                              std::string* error = nullptr);
 };
 
 // The shipped well-timed run of a jump style (the backflip's is FlipTiming's defaults).

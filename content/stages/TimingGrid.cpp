@@ -24,9 +24,8 @@ TimingWindow WidestWindow(double centre, double step, int halfSpan,
 }
 
 TimingGridResult MeasureTimingGrid(const TimingGridSettings& s) {
-  return MeasureTimingGrid(s.centre, s.stepSeconds, s.halfSpan, [&](const FlipTiming& t) {
-    return RunFlipTrial(t, s.trial).Landed();
-  });
+  return MeasureTimingGrid(s.centre, s.stepSeconds, s.halfSpan,
+                           [&](const FlipTiming& t) { return RunFlipTrial(t, s.trial).Landed(); });
 }
 
 TimingGridResult MeasureTimingGrid(const FlipTiming& c, double step, int halfSpan,

@@ -6,6 +6,10 @@
 //   stage_proof find ORDER [TRIALS] [SEED]    the stage bot's tries; of those that clear, the
 //                                             one whose ±20 ms neighbourhood clears most,
 //                                             printed as a replay file
+//   stage_proof survey ORDER [TRIALS] [SEED]  how the bot's tries end: cleared, failed with the
+//                                             pose held (too low a score), failed the pose,
+//                                             crashed, reached the goal, never ended; and the
+//                                             scores of the landings
 // ORDER is a stage order (0..41). Set TMPDIR to a memory file system for speed: every run
 // writes its own scratch data directory.
 #include <algorithm>
@@ -15,11 +19,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingGrid.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -88,9 +94,43 @@ int main(int argc, char** argv) {
     std::printf(
         "{\"order\":%d,\"stage\":\"%s\",\"state\":\"%s\",\"score\":%.1f,\"trials\":%d,"
         "\"cleared\":%d,\"share\":%.3f,\"openWindow\":%s,\"jumpWindow\":%s}\n",
-        settings.stageOrder, replay.run.stage.c_str(), replay.Object()["state"].get<std::string>().c_str(),
-        replay.score, grid.trials, grid.landed, grid.Share(), Window(grid.openWindow).c_str(),
-        Window(grid.jumpWindow).c_str());
+        settings.stageOrder, replay.run.stage.c_str(),
+        replay.Object()["state"].get<std::string>().c_str(), replay.score, grid.trials, grid.landed,
+        grid.Share(), Window(grid.openWindow).c_str(), Window(grid.jumpWindow).c_str());
+    return 0;
+  }
+  if (command == "survey" && argc >= 3 && argc <= 5) {
+    const int trials = argc >= 4 ? std::atoi(argv[3]) : 100;
+    engine::Random::Seed(argc == 5 ? std::strtoull(argv[4], nullptr, 10) : 1);
+    std::vector<FlipTiming> tries;
+    for (int i = 0; i < trials; ++i) tries.push_back(i == 0 ? FlipTiming{} : StageBot::RandomTry());
+    int cleared = 0, lowScore = 0, badPose = 0, crashed = 0, goal = 0, unended = 0;
+    std::vector<float> landed;
+    for (const FlipTiming& t : tries) {
+      const RunReport r = RunStageTrial(t, settings);
+      if (!StageRunEnded(r))
+        ++unended;
+      else if (r.isClear)
+        ++goal;
+      else if (r.crashed)
+        ++crashed;
+      else if (!r.isCheckPose)
+        ++badPose;
+      else if (Cleared(r))
+        ++cleared;
+      else
+        ++lowScore;
+      if (StageRunEnded(r) && r.isCheckPose && !r.crashed) landed.push_back(r.score);
+    }
+    std::sort(landed.begin(), landed.end());
+    auto at = [&](double q) {
+      return landed.empty() ? 0.f : landed[static_cast<size_t>(q * (landed.size() - 1))];
+    };
+    std::printf(
+        "{\"order\":%d,\"trials\":%d,\"cleared\":%d,\"lowScore\":%d,\"badPose\":%d,"
+        "\"crashed\":%d,\"goal\":%d,\"unended\":%d,\"landedScores\":[%.0f,%.0f,%.0f,%.0f,%.0f]}\n",
+        settings.stageOrder, trials, cleared, lowScore, badPose, crashed, goal, unended, at(0),
+        at(0.25), at(0.5), at(0.75), at(1));
     return 0;
   }
   if (command == "find" && argc >= 3 && argc <= 5) {
@@ -108,7 +148,8 @@ int main(int argc, char** argv) {
     int bestScore = -1;
     for (const FlipTiming& c : found.clears) {
       int around = 0;
-      for (double FlipTiming::*at : {&FlipTiming::releaseAt, &FlipTiming::tuckAt, &FlipTiming::openAt})
+      for (double FlipTiming::*at :
+           {&FlipTiming::releaseAt, &FlipTiming::tuckAt, &FlipTiming::openAt})
         for (double slip : {-0.02, 0.02}) {
           FlipTiming t = c;
           if (t.*at < 0) continue;
