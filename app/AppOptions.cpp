@@ -22,7 +22,7 @@ std::string AppOptions::HelpText() {
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
   --scene NAME         start in this scene (e.g. GameScene, Home, Sandbox, FlipSandbox,
                        GainerSandbox, InGameShowcase.Result,
-                       StageViewer, UIGallery, SoundBoard)
+                       StageViewer, BossArena, UIGallery, SoundBoard)
   --stage-order N      start at this stage order (0..41), saved as the progress's order;
                        with --scene GameScene it is played at once, with --bot searched
   --stage NAME         the stage the StageViewer scene shows (e.g. FirstHop, SofaFlip)

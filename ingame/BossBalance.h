@@ -10,10 +10,10 @@
 // that plane. Angles in radians unless named in degrees, lengths in metres.
 
 struct BossStance {
-  float lean = 0;       // rad, the hips' up axis from the world's up; + leans forward
-  float leanRate = 0;   // rad/s; + turns forward
-  float comAhead = 0;   // m, the centre of mass ahead (+) of the middle of the feet
-  float comSpeed = 0;   // m/s of the centre of mass along the facing; + forward
+  float lean = 0;      // rad, the hips' up axis from the world's up; + leans forward
+  float leanRate = 0;  // rad/s; + turns forward
+  float comAhead = 0;  // m, the centre of mass ahead (+) of the middle of the feet
+  float comSpeed = 0;  // m/s of the centre of mass along the facing; + forward
 };
 
 struct BossDrive {
@@ -22,12 +22,12 @@ struct BossDrive {
 };
 
 struct BossBalance {
-  float uprightStrength = 900;   // N·m/rad
-  float uprightDamping = 90;     // N·m·s/rad
-  float maxUprightTorque = 30;   // N·m
-  float ankleGain = 60;          // degrees of lean per metre of centre-of-mass drift
-  float ankleSpeedGain = 12;     // degrees of lean per m/s of drift
-  float maxAnkleLean = 10;       // degrees
+  float uprightStrength = 900;  // N·m/rad
+  float uprightDamping = 90;    // N·m·s/rad
+  float maxUprightTorque = 30;  // N·m
+  float ankleGain = 60;         // degrees of lean per metre of centre-of-mass drift
+  float ankleSpeedGain = 12;    // degrees of lean per m/s of drift
+  float maxAnkleLean = 10;      // degrees
 
   BossDrive Step(const BossStance& stance) const;
 };

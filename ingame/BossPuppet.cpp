@@ -44,6 +44,7 @@ void BossPuppet::OnStart() {
   FindParts();
   if (!_hips) {
     engine::Log::Warning("BossPuppet on " + PathOf(OwnerTransform()) +
+                         (source.empty() ? "" : " (" + source + ")") +
                          ": no \"hips\" body beside it; the boss stands still and never falls");
     return;
   }

@@ -22,6 +22,7 @@
 //   its strength and the controller stops.
 // A boss standing still needs next to no drive; a drive that small is not applied, so its
 // bodies may sleep until something touches them.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -42,6 +43,7 @@ class BossPuppet : public engine::Behaviour {
   float maxTiltDegrees = DefaultMaxTiltDegrees;  // degrees from upright
   float minHeightRatio = DefaultMinHeightRatio;  // of the standing hips height
   float limpSpring = 0.1f;                       // share of each spring kept once fallen
+  std::string source;  // the layout file and entry that described it, for log lines; may be ""
 
   // One item, the moment the boss loses its balance.
   engine::Observable<engine::Unit> OnLoseBalance() const { return _loseBalance.AsObservable(); }

@@ -12,9 +12,9 @@
 class CameraOrbit : public engine::Behaviour {
  public:
   engine::Ref<engine::Transform> target;
-  float distance = 10;                         // m
-  float orbitSpeed = 10;                       // rad/s; a full circle takes 2π / orbitSpeed s
-  engine::Vec3 orbitAxis = engine::Axis::Up;   // not used by the motion
+  float distance = 10;                        // m
+  float orbitSpeed = 10;                      // rad/s; a full circle takes 2π / orbitSpeed s
+  engine::Vec3 orbitAxis = engine::Axis::Up;  // not used by the motion
 
   float CurrentAngle() const { return currentAngle; }  // rad, from the target's +x toward +z
 

@@ -1,8 +1,11 @@
 #include "ingame/InGameComponents.h"
 
+#include <string>
+
 #include "engine/anim/FigureAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayoutContext.h"
 #include "engine/scene/LayoutFields.h"
 #include "engine/scene/LayoutReader.h"
 #include "engine/scene/LayoutRefs.h"
@@ -34,8 +37,10 @@ ComponentRecipe Puppet(LayoutFields& f) {
   b.ankleGain = f.Float("ankleGain", b.ankleGain, 0, MaxGain);
   b.ankleSpeedGain = f.Float("ankleSpeedGain", b.ankleSpeedGain, 0, MaxGain);
   b.maxAnkleLean = f.Float("maxAnkleLean", b.maxAnkleLean, 0, 90);
+  const std::string source = f.Context().Path() + " " + f.Where();
   return [=](GameObject& owner, LayoutRefs&) {
     auto* puppet = owner.AddComponent<BossPuppet>();
+    puppet->source = source;
     puppet->maxTiltDegrees = maxTilt;
     puppet->minHeightRatio = minHeight;
     puppet->limpSpring = limp;

@@ -13,8 +13,8 @@
 
 class LookAtController : public engine::Behaviour, public engine::LookPass {
  public:
-  static constexpr engine::LookWeights Look{.weight = 1, .body = 0.1f, .head = 0.8f, .eyes = 0,
-                                            .clamp = 0};
+  static constexpr engine::LookWeights Look{
+      .weight = 1, .body = 0.1f, .head = 0.8f, .eyes = 0, .clamp = 0};
 
   engine::Vec3 TargetPosition() const { return targetPos; }
   engine::Transform* Target() const { return _target.Get(); }

@@ -9,10 +9,15 @@
 //   knee  (shin on thigh)   - bends the knee
 //   ankle (foot on shin)    + lifts the toes, so on a planted foot + leans the body forward
 //   shoulder (arm on torso) + swings the arm forward and up
-// The springs hold that pose stiffly (a 60 kg body on them deflects well under a degree); the
-// puppet leans the ankles and rights the hips (ingame/BossPuppet.h). The head is part of the
-// torso's body. Big, heavy, high-friction feet 0.64 m long keep the boss planted: its centre
-// of mass may drift 0.3 m before it tips over a heel or a toe.
+// The springs hold that pose stiffly (the body above the ankles deflects them well under a
+// degree); the puppet leans the ankles and rights the hips (ingame/BossPuppet.h). The head is
+// part of the torso's body. High-friction feet 0.44 m long, centred under the ankles, keep the
+// boss planted: its centre of mass may drift 0.22 m before it tips over a heel or a toe.
+//
+// The make-up is tuned against the player's hits: the character weighs about 20 kg and flies
+// at a few metres a second, so the boss is light and top-heavy (half its mass in the torso).
+// Standing, it shrugs off 16 N·s at the chest and goes over at 20 (BossPuppetTest); the
+// character's legs swinging into its head knock it over, a stumble against its shins does not.
 #include "content/character/BossCharacter.h"
 
 #include <cmath>
@@ -50,7 +55,7 @@ constexpr float LegX = 0.16f, ArmX = 0.5f, ArmLength = 0.82f;
 constexpr float HeadY = 2.2f, HeadRadius = 0.23f;
 constexpr float FootLength = 0.44f;
 
-// Masses (kg): 66 in all, most of it low and in the feet.
+// Masses (kg): 21.5 in all.
 constexpr float FootMass = 1.5f, ShinMass = 1, ThighMass = 1.5f, HipsMass = 2.5f, TorsoMass = 8,
                 ArmMass = 1.5f;
 constexpr float FootFriction = 1.5f, BodyFriction = 0.6f;
@@ -61,8 +66,7 @@ constexpr float LegSpring = 4000, ArmSpring = 300;
 struct Limits {
   float min, max;
 };
-constexpr Limits Waist{-25, 20}, Thigh{-25, 70}, Knee{-100, 2}, Ankle{-30, 30},
-    Shoulder{-60, 160};
+constexpr Limits Waist{-25, 20}, Thigh{-25, 70}, Knee{-100, 2}, Ankle{-30, 30}, Shoulder{-60, 160};
 
 GameObject* Part(const char* name, Transform* rig, Vec3 local, float mass) {
   GameObject* o = GameObject::Create(name, rig);
@@ -125,8 +129,8 @@ void Face(GameObject* head) {
 }
 
 void Crown(GameObject* head) {
-  GameObject* band = Look("Crown", head, ShapeDesc::Cylinder(0.19f, 0.1f), GoldColor,
-                          {0, HeadRadius - 0.02f, 0});
+  GameObject* band =
+      Look("Crown", head, ShapeDesc::Cylinder(0.19f, 0.1f), GoldColor, {0, HeadRadius - 0.02f, 0});
   band->GetComponent<engine::MeshRenderer>()->GetMaterial().emission = 0.15f;
   // Points round the band, so the crown reads from the side camera and from the front.
   for (int i = 0; i < 5; ++i) {
@@ -157,8 +161,8 @@ GameObject* BuildBossCharacter(Transform* parent) {
   GameObject* torso = Part("torso", rig, {0, (WaistY + ShoulderY) / 2 + 0.02f, 0}, TorsoMass);
   Capsule(torso, 0.37f, 0.8f, BodyColor);
   const float headLocal = HeadY - torso->GetTransform().LocalPosition().y;
-  GameObject* head = Look("Head", torso, ShapeDesc::Sphere(HeadRadius), HeadColor,
-                          {0, headLocal, 0});
+  GameObject* head =
+      Look("Head", torso, ShapeDesc::Sphere(HeadRadius), HeadColor, {0, headLocal, 0});
   head->AddComponent<engine::SphereCollider>()->SetRadius(HeadRadius);
   head->GetComponent<engine::SphereCollider>()->SetMaterial(BodyFriction, 0);
   Face(head);
@@ -176,9 +180,8 @@ GameObject* BuildBossCharacter(Transform* parent) {
     Capsule(shin, 0.11f, KneeY - AnkleY, BodyColor);
     GameObject* foot = Part(("foot" + suffix).c_str(), rig, {x, AnkleY / 2, 0}, FootMass);
     Box(foot, {0.22f, AnkleY, FootLength}, DarkColor, FootFriction);
-    GameObject* arm =
-        Part(("arm" + suffix).c_str(), rig, {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0},
-             ArmMass);
+    GameObject* arm = Part(("arm" + suffix).c_str(), rig,
+                           {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0}, ArmMass);
     Capsule(arm, 0.1f, ArmLength, BodyColor);
     Look("Fist", arm, ShapeDesc::Sphere(0.14f), DarkColor, {0, -ArmLength / 2, 0});
 

@@ -1,6 +1,6 @@
 #pragma once
 // The stage boss as a prefab recipe, registered at "Character/Boss": a chunky purple ragdoll
-// with a gold crown, 2.4 m tall and 66 kg, that keeps its balance by itself (BossPuppet).
+// with a gold crown, 2.4 m tall and 21.5 kg, that keeps its balance by itself (BossPuppet).
 //
 // Hierarchy: "Boss" (the unit the in-game scene hides until the run plays) -> "Rig" (the
 // boss's frame, never moving) -> "Puppet" (BossPuppet) and the body parts beside it.

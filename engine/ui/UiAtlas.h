@@ -1,8 +1,9 @@
 #pragma once
 // The one texture of the UI pass: an RGBA page holding glyphs and pictures, so a whole
 // canvas draws with a single texture bind. The upper half holds glyphs and is emptied when
-// full (they are re-rasterised on demand); the lower half holds pictures, which stay for the
-// life of the process. A 4x4 white block at the origin serves plain-colour quads.
+// full (they are re-rasterised on demand); the lower half holds pictures, which UiSprite
+// packs anew from its own copies when it is full (sprites no longer used then give their room
+// back). A 4x4 white block at the origin serves plain-colour quads.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,11 +29,16 @@ class UiAtlas {
   void Write(const AtlasRect& rect, const uint8_t* rgba);
   // Empties the glyph half; GlyphGeneration() changes so caches drop their entries.
   void ResetGlyphs();
+  // Empties the picture half; what was placed there must be placed again.
+  void ResetPictures();
+  // The largest picture the picture half takes, texels (without padding).
+  static constexpr int MaxPictureWidth = Size - Padding;
+  static constexpr int MaxPictureHeight = Size / 2 - Padding;
   uint64_t GlyphGeneration() const { return glyphGeneration_; }
 
   // Texture coordinates of a rect's corners (u right, v down).
-  Vec2 UvMin(const AtlasRect& r) const;
-  Vec2 UvMax(const AtlasRect& r) const;
+  static Vec2 UvMin(const AtlasRect& r);
+  static Vec2 UvMax(const AtlasRect& r);
   Vec2 WhiteUv() const;
 
   const uint8_t* Pixels() const { return pixels_.data(); }
@@ -43,14 +49,17 @@ class UiAtlas {
   void MarkAllDirty() { MarkDirty(0, Size); }
 
  private:
-  struct Shelf {
-    int y, height, nextX;
+  // A skyline: the first free row under each run of columns, left to right, covering every
+  // column once. Entries go where they leave the skyline lowest, so small pictures fill the
+  // room beside tall ones.
+  struct Span {
+    int x, y, width;
   };
   struct Area {
-    int top, bottom;  // rows [top, bottom)
-    std::vector<Shelf> shelves;
-    int nextY;
+    int start, bottom;  // the rows [start, bottom) entries may use
+    std::vector<Span> skyline;
   };
+  static void Empty(Area& area);
   std::vector<uint8_t> pixels_;
   Area glyphs_;
   Area pictures_;
