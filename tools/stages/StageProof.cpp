@@ -6,6 +6,10 @@
 //   stage_proof find ORDER [TRIALS] [SEED]    the stage bot's tries; of those that clear, the
 //                                             one whose ±20 ms neighbourhood clears most,
 //                                             printed as a replay file
+//   stage_proof landing ORDER FILE            the frame at which the replay's character has
+//                                             just come down and settled (a fifth of a second
+//                                             into its rest, before the finish camera takes
+//                                             over), or crashed; for pictures of the landing
 //   stage_proof survey ORDER [TRIALS] [SEED]  how the bot's tries end: cleared, failed with the
 //                                             pose held (too low a score), failed the pose,
 //                                             crashed, reached the goal, never ended; and the
@@ -24,8 +28,11 @@
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingGrid.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerViewModel.h"
 
 namespace {
 
@@ -97,6 +104,22 @@ int main(int argc, char** argv) {
         settings.stageOrder, replay.run.stage.c_str(),
         replay.Object()["state"].get<std::string>().c_str(), replay.score, grid.trials, grid.landed,
         grid.Share(), Window(grid.openWindow).c_str(), Window(grid.jumpWindow).c_str());
+    return 0;
+  }
+  if (command == "landing" && argc == 4) {
+    // The countdown shows after 1 s of rest; the landing picture is 0.8 s before that.
+    uint64_t countdown = 0, crash = 0;
+    settings.onFrame = [&](uint64_t frame) {
+      const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
+      if (!player || !player->GetModel()) return;
+      if (!countdown && player->GetModel()->IsCountDown().Value()) countdown = frame;
+      if (!crash && player->HasCrashed()) crash = frame;
+    };
+    const RunReport report = RunStageScript(ReadFile(argv[3]), argv[3], settings);
+    const uint64_t landed = countdown ? countdown - settings.fps * 8 / 10
+                            : crash   ? crash + 10
+                                      : report.frames;
+    std::printf("%llu\n", static_cast<unsigned long long>(landed));
     return 0;
   }
   if (command == "survey" && argc >= 3 && argc <= 5) {
