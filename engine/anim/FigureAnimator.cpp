@@ -28,7 +28,7 @@ void FigureAnimator::AddEyeBone(Transform* bone, float reachDegrees) {
 }
 
 void FigureAnimator::OnLateUpdate() {
-  for (LookPass* pass : Owner().GetComponents<LookPass>()) pass->OnLookPass(*this);
+  for (LookPass* pass : passes_.Get(Owner())) pass->OnLookPass(*this);
   Pose();
 }
 

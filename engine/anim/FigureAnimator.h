@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CachedComponents.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -73,6 +74,7 @@ class FigureAnimator : public Behaviour {
   std::vector<Bone> eyes_;
   LookWeights weights_;
   Vec3 lookPosition_{0};
+  CachedComponents<LookPass> passes_;
 };
 
 }  // namespace engine

@@ -171,14 +171,16 @@ void UiRenderer::Upload(UiAtlas& atlas) {
   // A fresh renderer uploads everything: the atlas may have been filled before it existed.
   if (firstUpload_) {
     firstUpload_ = false;
-    atlas.MarkAllDirty();
+    atlas.MarkUsedDirty();
   }
-  const int first = atlas.DirtyFirstRow(), end = atlas.DirtyEndRow();
-  if (first >= end) return;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, UiAtlas::Size, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                  atlas.Pixels() + static_cast<size_t>(first) * UiAtlas::Size * 4);
+  for (const UiAtlas::RowRange& rows : atlas.DirtyRows()) {
+    if (rows.Empty()) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::Size, rows.end - rows.first, GL_RGBA,
+                    GL_UNSIGNED_BYTE,
+                    atlas.Pixels() + static_cast<size_t>(rows.first) * UiAtlas::Size * 4);
+  }
   atlas.MarkUploaded();
 }
 
