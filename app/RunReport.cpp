@@ -25,6 +25,9 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.isClear = model.IsClear().Value();
   r.isStop = model.IsStop().Value();
   r.crashed = player->HasCrashed();
+  r.airTime = player->Flight().AirTime();
+  r.headClearance = player->Flight().HeadClearance();
+  r.contactsInFlight = player->Flight().ContactsInFlight();
   return r;
 }
 
@@ -38,6 +41,12 @@ nlohmann::ordered_json RunReport::Object() const {
   j["isClear"] = r.isClear;
   j["isStop"] = r.isStop;
   j["crashed"] = r.crashed;
+  j["airTime"] = std::round(static_cast<double>(r.airTime) * 100) / 100;
+  j["headClearance"] =
+      r.headClearance
+          ? nlohmann::ordered_json(std::round(static_cast<double>(*r.headClearance) * 1000) / 1000)
+          : nlohmann::ordered_json(nullptr);
+  j["contactsInFlight"] = r.contactsInFlight;
   j["frames"] = r.frames;
   j["hasPlayer"] = r.hasPlayer;
   const InGameReport& run = r.run;

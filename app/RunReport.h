@@ -6,6 +6,7 @@
 // scene runs; panel null when no result panel shows), the active scene and the shell panels
 // alive at the end.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,19 @@ struct RunReport {
   InGameReport run;
   std::string scene;                     // the active scene at the end
   std::vector<std::string> shellPanels;  // live shell panels, by class name
+  // The flip's shape (player/FlightRecord.h): seconds from take-off to the first touchdown,
+  // the head's lowest height over the take-off surface while inverted (m; none: never
+  // inverted in flight) and the touches of parts other than the feet in flight.
+  float airTime = 0;
+  std::optional<float> headClearance;
+  int contactsInFlight = 0;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
   // {"score":..,"flips":..,"isFinish":..,"isCheckPose":..,"isClear":..,"isStop":..,"crashed":..,
-  //  "frames":..,"hasPlayer":..,"stage":..,"orderId":..,"state":..,"highScore":..,
-  //  "failCount":..,"successCount":..,"panel":..,"scene":..,"shellPanels":[..]}
+  //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"frames":..,"hasPlayer":..,
+  //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
+  //  "panel":..,"scene":..,"shellPanels":[..]}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

@@ -52,8 +52,16 @@ void PlayerViewModel::Init(std::shared_ptr<PlayerModel> prop) {
   clear = false;
   freeplay = false;
   parts_.clear();
-  for (engine::Rigidbody* body : Owner().GetComponentsInChildren<engine::Rigidbody>(true))
+  feetMask_ = 0;
+  for (engine::Rigidbody* body : Owner().GetComponentsInChildren<engine::Rigidbody>(true)) {
+    if (body == foot_rb_R.Get() || body == foot_rb_L.Get()) feetMask_ |= 1u << parts_.size();
     parts_.emplace_back(body);
+  }
+  assert(parts_.size() <= 32 && "a rig of at most 32 bodies");
+  headCollider_ = head ? head->Owner().GetComponentInParent<engine::Collider>() : nullptr;
+  touchingParts_ = 0;
+  flight_ = FlightRecord{};
+  landedSteps_ = 0;
   One();
   CallLater([this] { NowYouCanJump(); }, 1.f);
 }

@@ -16,10 +16,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/VM.h"
+#include "player/FlightRecord.h"
 #include "player/Flips.h"
 #include "player/PlayerModel.h"
 
@@ -52,9 +54,13 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   static inline bool freeplay = false;  // a failed pose check ended flip counting
 
   // Speeds (m/s) and distances (m) beyond which the rig counts as broken: the run then
-  // crashes with a log line instead of flying off.
+  // crashes with a log line instead of flying off. Checked only while the run is on.
   static constexpr float MaxSaneSpeed = 60;
   static constexpr float MaxPartDistance = 2.5f;
+  // Every run ends: at the latest this long (s) after the landing (the first touchdown after
+  // take-off, or the end of the jump routine for a jump whose feet never left the ground) the
+  // run finishes with the pose check on the body as it lies, rested or not.
+  static constexpr float LandingSeconds = 6;
 
   void Init(std::shared_ptr<PlayerModel> prop) override;
 
@@ -106,6 +112,10 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   // The run ended through CrashLanded (a killer contact or a broken rig).
   bool HasCrashed() const { return crashed_; }
   engine::Vec3 FootForward() const { return footForward; }
+  // The shape of this run's jump: take-off, touchdown, air time, head clearance, contacts.
+  const FlightRecord& Flight() const { return flight_; }
+  // The jump has come down: the flight touched down, or the routine ended on the ground.
+  bool HasLanded() const;
 
   const char* TypeName() const override { return "PlayerViewModel"; }
 
@@ -140,6 +150,9 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   void SetFootMasses(float kilograms);
   engine::Vec3 FeetMidpoint() const;
   bool RigIsSane(const char** reason) const;
+  bool IsPart(const engine::Rigidbody* body) const;
+  float TakeOffSurface() const;
+  void RecordFlight();
 
   // Spring records, goals (degrees) and easing rates (1/s) of the nine driven joints.
   engine::HingeSpring JS_hip{}, JS_ulr{}, JS_dlr{}, JS_fr{}, JS_sr{}, JS_ull{}, JS_dll{}, JS_fl{},
@@ -173,6 +186,11 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   engine::Ref<engine::GameObject> _phone;
   engine::Ref<engine::GameObject> _tie;
   bool crashed_ = false;
-  std::vector<engine::Ref<engine::Rigidbody>>
-      parts_;  // every body of the rig, for the sanity guard
+  // Every body of the rig (the sanity guard, the flight record); bit i of the masks is part i.
+  std::vector<engine::Ref<engine::Rigidbody>> parts_;
+  uint32_t feetMask_ = 0;
+  uint32_t touchingParts_ = 0;  // parts touching something at the last sample
+  engine::Ref<engine::Collider> headCollider_;
+  FlightRecord flight_;
+  int landedSteps_ = 0;  // physics steps since the landing
 };

@@ -7,18 +7,22 @@
 
 namespace {
 
-// The primary pointer: the mouse's left button or the first finger on a touch screen.
-bool PrimaryWentDown() {
+// The pointer: the mouse's left button, or any finger on a touch screen. A finger that lands
+// while another rests is a press of its own, and its lift a release; several in one frame
+// count once.
+bool PointerWentDown() {
   if (engine::Input::GetPointerDown(0)) return true;
-  return engine::Input::TouchCount() > 0 &&
-         engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+  for (const engine::TouchPoint& touch : engine::Input::Touches())
+    if (touch.phase == engine::TouchPhase::Began) return true;
+  return false;
 }
 
-bool PrimaryWentUp() {
+bool PointerWentUp() {
   if (engine::Input::GetPointerUp(0)) return true;
-  if (engine::Input::TouchCount() == 0) return false;
-  const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
-  return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
+  for (const engine::TouchPoint& touch : engine::Input::Touches())
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -26,9 +30,9 @@ bool PrimaryWentUp() {
 void PlayerViewModel::OnUpdate() {
   using engine::Input;
   if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value()) return;
-  if (PrimaryWentDown())
+  if (PointerWentDown())
     handleMouseDown = true;
-  else if (PrimaryWentUp())
+  else if (PointerWentUp())
     handleMouseUp = true;
   if (Input::GetKeyDown("Space"))
     handleMouseDown = true;

@@ -1,10 +1,13 @@
 // The jump half of PlayerViewModel: the physics step, the jump routine, scoring, rest
 // detection, the pose check and the crash.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "host/audio/BKMusic.h"
 #include "player/PlayerViewModel.h"
 
@@ -15,6 +18,10 @@ namespace {
 constexpr float ScorePerSecond = 100;  // airtime points per second of physics time
 constexpr float StandingForce = 1000;  // N per second of step: 20 N at 0.02 s
 constexpr const char* JumpSound = "Sounds/Quorbelin";
+// The body counts as inverted while the head is within 45 degrees of straight below the feet.
+constexpr float InvertedBelow = -0.70710678f;
+// m: how far below the feet the take-off surface is looked for.
+constexpr float SurfaceProbe = 2;
 
 Vec3 Direction(Vec3 from, Vec3 to) {
   const Vec3 d = to - from;
@@ -30,12 +37,14 @@ void PlayerViewModel::OnFixedStep() {
     MoveJoints();
     return;
   }
+  const bool runIsOn = !_prop->IsFinish().Value() && !_prop->IsClear().Value();
   const char* broken = nullptr;
-  if (!RigIsSane(&broken)) {
+  if (runIsOn && !RigIsSane(&broken)) {
     engine::Log::Warning(std::string("PlayerViewModel: ") + broken + "; the run crashes");
     CrashLanded();
     if (_prop->IsStop().Value()) return;
   }
+  if (flight_.HasBegun()) RecordFlight();
   if (handleMouseDown) {
     ActionButtonPress();
     handleMouseDown = false;
@@ -73,6 +82,11 @@ void PlayerViewModel::OnFixedStep() {
       _prop->SetStop(false);
       stopTimer = 0;
     }
+    if (HasLanded()) ++landedSteps_;
+    if (!_prop->IsStop().Value() && landedSteps_ >= std::lround(LandingSeconds / step)) {
+      _prop->SetStop(true);
+      Finish();
+    }
   }
   if (land) {
     if (!canJump) return;
@@ -84,6 +98,7 @@ void PlayerViewModel::OnFixedStep() {
 }
 
 engine::Routine PlayerViewModel::Jump() {
+  const float surface = TakeOffSurface();
   if (BKMusic* music = BKMusic::Instance()) music->PlaySound(JumpSound);
   if (engine::Transform* character = OwnerTransform().Parent()) character->SetParent(nullptr, true);
   ulr = ull = -10;
@@ -99,6 +114,7 @@ engine::Routine PlayerViewModel::Jump() {
 
   SetFootMasses(1);
   FlipSpecifics();
+  flight_.Begin(surface, engine::Time::FixedDeltaTime());
   co_await engine::WaitSeconds{0.5f};
 
   canLand = true;
@@ -198,6 +214,57 @@ void PlayerViewModel::CrashLanded() {
   _prop->Finish();
   _prop->SetStop(true);
   Seven();
+}
+
+bool PlayerViewModel::HasLanded() const {
+  return flight_.HasTouchedDown() || (canLand && !flight_.HasTakenOff());
+}
+
+bool PlayerViewModel::IsPart(const engine::Rigidbody* body) const {
+  for (const engine::Ref<engine::Rigidbody>& part : parts_)
+    if (body && part.Get() == body) return true;
+  return false;
+}
+
+// The top of what the feet stand on: the nearest hit below either foot that is not the rig,
+// or the lowest foot when nothing is below.
+float PlayerViewModel::TakeOffSurface() const {
+  float top = 0;
+  bool found = false;
+  float lowest = 0;
+  bool anyFoot = false;
+  engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+  for (const engine::Rigidbody* foot : {foot_rb_L.Get(), foot_rb_R.Get()}) {
+    if (!foot) continue;
+    const Vec3 at = foot->Position();
+    lowest = anyFoot ? std::min(lowest, at.y) : at.y;
+    anyFoot = true;
+    if (!physics) continue;
+    for (const engine::PhysicsHit& hit : physics->RayCastAll(at, -engine::Axis::Up, SurfaceProbe)) {
+      if (IsPart(hit.rigidbody)) continue;
+      top = found ? std::max(top, hit.point.y) : hit.point.y;
+      found = true;
+      break;
+    }
+  }
+  return found ? top : lowest;
+}
+
+void PlayerViewModel::RecordFlight() {
+  uint32_t now = 0;
+  for (size_t i = 0; i < parts_.size(); ++i)
+    if (const engine::Rigidbody* part = parts_[i].Get(); part && part->IsTouching()) now |= 1u << i;
+  FlightRecord::Sample sample;
+  sample.touching = now != 0;
+  sample.footTouching = (now & feetMask_) != 0;
+  sample.partsBegan = std::popcount(now & ~touchingParts_ & ~feetMask_);
+  touchingParts_ = now;
+  if (head) {
+    const engine::Collider* headShape = headCollider_.Get();
+    sample.headLowest = headShape ? headShape->WorldBounds().min.y : head->Position().y;
+    sample.inverted = Direction(FeetMidpoint(), head->Position()).y < InvertedBelow;
+  }
+  flight_.Step(sample);
 }
 
 bool PlayerViewModel::RigIsSane(const char** reason) const {

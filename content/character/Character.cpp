@@ -73,17 +73,39 @@ class Builder {
     sideAxisIsX_ = std::abs(side.x) >= std::abs(side.z);
   }
 
+  // The body of a limb: the make-up's drags and speed bound, awake for the whole run.
+  engine::BodySettings Limb(float mass) const {
+    return {.mass = mass,
+            .drag = t_.linearDrag,
+            .angularDrag = t_.angularDrag,
+            .maxAngularSpeed = t_.maxAngularSpeed,
+            .canSleep = false};
+  }
+
+  // The hips: a flywheel with its own drags and speed bound. Both horizontal positions are
+  // locked (the squat frees the one along the facing); rotation is locked about the two world
+  // axes other than the side axis, so the hips flip in the character's plane. The character
+  // must face along a world axis.
+  engine::BodySettings Hips() const {
+    engine::BodySettings s = Limb(t_.hipsMass);
+    s.drag = t_.hipsDrag;
+    s.angularDrag = t_.hipsAngularDrag;
+    s.maxAngularSpeed = t_.hipsMaxAngularSpeed;
+    s.overrideInertia = true;
+    s.inertia = Vec3{t_.hipsInertia};
+    s.positionLocks = {true, false, true};
+    s.rotationLocks =
+        sideAxisIsX_ ? engine::AxisLocks{false, true, true} : engine::AxisLocks{true, true, false};
+    return s;
+  }
+
   // A body part at `local` (m, in the character's frame) with its own body.
-  GameObject* Part(const std::string& name, Vec3 local, float mass, Vec3 pitchDegrees = Vec3{0}) {
+  GameObject* Part(const std::string& name, Vec3 local, const engine::BodySettings& body,
+                   Vec3 pitchDegrees = Vec3{0}) {
     GameObject* o = GameObject::Create(name, root_);
     o->GetTransform().SetLocalPosition(local);
     o->GetTransform().SetLocalEulerAngles(pitchDegrees);
-    auto* body = o->AddComponent<engine::Rigidbody>();
-    body->SetMass(mass);
-    body->SetDrag(t_.linearDrag);
-    body->SetAngularDrag(t_.angularDrag);
-    body->SetMaxAngularSpeed(t_.maxAngularSpeed);
-    body->SetCanSleep(false);
+    o->AddComponent<engine::Rigidbody>(body);
     return o;
   }
 
@@ -120,15 +142,6 @@ class Builder {
     return joint;
   }
 
-  // Both horizontal positions locked (the squat frees the one along the facing); rotation
-  // locked about the two world axes other than the side axis, so the hips flip in the
-  // character's plane. The character must face along a world axis.
-  void LockHips(engine::Rigidbody* hips) {
-    hips->SetPositionLocks({true, false, true});
-    hips->SetRotationLocks(sideAxisIsX_ ? engine::AxisLocks{false, true, true}
-                                        : engine::AxisLocks{true, true, false});
-  }
-
   Transform* root_;
   const RigTuning& t_;
   bool sideAxisIsX_;
@@ -148,19 +161,14 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
   Transform* root = &character->GetTransform();
   Builder b(root, t);
 
-  GameObject* hips = b.Part("hips", {0, (HipY + WaistY) / 2, 0}, t.hipsMass);
+  GameObject* hips = b.Part("hips", {0, (HipY + WaistY) / 2, 0}, b.Hips());
   b.Box(hips, {0.30f, 0.16f, 0.18f}, HipsColor);
   auto* hipsBody = hips->GetComponent<engine::Rigidbody>();
-  hipsBody->SetInertia(Vec3{t.hipsInertia});
-  hipsBody->SetMaxAngularSpeed(t.hipsMaxAngularSpeed);
-  hipsBody->SetDrag(t.hipsDrag);
-  hipsBody->SetAngularDrag(t.hipsAngularDrag);
-  b.LockHips(hipsBody);
 
-  GameObject* torso = b.Part("torso", {0, (WaistY + 1.48f) / 2, 0}, t.torsoMass);
+  GameObject* torso = b.Part("torso", {0, (WaistY + 1.48f) / 2, 0}, b.Limb(t.torsoMass));
   b.Box(torso, {0.34f, 0.42f, 0.20f}, BodyColor);
 
-  GameObject* headPart = b.Part("head", {0, HeadY, 0}, t.headMass);
+  GameObject* headPart = b.Part("head", {0, HeadY, 0}, b.Limb(t.headMass));
   headPart->AddComponent<engine::SphereCollider>()->SetRadius(HeadRadius);
   headPart->GetComponent<engine::SphereCollider>()->SetMaterial(t.friction, 0);
   b.Look(headPart, ShapeDesc::Sphere(HeadRadius), HeadColor);
@@ -188,16 +196,16 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
     const std::string s = right ? "_R" : "_L";
     const float x = right ? LegX : -LegX;
 
-    GameObject* thigh = b.Part("thigh" + s, {x, (KneeY + HipY) / 2, 0}, t.thighMass);
+    GameObject* thigh = b.Part("thigh" + s, {x, (KneeY + HipY) / 2, 0}, b.Limb(t.thighMass));
     b.Capsule(thigh, 0.07f, HipY - KneeY + 0.02f, BodyColor);
-    GameObject* shin = b.Part("shin" + s, {x, (AnkleY + KneeY) / 2, 0}, t.shinMass);
+    GameObject* shin = b.Part("shin" + s, {x, (AnkleY + KneeY) / 2, 0}, b.Limb(t.shinMass));
     b.Capsule(shin, 0.055f, KneeY - AnkleY, BodyColor);
-    GameObject* foot = b.Part("foot" + s, {x, AnkleY - 0.03f, t.footForwardOffset}, t.footMass,
-                              {t.footReferencePitch, 0, 0});
+    GameObject* foot = b.Part("foot" + s, {x, AnkleY - 0.03f, t.footForwardOffset},
+                              b.Limb(t.footMass), {t.footReferencePitch, 0, 0});
     GameObject* sole = Child("Sole", foot, Vec3{0}, {-t.footReferencePitch, 0, 0});
     b.Box(sole, {0.11f, 0.07f, t.footLength}, FeetColor);
     GameObject* arm =
-        b.Part("arm" + s, {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0}, t.armMass);
+        b.Part("arm" + s, {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0}, b.Limb(t.armMass));
     b.Capsule(arm, 0.045f, ArmLength, BodyColor);
 
     engine::HingeJoint* thighJoint =

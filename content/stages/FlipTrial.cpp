@@ -1,5 +1,7 @@
 #include "content/stages/FlipTrial.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -113,6 +115,17 @@ FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& sett
       if (player->foot_L)
         outcome.leftFoot =
             PlayerViewModel::PitchReading(player->foot_L->OwnerTransform().Rotation());
+      const FlightRecord& flight = player->Flight();
+      outcome.airTime = flight.AirTime();
+      outcome.headClearance = flight.HeadClearance();
+      outcome.contactsInFlight = flight.ContactsInFlight();
+      if (player->hip) {
+        const engine::Vec3 up = player->hip->OwnerTransform().Up();
+        outcome.torsoLean =
+            std::acos(std::clamp(up.y / glm::length(up), -1.f, 1.f)) * engine::RadToDeg;
+      }
+      for (const engine::HingeJoint* knee : {player->downLeg_R.Get(), player->downLeg_L.Get()})
+        if (knee) outcome.kneeBend = std::max(outcome.kneeBend, -knee->Angle());
     }
     runtime.RemoveSystem(&physics);
     runtime.RemoveSystem(&input);

@@ -47,8 +47,17 @@ struct FlipOutcome {
   uint64_t frames = 0;
   // Pose-check readings at the end (degrees): head, right foot, left foot.
   float head = 0, rightFoot = 0, leftFoot = 0;
+  // The flip's shape (see player/FlightRecord.h): s, m (none: never inverted in flight), count.
+  float airTime = 0;
+  std::optional<float> headClearance;
+  int contactsInFlight = 0;
+  // The body at the end: the torso's angle from vertical and the more bent knee (degrees).
+  float torsoLean = 0;
+  float kneeBend = 0;
   // Landed a counted flip, came to rest and held the pose.
   bool Landed() const { return isFinish && isCheckPose && flips >= 1 && !crashed; }
+  // The run was over before the trial's time limit (as RunHasEnded says).
+  bool Ended() const { return isFinish || (isClear && isStop); }
 };
 
 struct FlipTrialSettings {

@@ -24,12 +24,15 @@ TimingWindow WidestWindow(double centre, double step, int halfSpan,
 }
 
 TimingGridResult MeasureTimingGrid(const TimingGridSettings& s) {
-  return MeasureTimingGrid(s.centre, s.stepSeconds, s.halfSpan,
-                           [&](const FlipTiming& t) { return RunFlipTrial(t, s.trial).Landed(); });
+  return MeasureTimingGrid(s.centre, s.stepSeconds, s.halfSpan, [&](const FlipTiming& t) {
+    const FlipOutcome o = RunFlipTrial(t, s.trial);
+    return GridRun{o.Landed(), o.Ended()};
+  });
 }
 
 TimingGridResult MeasureTimingGrid(const FlipTiming& c, double step, int halfSpan,
-                                   const std::function<bool(const FlipTiming&)>& succeeds) {
+                                   const std::function<GridRun(const FlipTiming&)>& play) {
+  auto succeeds = [&](const FlipTiming& t) { return play(t).counts; };
   TimingGridResult result;
   for (int i = -halfSpan; i <= halfSpan; ++i)
     for (int j = -halfSpan; j <= halfSpan; ++j) {
@@ -38,7 +41,9 @@ TimingGridResult MeasureTimingGrid(const FlipTiming& c, double step, int halfSpa
       t.openAt = c.openAt < 0 ? -1 : c.openAt + j * step;
       if (t.openAt >= 0 && t.openAt <= t.tuckAt) continue;
       ++result.trials;
-      if (succeeds(t)) ++result.landed;
+      const GridRun run = play(t);
+      if (run.counts) ++result.landed;
+      if (!run.ended) ++result.unfinished;
     }
   if (c.openAt >= 0)
     result.openWindow = WidestWindow(c.openAt, step, halfSpan, [&](double at) {

@@ -18,6 +18,7 @@ struct TimingWindow {
 struct TimingGridResult {
   int trials = 0;
   int landed = 0;
+  int unfinished = 0;  // runs of the grid still going when the trial's time limit cut them
   double Share() const { return trials ? static_cast<double>(landed) / trials : 0; }
   // Widest run of landing open-up releases (tuck fixed at the centre), and of landing jump
   // releases (the air timings moved along with it).
@@ -38,7 +39,13 @@ TimingWindow WidestWindow(double centre, double stepSeconds, int halfSpan,
 
 // The share over the tuck × open-up grid, plus both windows, on the flip sandbox.
 TimingGridResult MeasureTimingGrid(const TimingGridSettings& settings);
-// The same over any run: `succeeds` plays one timing and says whether it counts (lands, clears
-// a stage). The tuck × open-up grid spans centre ± halfSpan steps on both axes.
+// How one run of a grid went: whether it counts (lands, clears a stage) and whether it was over
+// before its time limit.
+struct GridRun {
+  bool counts = false;
+  bool ended = false;
+};
+// The same over any run: `play` plays one timing. The tuck × open-up grid spans centre ±
+// halfSpan steps on both axes.
 TimingGridResult MeasureTimingGrid(const FlipTiming& centre, double stepSeconds, int halfSpan,
-                                   const std::function<bool(const FlipTiming&)>& succeeds);
+                                   const std::function<GridRun(const FlipTiming&)>& play);

@@ -7,18 +7,20 @@
 namespace engine {
 
 void CharacterController::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Attach(*this);
+  system_ = PhysicsSystem::Current();
+  if (system_) id_ = system_->Attach(*this);
 }
 
 void CharacterController::OnDisable() {
   if (system_) system_->Detach(*this);
+  system_ = nullptr;
+  id_ = CharacterId::None;
 }
 
 void CharacterController::Changed() {
   if (!system_) return;
-  PhysicsSystem* system = system_;
-  system->Detach(*this);
-  system->Attach(*this);
+  system_->Detach(*this);
+  id_ = system_->Attach(*this);
 }
 
 std::unique_ptr<Component> CharacterController::Clone() const {

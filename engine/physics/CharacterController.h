@@ -24,6 +24,14 @@ class CharacterController : public Component {
   // Moves by `motion` (m, world) as far as the colliders allow; the object follows.
   CharacterFlags Move(Vec3 motion);
   bool IsGrounded() const { return grounded_; }
+  // The capsule as handed to the physics system (its position comes from the Transform).
+  const CharacterSettings& Settings() const { return settings_; }
+  CharacterId Handle() const { return id_; }  // None while not in a world
+  // Called by a physics system that goes away before the controller.
+  void OnPhysicsSystemGone() {
+    system_ = nullptr;
+    id_ = CharacterId::None;
+  }
 
   std::unique_ptr<Component> Clone() const override;
   const char* TypeName() const override { return "CharacterController"; }
@@ -33,7 +41,6 @@ class CharacterController : public Component {
   void OnDisable() override;
 
  private:
-  friend class PhysicsSystem;
   CharacterSettings settings_;
   Vec3 center_{0};
   bool grounded_ = false;

@@ -6,11 +6,36 @@
 namespace engine {
 
 void Collider::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Attach(*this);
+  system_ = PhysicsSystem::Current();
+  if (system_) system_->Attach(*this);
 }
 
 void Collider::OnDisable() {
   if (system_) system_->Detach(*this);
+  system_ = nullptr;
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+  return system_ ? system_->BodyOf(*this) : nullptr;
+}
+
+ColliderId Collider::Handle() const {
+  return system_ ? system_->HandleOf(*this) : ColliderId::None;
+}
+
+ColliderSettings Collider::Settings() const {
+  ColliderSettings s;
+  DescribeShape(s);
+  s.center = center_;
+  s.isTrigger = trigger_;
+  s.friction = friction_;
+  s.bounciness = bounciness_;
+  return s;
+}
+
+Aabb Collider::WorldBounds() const {
+  const ColliderId id = Handle();
+  return id == ColliderId::None ? Aabb{} : system_->World().ColliderBounds(id);
 }
 
 void Collider::ShapeChanged() {
@@ -37,8 +62,8 @@ void Collider::SetTrigger(bool trigger) {
 void Collider::SetMaterial(float friction, float bounciness) {
   friction_ = friction;
   bounciness_ = bounciness;
-  if (system_ && id_ != ColliderId::None)
-    system_->World().SetColliderMaterial(id_, friction, bounciness);
+  if (const ColliderId id = Handle(); id != ColliderId::None)
+    system_->World().SetColliderMaterial(id, friction, bounciness);
 }
 
 void BoxCollider::SetSize(Vec3 size) {

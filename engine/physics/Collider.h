@@ -3,7 +3,9 @@
 // or an ancestor; without one it is static, placed at its object (moving the object moves
 // it). Sizes are in the object's local units and follow its scale. Disabling the component or
 // deactivating the object takes the shape out of the world. Contact-begin and trigger-begin
-// reports reach the behaviours of this object (and of its Rigidbody's object).
+// reports reach the behaviours of this object (and of its Rigidbody's object). The shape and
+// material are handed to the physics system as settings; the system answers which body the
+// collider moves with and its handle in the world.
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -21,14 +23,20 @@ class Collider : public Component {
   float Friction() const { return friction_; }      // >= 0; a pair touches with the mean
   float Bounciness() const { return bounciness_; }  // 0..1; a pair touches with the larger
   void SetMaterial(float friction, float bounciness);
-  // The Rigidbody this collider moves with; null when it is static.
-  Rigidbody* AttachedRigidbody() const { return attached_; }
-  ColliderId Handle() const { return id_; }
+  // The Rigidbody this collider moves with; null when it is static (or not yet placed).
+  Rigidbody* AttachedRigidbody() const;
+  ColliderId Handle() const;  // None until placed in a world
+  // The shape in the collider's own frame, unscaled, with its centre, material and trigger.
+  ColliderSettings Settings() const;
+  // The world's bounding box of the collider (m); empty (zero) until it is placed.
+  Aabb WorldBounds() const;
+  // Called by a physics system that goes away before the collider.
+  void OnPhysicsSystemGone() { system_ = nullptr; }
   const char* TypeName() const override { return "Collider"; }
 
  protected:
   Collider() = default;
-  // The shape in the collider's own frame, unscaled: shape kind and its sizes.
+  // The shape kind and its sizes, unscaled.
   virtual void DescribeShape(ColliderSettings& settings) const = 0;
   // Copies the fields common to every collider into a clone.
   void CopyTo(Collider& copy) const;
@@ -38,16 +46,11 @@ class Collider : public Component {
   void OnDisable() override;
 
  private:
-  friend class PhysicsSystem;
   Vec3 center_{0};
   bool trigger_ = false;
   float friction_ = 0.6f;
   float bounciness_ = 0;
   PhysicsSystem* system_ = nullptr;
-  ColliderId id_ = ColliderId::None;
-  Rigidbody* attached_ = nullptr;
-  BodyId staticBody_ = BodyId::None;  // its own body when static
-  uint64_t syncedVersion_ = 0;        // static colliders: Transform version last placed
 };
 
 class BoxCollider : public Collider {

@@ -7,11 +7,17 @@
 namespace engine {
 
 void HingeJoint::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Attach(*this);
+  system_ = PhysicsSystem::Current();
+  if (system_) system_->Attach(*this);
 }
 
 void HingeJoint::OnDisable() {
   if (system_) system_->Detach(*this);
+  system_ = nullptr;
+}
+
+HingeId HingeJoint::Handle() const {
+  return system_ ? system_->HandleOf(*this) : HingeId::None;
 }
 
 void HingeJoint::Changed() {
@@ -44,19 +50,20 @@ void HingeJoint::SetLimits(bool use, float minDegrees, float maxDegrees) {
   settings_.useLimits = use;
   settings_.minAngle = minDegrees;
   settings_.maxAngle = maxDegrees;
-  if (system_ && id_ != HingeId::None)
-    system_->World().SetHingeLimits(id_, use, minDegrees, maxDegrees);
+  if (const HingeId id = Handle(); id != HingeId::None)
+    system_->World().SetHingeLimits(id, use, minDegrees, maxDegrees);
 }
 
 void HingeJoint::SetUseSpring(bool use) {
   settings_.useSpring = use;
-  if (system_ && id_ != HingeId::None) system_->World().SetHingeSpring(id_, use, settings_.spring);
+  if (const HingeId id = Handle(); id != HingeId::None)
+    system_->World().SetHingeSpring(id, use, settings_.spring);
 }
 
 void HingeJoint::SetSpring(const HingeSpring& spring) {
   settings_.spring = spring;
-  if (system_ && id_ != HingeId::None)
-    system_->World().SetHingeSpring(id_, settings_.useSpring, spring);
+  if (const HingeId id = Handle(); id != HingeId::None)
+    system_->World().SetHingeSpring(id, settings_.useSpring, spring);
 }
 
 void HingeJoint::SetEnableCollision(bool enable) {
@@ -64,12 +71,19 @@ void HingeJoint::SetEnableCollision(bool enable) {
   Changed();
 }
 
+void HingeJoint::SetPlanar(bool planar) {
+  settings_.planar = planar;
+  Changed();
+}
+
 float HingeJoint::Angle() const {
-  return system_ && id_ != HingeId::None ? system_->World().HingeAngle(id_) : 0.f;
+  const HingeId id = Handle();
+  return id != HingeId::None ? system_->World().HingeAngle(id) : 0.f;
 }
 
 float HingeJoint::Velocity() const {
-  return system_ && id_ != HingeId::None ? system_->World().HingeVelocity(id_) : 0.f;
+  const HingeId id = Handle();
+  return id != HingeId::None ? system_->World().HingeVelocity(id) : 0.f;
 }
 
 }  // namespace engine

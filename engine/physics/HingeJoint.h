@@ -30,10 +30,18 @@ class HingeJoint : public Component {
   void SetSpring(const HingeSpring& spring);
   bool EnableCollision() const { return settings_.enableCollision; }
   void SetEnableCollision(bool enable);
+  // Both bodies are locked to the plane across the axis (see HingeSettings::planar): the
+  // hinge solves only what that plane leaves.
+  bool Planar() const { return settings_.planar; }
+  void SetPlanar(bool planar);
   float Angle() const;     // degrees, 0 while the joint does not exist
   float Velocity() const;  // degrees/s
+  // The hinge as handed to the physics system; its bodies are filled in by the system.
+  const HingeSettings& Settings() const { return settings_; }
 
-  HingeId Handle() const { return id_; }
+  HingeId Handle() const;  // None until placed in a world
+  // Called by a physics system that goes away before the joint.
+  void OnPhysicsSystemGone() { system_ = nullptr; }
   std::unique_ptr<Component> Clone() const override;
   const char* TypeName() const override { return "HingeJoint"; }
 
@@ -42,11 +50,9 @@ class HingeJoint : public Component {
   void OnDisable() override;
 
  private:
-  friend class PhysicsSystem;
-  HingeSettings settings_;  // body and connected handles are filled in by the system
+  HingeSettings settings_;  // without bodies: the system knows them
   Ref<Rigidbody> connected_;
   PhysicsSystem* system_ = nullptr;
-  HingeId id_ = HingeId::None;
   void Changed();
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BodyChecks.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,12 +25,6 @@ bool Finite(Quat q) {
 bool Refuse(bool bad, const char* what) {
   if (bad) LogLine(LogLevel::Warning) << "physics: non-finite " << what << " refused";
   return bad;
-}
-
-float NonNegative(float value, const char* what) {
-  if (std::isfinite(value) && value >= 0) return value;
-  LogLine(LogLevel::Warning) << "physics: " << what << " " << value << " replaced by 0";
-  return 0;
 }
 
 btVector3 Factors(AxisLocks locks) {
@@ -58,7 +53,10 @@ void PhysicsWorld::Impl::CreateRigid(BodyRecord& body) {
   body.rigid = std::make_unique<btRigidBody>(info);
   body.rigid->setUserPointer(&body);
   body.rigid->setUserIndex(RoleBody);
-  body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.rigid->setUserIndex2(static_cast<int>(body.settings.collisionGroup));
+  int flags = body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY;
+  if (!settings.gyroscopicForces) flags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body.rigid->setFlags(flags);
   body.rigid->setCollisionFlags(body.rigid->getCollisionFlags() |
                                 btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body.lastGood = info.m_startWorldTransform;
@@ -189,19 +187,8 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
   Impl& w = *impl_;
   auto body = std::make_unique<BodyRecord>();
   body->id = static_cast<BodyId>(w.nextId++);
-  body->settings = settings;
-  BodySettings& s = body->settings;
-  if (Refuse(!Finite(s.position), "body position")) s.position = Vec3{0};
-  if (Refuse(!Finite(s.rotation), "body rotation")) s.rotation = Quat{1, 0, 0, 0};
-  s.rotation = glm::normalize(s.rotation);
-  if (s.kind == BodyKind::Dynamic && !(s.mass > 0 && std::isfinite(s.mass))) {
-    LogLine(LogLevel::Warning) << "physics: dynamic body with mass " << s.mass
-                               << " kg refused; it is static";
-    s.kind = BodyKind::Static;
-  }
-  s.drag = NonNegative(s.drag, "drag");
-  s.angularDrag = NonNegative(s.angularDrag, "angular drag");
-  s.maxAngularSpeed = NonNegative(s.maxAngularSpeed, "max angular speed");
+  body->settings = CheckedBodySettings(settings);
+  const BodySettings& s = body->settings;
   body->position = s.position;
   body->rotation = s.rotation;
   if (s.kind != BodyKind::Static) w.CreateRigid(*body);
@@ -238,6 +225,11 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
 BodyKind PhysicsWorld::Kind(BodyId id) const {
   BodyRecord* body = impl_->Body(id);
   return body ? body->settings.kind : BodyKind::Static;
+}
+
+BodySettings PhysicsWorld::Settings(BodyId id) const {
+  BodyRecord* body = impl_->Body(id);
+  return body ? body->settings : BodySettings{};
 }
 
 void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
@@ -360,11 +352,7 @@ float PhysicsWorld::Mass(BodyId id) const {
 
 void PhysicsWorld::SetMass(BodyId id, float kilograms) {
   BodyRecord* body = impl_->Body(id);
-  if (!body || !body->rigid) return;
-  if (!(kilograms > 0 && std::isfinite(kilograms))) {
-    LogLine(LogLevel::Warning) << "physics: mass " << kilograms << " kg refused";
-    return;
-  }
+  if (!body || !body->rigid || !MassIsUsable(kilograms)) return;
   body->settings.mass = kilograms;
   impl_->ApplyMass(*body);
 }
@@ -372,14 +360,14 @@ void PhysicsWorld::SetMass(BodyId id, float kilograms) {
 void PhysicsWorld::SetDrag(BodyId id, float perSecond) {
   BodyRecord* body = impl_->Body(id);
   if (!body || !body->rigid) return;
-  body->settings.drag = NonNegative(perSecond, "drag");
+  body->settings.drag = CheckedRate(perSecond, "drag");
   impl_->ApplyMotionSettings(*body);
 }
 
 void PhysicsWorld::SetAngularDrag(BodyId id, float perSecond) {
   BodyRecord* body = impl_->Body(id);
   if (!body || !body->rigid) return;
-  body->settings.angularDrag = NonNegative(perSecond, "angular drag");
+  body->settings.angularDrag = CheckedRate(perSecond, "angular drag");
   impl_->ApplyMotionSettings(*body);
 }
 
@@ -414,17 +402,13 @@ float PhysicsWorld::MaxAngularSpeed(BodyId id) const {
 
 void PhysicsWorld::SetMaxAngularSpeed(BodyId id, float radiansPerSecond) {
   BodyRecord* body = impl_->Body(id);
-  if (body) body->settings.maxAngularSpeed = NonNegative(radiansPerSecond, "max angular speed");
+  if (body) body->settings.maxAngularSpeed = CheckedRate(radiansPerSecond, "max angular speed");
 }
 
 void PhysicsWorld::SetInertia(BodyId id, bool useMoments, Vec3 moments) {
   BodyRecord* body = impl_->Body(id);
   if (!body || !body->rigid) return;
-  if (useMoments &&
-      (Refuse(!Finite(moments), "inertia") || moments.x <= 0 || moments.y <= 0 || moments.z <= 0)) {
-    Log::Warning("physics: inertia moments must be positive; kept the previous ones");
-    return;
-  }
+  if (useMoments && !InertiaIsUsable(moments)) return;
   body->settings.overrideInertia = useMoments;
   if (useMoments) body->settings.inertia = moments;
   impl_->ApplyMass(*body);
@@ -465,6 +449,22 @@ void PhysicsWorld::WakeUp(BodyId id) {
   impl_->ApplyMotionSettings(*body);
 }
 
+bool PhysicsWorld::AwakePose(BodyId id, Vec3& position, Quat& rotation) const {
+  BodyRecord* body = impl_->Body(id);
+  if (!body || !body->rigid || body->settings.kind != BodyKind::Dynamic ||
+      body->rigid->getActivationState() == ISLAND_SLEEPING)
+    return false;
+  const btTransform& pose = body->rigid->getWorldTransform();
+  position = bullet::FromPoint(pose.getOrigin());
+  rotation = bullet::FromRotation(pose.getRotation());
+  return true;
+}
+
+bool PhysicsWorld::IsTouching(BodyId id) const {
+  BodyRecord* body = impl_->Body(id);
+  return body && body->touchedAt != 0 && body->touchedAt == impl_->steps;
+}
+
 ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderSettings& settings) {
   Impl& w = *impl_;
   BodyRecord* body = w.Body(bodyId);
@@ -480,8 +480,8 @@ ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderSettings& sett
   if (Refuse(!Finite(c.settings.center), "collider centre")) c.settings.center = Vec3{0};
   if (Refuse(!Finite(c.settings.rotation), "collider rotation"))
     c.settings.rotation = Quat{1, 0, 0, 0};
-  c.material = {NonNegative(settings.friction, "friction"),
-                std::clamp(NonNegative(settings.bounciness, "bounciness"), 0.f, 1.f)};
+  c.material = {CheckedRate(settings.friction, "friction"),
+                std::clamp(CheckedRate(settings.bounciness, "bounciness"), 0.f, 1.f)};
   const bool moving = body->rigid != nullptr;
   BuildShape(c, moving);
   if (!moving || settings.isTrigger) {
@@ -489,6 +489,7 @@ ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderSettings& sett
     c.object->setCollisionShape(c.shape.get());
     c.object->setUserPointer(&c);
     c.object->setUserIndex(RoleCollider);
+    c.object->setUserIndex2(static_cast<int>(body->settings.collisionGroup));
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (settings.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -536,8 +537,8 @@ void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
 void PhysicsWorld::SetColliderMaterial(ColliderId id, float friction, float bounciness) {
   ColliderRecord* c = impl_->Collider(id);
   if (!c) return;
-  c->settings.friction = NonNegative(friction, "friction");
-  c->settings.bounciness = std::clamp(NonNegative(bounciness, "bounciness"), 0.f, 1.f);
+  c->settings.friction = CheckedRate(friction, "friction");
+  c->settings.bounciness = std::clamp(CheckedRate(bounciness, "bounciness"), 0.f, 1.f);
   c->material = {c->settings.friction, c->settings.bounciness};
 }
 
@@ -549,6 +550,16 @@ BodyId PhysicsWorld::ColliderBody(ColliderId id) const {
 bool PhysicsWorld::IsTrigger(ColliderId id) const {
   ColliderRecord* c = impl_->Collider(id);
   return c && c->settings.isTrigger;
+}
+
+Aabb PhysicsWorld::ColliderBounds(ColliderId id) const {
+  ColliderRecord* c = impl_->Collider(id);
+  if (!c) return {};
+  const btTransform pose = impl_->BodyTransform(*c->body) * LocalPose(c->settings);
+  btVector3 lo, hi;
+  c->shape->getAabb(pose, lo, hi);
+  // Mirroring z swaps which corner is the low one along it.
+  return {{lo.x(), lo.y(), -hi.z()}, {hi.x(), hi.y(), -lo.z()}};
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/physics/HingeDrive.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/PlanarHinge.h"
 
 namespace engine {
 
@@ -122,12 +123,19 @@ HingeId PhysicsWorld::CreateHinge(const HingeSettings& settings) {
   const btTransform worldFrame = a->rigid->getWorldTransform() * frameA;
   if (b && b->rigid) {
     const btTransform frameB = b->rigid->getWorldTransform().inverse() * worldFrame;
-    hinge->constraint =
-        std::make_unique<btHingeConstraint>(*a->rigid, *b->rigid, frameA, frameB, false);
+    if (settings.planar)
+      hinge->constraint =
+          std::make_unique<PlanarHinge>(*a->rigid, *b->rigid, frameA, frameB, false);
+    else
+      hinge->constraint =
+          std::make_unique<btHingeConstraint>(*a->rigid, *b->rigid, frameA, frameB, false);
   } else {
     // Jointed to the world (a static body counts as the world at its current pose).
     hinge->settings.connected = b ? b->id : BodyId::None;
-    hinge->constraint = std::make_unique<btHingeConstraint>(*a->rigid, frameA, false);
+    if (settings.planar)
+      hinge->constraint = std::make_unique<PlanarHinge>(*a->rigid, frameA, false);
+    else
+      hinge->constraint = std::make_unique<btHingeConstraint>(*a->rigid, frameA, false);
   }
   HingeRecord& ref = *hinge;
   w.hinges.emplace(ref.id, std::move(hinge));
@@ -160,6 +168,9 @@ void PhysicsWorld::SetHingeLimits(HingeId id, bool use, float minDegrees, float 
     hinge->constraint->setLimit(minDegrees * DegToRad, maxDegrees * DegToRad);
   else
     hinge->constraint->setLimit(1, -1);  // low > high: no limit
+  if (hinge->settings.planar)
+    static_cast<PlanarHinge&>(*hinge->constraint)
+        .SetRange(use, minDegrees * DegToRad, maxDegrees * DegToRad);
   hinge->constraint->getRigidBodyA().activate();
 }
 

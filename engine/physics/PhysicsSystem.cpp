@@ -48,235 +48,278 @@ void ApplyScale(ColliderSettings& s, Vec3 scale) {
   }
 }
 
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
-  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+template <class Entry, class Component>
+void EraseEntry(std::vector<std::unique_ptr<Entry>>& list,
+                std::unordered_map<const Component*, Entry*>& index, const Component* c) {
+  index.erase(c);
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [c](const std::unique_ptr<Entry>& e) { return e->component == c; }),
+             list.end());
 }
+
+// The world placement of a parent Transform, kept while a run of bodies shares that parent:
+// a body's world pose becomes its local pose with the parent's maths done once.
+class ParentFrame {
+ public:
+  void WriteBack(Transform& t, Vec3 position, Quat rotation) {
+    Transform* parent = t.Parent();
+    if (!parent) {
+      t.SetLocalPosition(position);
+      t.SetLocalRotation(rotation);
+      return;
+    }
+    if (parent != parent_) {
+      parent_ = parent;
+      inverse_ = glm::inverse(parent->LocalToWorldMatrix());
+      inverseRotation_ = glm::inverse(parent->Rotation());
+    }
+    t.SetLocalPosition(Vec3(inverse_ * Vec4(position, 1)));
+    t.SetLocalRotation(inverseRotation_ * rotation);
+  }
+  // A written body may be the parent of the next one: forget what was computed.
+  void Forget() { parent_ = nullptr; }
+
+ private:
+  const Transform* parent_ = nullptr;
+  Mat4 inverse_{1};
+  Quat inverseRotation_{1, 0, 0, 0};
+};
 
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(const PhysicsSettings& settings) : world_(settings) {}
 
 PhysicsSystem::~PhysicsSystem() {
-  for (Rigidbody* b : bodies_) {
-    b->system_ = nullptr;
-    b->body_ = BodyId::None;
-  }
-  for (Collider* c : colliders_) {
-    c->system_ = nullptr;
-    c->id_ = ColliderId::None;
-    c->staticBody_ = BodyId::None;
-    c->attached_ = nullptr;
-  }
-  for (HingeJoint* j : joints_) {
-    j->system_ = nullptr;
-    j->id_ = HingeId::None;
-  }
-  for (CharacterController* c : characters_) {
-    c->system_ = nullptr;
-    c->id_ = CharacterId::None;
-  }
+  for (BodyEntry& b : bodies_) b.component->OnPhysicsSystemGone();
+  for (auto& c : colliders_) c->component->OnPhysicsSystemGone();
+  for (auto& j : joints_) j->component->OnPhysicsSystemGone();
+  for (CharacterController* c : characters_) c->OnPhysicsSystemGone();
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
   return Runtime::Exists() ? Runtime::Get().GetSystem<PhysicsSystem>() : nullptr;
 }
 
-void PhysicsSystem::Attach(Rigidbody& rb) {
+BodyId PhysicsSystem::Attach(Rigidbody& rb) {
   const Transform& t = rb.OwnerTransform();
-  BodySettings s = rb.settings_;
+  BodySettings s = rb.Settings();
   s.position = t.Position();
   s.rotation = t.Rotation();
-  rb.system_ = this;
-  rb.body_ = world_.CreateBody(s);
-  rb.syncedVersion_ = t.Version();
-  world_.SetVelocity(rb.body_, rb.velocity_);
-  world_.SetAngularVelocity(rb.body_, rb.angularVelocity_);
-  rb.velocity_ = rb.angularVelocity_ = Vec3{0};
-  bodies_.push_back(&rb);
+  const BodyId id = world_.CreateBody(s);
+  bodies_.push_back({&rb, id, t.Version()});
   dirty_ = true;
+  return id;
 }
 
 void PhysicsSystem::Detach(Rigidbody& rb) {
+  const BodyId id = rb.Handle();
   // The world drops the body's colliders and hinges with it; they find a new home later.
-  for (Collider* c : colliders_) {
-    if (c->attached_ != &rb) continue;
-    byCollider_.erase(c->id_);
-    c->id_ = ColliderId::None;
-    c->attached_ = nullptr;
+  for (auto& c : colliders_) {
+    if (c->attached != &rb) continue;
+    byHandle_.erase(c->id);
+    c->id = ColliderId::None;
+    c->attached = nullptr;
   }
-  for (HingeJoint* j : joints_)
-    if (j->settings_.body == rb.body_ || j->settings_.connected == rb.body_) j->id_ = HingeId::None;
-  world_.DestroyBody(rb.body_);
-  rb.body_ = BodyId::None;
-  rb.system_ = nullptr;
-  Erase(bodies_, &rb);
+  for (auto& j : joints_)
+    if (j->body == id || j->connected == id) j->id = HingeId::None;
+  world_.DestroyBody(id);
+  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(),
+                               [&rb](const BodyEntry& b) { return b.component == &rb; }),
+                bodies_.end());
   dirty_ = true;
 }
 
 void PhysicsSystem::Attach(Collider& c) {
-  c.system_ = this;
-  colliders_.push_back(&c);
+  colliders_.push_back(std::make_unique<ColliderEntry>(ColliderEntry{&c}));
+  colliderOf_[&c] = colliders_.back().get();
   dirty_ = true;
 }
 
 void PhysicsSystem::Detach(Collider& c) {
-  Unplace(c);
-  c.system_ = nullptr;
-  Erase(colliders_, &c);
+  auto it = colliderOf_.find(&c);
+  if (it == colliderOf_.end()) return;
+  Unplace(*it->second);
+  EraseEntry(colliders_, colliderOf_, &c);
 }
 
 void PhysicsSystem::Rebuild(Collider& c) {
-  Unplace(c);
+  auto it = colliderOf_.find(&c);
+  if (it == colliderOf_.end()) return;
+  Unplace(*it->second);
   dirty_ = true;
 }
 
+ColliderId PhysicsSystem::HandleOf(const Collider& c) const {
+  auto it = colliderOf_.find(&c);
+  return it == colliderOf_.end() ? ColliderId::None : it->second->id;
+}
+
+Rigidbody* PhysicsSystem::BodyOf(const Collider& c) const {
+  auto it = colliderOf_.find(&c);
+  return it == colliderOf_.end() ? nullptr : it->second->attached;
+}
+
 void PhysicsSystem::Attach(HingeJoint& j) {
-  j.system_ = this;
-  joints_.push_back(&j);
+  joints_.push_back(std::make_unique<JointEntry>(JointEntry{&j}));
+  jointOf_[&j] = joints_.back().get();
   dirty_ = true;
 }
 
 void PhysicsSystem::Detach(HingeJoint& j) {
-  Unplace(j);
-  j.system_ = nullptr;
-  Erase(joints_, &j);
+  auto it = jointOf_.find(&j);
+  if (it == jointOf_.end()) return;
+  Unplace(*it->second);
+  EraseEntry(joints_, jointOf_, &j);
 }
 
 void PhysicsSystem::Rebuild(HingeJoint& j) {
-  Unplace(j);
+  auto it = jointOf_.find(&j);
+  if (it == jointOf_.end()) return;
+  Unplace(*it->second);
   dirty_ = true;
 }
 
-void PhysicsSystem::Attach(CharacterController& cc) {
-  CharacterSettings s = cc.settings_;
-  s.position = cc.OwnerTransform().Position() + cc.center_;
-  cc.system_ = this;
-  cc.id_ = world_.CreateCharacter(s);
+HingeId PhysicsSystem::HandleOf(const HingeJoint& j) const {
+  auto it = jointOf_.find(&j);
+  return it == jointOf_.end() ? HingeId::None : it->second->id;
+}
+
+CharacterId PhysicsSystem::Attach(CharacterController& cc) {
+  CharacterSettings s = cc.Settings();
+  s.position = cc.OwnerTransform().Position() + cc.Center();
   characters_.push_back(&cc);
+  return world_.CreateCharacter(s);
 }
 
 void PhysicsSystem::Detach(CharacterController& cc) {
-  world_.DestroyCharacter(cc.id_);
-  cc.id_ = CharacterId::None;
-  cc.system_ = nullptr;
-  Erase(characters_, &cc);
+  world_.DestroyCharacter(cc.Handle());
+  characters_.erase(std::remove(characters_.begin(), characters_.end(), &cc), characters_.end());
 }
 
 Rigidbody* PhysicsSystem::OwningBody(const Collider& c) const {
   for (const Transform* t = &c.OwnerTransform(); t; t = t->Parent())
     for (Rigidbody* rb : t->Owner().GetComponents<Rigidbody>())
-      if (rb->system_ == this && rb->body_ != BodyId::None) return rb;
+      if (rb->Handle() != BodyId::None) return rb;
   return nullptr;
 }
 
-void PhysicsSystem::Place(Collider& c) {
-  ColliderSettings s;
-  c.DescribeShape(s);
-  s.isTrigger = c.trigger_;
-  s.friction = c.friction_;
-  s.bounciness = c.bounciness_;
+void PhysicsSystem::Place(ColliderEntry& e) {
+  Collider& c = *e.component;
+  ColliderSettings s = c.Settings();
   const Transform& ct = c.OwnerTransform();
   const Vec3 scale = ct.LossyScale();
   ApplyScale(s, scale);
-  const Vec3 center = c.center_ * scale;
+  const Vec3 center = s.center * scale;
   Rigidbody* rb = OwningBody(c);
   if (rb) {
     const Transform& bt = rb->OwnerTransform();
     const Quat inverse = glm::inverse(bt.Rotation());
     s.rotation = glm::normalize(inverse * ct.Rotation());
     s.center = inverse * (ct.Position() + ct.Rotation() * center - bt.Position());
-    c.id_ = world_.AddCollider(rb->body_, s);
+    e.id = world_.AddCollider(rb->Handle(), s);
   } else {
-    c.staticBody_ = world_.CreateBody(
+    e.staticBody = world_.CreateBody(
         {.kind = BodyKind::Static, .position = ct.Position(), .rotation = ct.Rotation()});
     s.center = center;
-    c.id_ = world_.AddCollider(c.staticBody_, s);
-    c.syncedVersion_ = ct.Version();
+    e.id = world_.AddCollider(e.staticBody, s);
+    e.syncedVersion = ct.Version();
   }
-  c.attached_ = rb;
-  byCollider_[c.id_] = &c;
+  e.attached = rb;
+  byHandle_[e.id] = &e;
 }
 
-void PhysicsSystem::Unplace(Collider& c) {
-  if (c.id_ != ColliderId::None) {
-    byCollider_.erase(c.id_);
-    world_.RemoveCollider(c.id_);
+void PhysicsSystem::Unplace(ColliderEntry& e) {
+  if (e.id != ColliderId::None) {
+    byHandle_.erase(e.id);
+    world_.RemoveCollider(e.id);
   }
-  if (c.staticBody_ != BodyId::None) world_.DestroyBody(c.staticBody_);
-  c.id_ = ColliderId::None;
-  c.staticBody_ = BodyId::None;
-  c.attached_ = nullptr;
+  if (e.staticBody != BodyId::None) world_.DestroyBody(e.staticBody);
+  e.id = ColliderId::None;
+  e.staticBody = BodyId::None;
+  e.attached = nullptr;
 }
 
-void PhysicsSystem::Place(HingeJoint& j) {
+void PhysicsSystem::Place(JointEntry& e) {
+  HingeJoint& j = *e.component;
   Rigidbody* own = j.Owner().GetComponent<Rigidbody>();
-  if (!own || own->system_ != this || own->body_ == BodyId::None) return;
-  Rigidbody* other = j.connected_.Get();
-  if (other && (other->system_ != this || other->body_ == BodyId::None)) return;
-  HingeSettings s = j.settings_;
-  s.body = own->body_;
-  s.connected = other ? other->body_ : BodyId::None;
+  if (!own || own->Handle() == BodyId::None) return;
+  Rigidbody* other = j.ConnectedBody();
+  if (other && other->Handle() == BodyId::None) return;
+  HingeSettings s = j.Settings();
+  s.body = own->Handle();
+  s.connected = other ? other->Handle() : BodyId::None;
   s.anchor *= j.OwnerTransform().LossyScale();
-  j.settings_.body = s.body;
-  j.settings_.connected = s.connected;
-  j.id_ = world_.CreateHinge(s);
+  e.body = s.body;
+  e.connected = s.connected;
+  e.id = world_.CreateHinge(s);
 }
 
-void PhysicsSystem::Unplace(HingeJoint& j) {
-  if (j.id_ != HingeId::None) world_.DestroyHinge(j.id_);
-  j.id_ = HingeId::None;
+void PhysicsSystem::Unplace(JointEntry& e) {
+  if (e.id != HingeId::None) world_.DestroyHinge(e.id);
+  e.id = HingeId::None;
 }
 
 void PhysicsSystem::Refresh() {
   if (!dirty_) return;
   dirty_ = false;
   PushTransforms();
-  for (Collider* c : colliders_) {
-    Rigidbody* want = OwningBody(*c);
-    if (c->id_ != ColliderId::None && c->attached_ == want) continue;
+  for (auto& c : colliders_) {
+    Rigidbody* want = OwningBody(*c->component);
+    if (c->id != ColliderId::None && c->attached == want) continue;
     Unplace(*c);
     Place(*c);
   }
-  for (HingeJoint* j : joints_)
-    if (j->id_ == HingeId::None) Place(*j);
+  for (auto& j : joints_)
+    if (j->id == HingeId::None) Place(*j);
 }
 
 void PhysicsSystem::PushTransforms() {
-  for (Rigidbody* rb : bodies_) {
-    const Transform& t = rb->OwnerTransform();
-    if (t.Version() == rb->syncedVersion_) continue;
-    rb->syncedVersion_ = t.Version();
+  for (BodyEntry& b : bodies_) {
+    const Transform& t = b.component->OwnerTransform();
+    const uint64_t version = t.Version();
+    if (version == b.syncedVersion) continue;
+    b.syncedVersion = version;
     const Vec3 p = t.Position();
     const Quat q = t.Rotation();
-    if (p == world_.Position(rb->body_) && q == world_.Rotation(rb->body_)) continue;
-    if (world_.Kind(rb->body_) == BodyKind::Kinematic)
-      world_.MoveKinematic(rb->body_, p, q);
+    if (p == world_.Position(b.id) && q == world_.Rotation(b.id)) continue;
+    if (world_.Kind(b.id) == BodyKind::Kinematic)
+      world_.MoveKinematic(b.id, p, q);
     else
-      world_.SetPose(rb->body_, p, q);
+      world_.SetPose(b.id, p, q);
   }
-  for (Collider* c : colliders_) {
-    if (c->staticBody_ == BodyId::None) continue;
-    const Transform& t = c->OwnerTransform();
-    if (t.Version() == c->syncedVersion_) continue;
-    c->syncedVersion_ = t.Version();
-    world_.SetPose(c->staticBody_, t.Position(), t.Rotation());
+  for (auto& c : colliders_) {
+    if (c->staticBody == BodyId::None) continue;
+    const Transform& t = c->component->OwnerTransform();
+    const uint64_t version = t.Version();
+    if (version == c->syncedVersion) continue;
+    c->syncedVersion = version;
+    world_.SetPose(c->staticBody, t.Position(), t.Rotation());
   }
 }
 
 void PhysicsSystem::PullTransforms() {
-  std::vector<std::pair<int, Rigidbody*>> moving;
-  for (Rigidbody* rb : bodies_)
-    if (world_.Kind(rb->body_) == BodyKind::Dynamic && !world_.IsSleeping(rb->body_))
-      moving.emplace_back(Depth(rb->OwnerTransform()), rb);
-  std::stable_sort(moving.begin(), moving.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [depth, rb] : moving) {
-    Transform& t = rb->OwnerTransform();
-    t.SetPosition(world_.Position(rb->body_));
-    t.SetRotation(world_.Rotation(rb->body_));
+  // Parents first: a body's object may sit below another body's. Depths rarely change, so
+  // the list is nearly sorted and an insertion sort keeps it in attach order within a depth.
+  pulls_.clear();
+  Pull pull{};
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    if (world_.AwakePose(bodies_[i].id, pull.position, pull.rotation)) {
+      pull.depth = Depth(bodies_[i].component->OwnerTransform());
+      pull.entry = i;
+      pulls_.push_back(pull);
+    }
+  for (size_t i = 1; i < pulls_.size(); ++i)
+    for (size_t k = i; k > 0 && pulls_[k - 1].depth > pulls_[k].depth; --k)
+      std::swap(pulls_[k - 1], pulls_[k]);
+  ParentFrame frame;
+  int depth = -1;
+  for (const Pull& pull : pulls_) {
+    if (pull.depth != depth) frame.Forget();
+    depth = pull.depth;
+    frame.WriteBack(bodies_[pull.entry].component->OwnerTransform(), pull.position, pull.rotation);
   }
-  for (Rigidbody* rb : bodies_) rb->syncedVersion_ = rb->OwnerTransform().Version();
+  if (pulls_.empty()) return;
+  for (BodyEntry& b : bodies_) b.syncedVersion = b.component->OwnerTransform().Version();
 }
 
 void PhysicsSystem::FixedStep(float dt) {
@@ -284,22 +327,24 @@ void PhysicsSystem::FixedStep(float dt) {
   Refresh();
   world_.Step(dt);
   PullTransforms();
-  const std::vector<ContactEvent> events = world_.ContactsBegun();
-  for (const ContactEvent& e : events) Deliver(e);
+  // Handlers may destroy or deactivate anything; only a step rewrites the list.
+  const std::vector<ContactEvent>& events = world_.ContactsBegun();
+  for (size_t i = 0; i < events.size(); ++i) Deliver(events[i]);
 }
 
 void PhysicsSystem::Deliver(const ContactEvent& e) {
   auto tell = [&](ColliderId selfId, ColliderId otherId, Vec3 normal, Vec3 relative) {
-    auto self = byCollider_.find(selfId);
-    auto other = byCollider_.find(otherId);
-    if (self == byCollider_.end() || other == byCollider_.end()) return;
-    Collider* mine = self->second;
-    Collider* theirs = other->second;
+    auto self = byHandle_.find(selfId);
+    auto other = byHandle_.find(otherId);
+    if (self == byHandle_.end() || other == byHandle_.end()) return;
+    Collider* mine = self->second->component;
+    Collider* theirs = other->second->component;
+    Rigidbody* body = self->second->attached;
     Contact contact{&theirs->Owner(), theirs, mine, e.point, normal, relative};
-    std::vector<GameObject*> targets{&mine->Owner()};
-    if (mine->attached_ && &mine->attached_->Owner() != &mine->Owner())
-      targets.push_back(&mine->attached_->Owner());
-    for (GameObject* target : targets)
+    GameObject* targets[2] = {&mine->Owner(), nullptr};
+    if (body && &body->Owner() != &mine->Owner()) targets[1] = &body->Owner();
+    for (GameObject* target : targets) {
+      if (!target) continue;
       for (Behaviour* b : target->GetComponents<Behaviour>()) {
         if (!b->IsActiveAndEnabled()) continue;
         Runtime::Guarded("a contact handler", [&] {
@@ -309,6 +354,7 @@ void PhysicsSystem::Deliver(const ContactEvent& e) {
             b->OnContactBegin(contact);
         });
       }
+    }
   };
   tell(e.a, e.b, e.normal, e.relativeVelocity);
   tell(e.b, e.a, -e.normal, -e.relativeVelocity);
@@ -316,10 +362,10 @@ void PhysicsSystem::Deliver(const ContactEvent& e) {
 
 PhysicsHit PhysicsSystem::Translate(const RayHit& hit) const {
   PhysicsHit out;
-  auto it = byCollider_.find(hit.collider);
-  if (it != byCollider_.end()) {
-    out.collider = it->second;
-    out.rigidbody = it->second->attached_;
+  auto it = byHandle_.find(hit.collider);
+  if (it != byHandle_.end()) {
+    out.collider = it->second->component;
+    out.rigidbody = it->second->attached;
   }
   out.point = hit.point;
   out.normal = hit.normal;

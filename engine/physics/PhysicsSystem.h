@@ -1,12 +1,17 @@
 #pragma once
-// The engine system that owns the physics world. Each fixed step it (1) builds what changed
-// among bodies, colliders and joints, (2) moves bodies whose Transforms game code moved,
-// (3) steps the world once, (4) writes dynamic bodies back to their Transforms, parents
-// first, and (5) tells the behaviours on both objects of every newly touching pair.
-// Components register themselves while active and enabled; a destroyed or deactivated object
-// takes its bodies and colliders out at once, so it is safe mid-contact.
+// The engine system that owns the physics world. Each fixed step it (1) moves bodies whose
+// Transforms game code moved, (2) builds what changed among bodies, colliders and joints,
+// (3) steps the world once, (4) writes the awake dynamic bodies back to their Transforms,
+// parents first, and (5) tells the behaviours on both objects of every newly touching pair.
+//
+// Components register themselves while active and enabled, handing in their settings; the
+// system keeps its own record of each (handle, owning body, last synced Transform version) and
+// answers the components' questions from it. A destroyed or deactivated object takes its
+// bodies and colliders out at once, so it is safe mid-contact. A system that goes away before
+// its components tells each of them (they then act as if no system were running).
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -19,6 +24,7 @@ class Collider;
 class GameObject;
 class HingeJoint;
 class Rigidbody;
+class Transform;
 
 struct PhysicsHit {
   Collider* collider = nullptr;
@@ -45,8 +51,10 @@ class PhysicsSystem : public EngineSystem {
   // Brings the world up to date with the components now (runs at every step by itself).
   void Refresh();
 
-  // Registration, called by the components themselves.
-  void Attach(Rigidbody& body);
+  // Registration, called by the components themselves. A body is made at once from the
+  // component's settings at its Transform's pose; colliders and joints are placed at the next
+  // step (or query), once the bodies they need exist.
+  BodyId Attach(Rigidbody& body);
   void Detach(Rigidbody& body);
   void Attach(Collider& collider);
   void Detach(Collider& collider);
@@ -54,23 +62,58 @@ class PhysicsSystem : public EngineSystem {
   void Attach(HingeJoint& joint);
   void Detach(HingeJoint& joint);
   void Rebuild(HingeJoint& joint);
-  void Attach(CharacterController& character);
+  CharacterId Attach(CharacterController& character);
   void Detach(CharacterController& character);
 
+  // What the world holds for a registered component: None or null until it is placed.
+  ColliderId HandleOf(const Collider& collider) const;
+  Rigidbody* BodyOf(const Collider& collider) const;
+  HingeId HandleOf(const HingeJoint& joint) const;
+
  private:
+  struct BodyEntry {
+    Rigidbody* component;
+    BodyId id;
+    uint64_t syncedVersion;  // Transform version written or read by the last sync
+  };
+  struct ColliderEntry {
+    Collider* component;
+    ColliderId id = ColliderId::None;
+    Rigidbody* attached = nullptr;     // the body it moves with; null when static
+    BodyId staticBody = BodyId::None;  // its own body when static
+    uint64_t syncedVersion = 0;        // static colliders: Transform version last placed
+  };
+  struct JointEntry {
+    HingeJoint* component;
+    HingeId id = HingeId::None;
+    BodyId body = BodyId::None, connected = BodyId::None;
+  };
+  // A body to write back after the step: its depth below the root and its new pose.
+  struct Pull {
+    int depth;
+    size_t entry;
+    Vec3 position;
+    Quat rotation;
+  };
+
   PhysicsWorld world_;
-  std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;
-  std::vector<HingeJoint*> joints_;
+  std::vector<BodyEntry> bodies_;  // in attach order
+  // Colliders and joints in attach order (the order they are placed in, so world handles and
+  // the solver's order follow the scene), found by component through the maps.
+  std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::unordered_map<const Collider*, ColliderEntry*> colliderOf_;
+  std::vector<std::unique_ptr<JointEntry>> joints_;
+  std::unordered_map<const HingeJoint*, JointEntry*> jointOf_;
   std::vector<CharacterController*> characters_;
-  std::map<ColliderId, Collider*> byCollider_;
+  std::map<ColliderId, ColliderEntry*> byHandle_;
+  std::vector<Pull> pulls_;  // reused every step
   bool dirty_ = false;
 
   Rigidbody* OwningBody(const Collider& collider) const;
-  void Place(Collider& collider);
-  void Unplace(Collider& collider);
-  void Place(HingeJoint& joint);
-  void Unplace(HingeJoint& joint);
+  void Place(ColliderEntry& entry);
+  void Unplace(ColliderEntry& entry);
+  void Place(JointEntry& entry);
+  void Unplace(JointEntry& entry);
   void PushTransforms();
   void PullTransforms();
   void Deliver(const ContactEvent& event);

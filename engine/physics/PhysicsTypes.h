@@ -41,6 +41,9 @@ struct BodySettings {
   bool overrideInertia = false;  // use `inertia` instead of the colliders' own
   Vec3 inertia{1};               // kg·m², principal moments about the body's local axes
   bool canSleep = true;          // a resting body may be put to sleep (cheap, bit-stable)
+  // Bodies that share a nonzero group never collide with each other (the parts of one ragdoll,
+  // whose joints keep them apart); 0: collides with every body.
+  uint32_t collisionGroup = 0;
 };
 
 enum class ShapeKind { Box, Sphere, Capsule, Mesh };
@@ -82,6 +85,11 @@ struct HingeSettings {
   bool useSpring = false;
   HingeSpring spring{};
   bool enableCollision = false;  // whether the two jointed bodies collide with each other
+  // Both bodies already stay in the plane across the axis: they turn only about it and do not
+  // move along it (their rotation and position locks hold the other world axes). The hinge
+  // then keeps only the anchors together in that plane and the angle: two or three solver rows
+  // instead of five or six. Without those locks the bodies drift apart along the axis.
+  bool planar = false;
 };
 
 struct CharacterSettings {
@@ -95,6 +103,12 @@ struct CharacterSettings {
 // Which sides of a character touched something during the last move.
 struct CharacterFlags {
   bool below = false, sides = false, above = false;
+};
+
+// An axis-aligned box in world space (m); min > max on no axis.
+struct Aabb {
+  Vec3 min{0};
+  Vec3 max{0};
 };
 
 struct RayHit {

@@ -58,6 +58,15 @@ Vec3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
 
 }  // namespace
 
+bool GroupFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const int group = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex2();
+  return group == 0 ||
+         group != static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex2();
+}
+
 void ClampedWorld::integrateTransforms(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* rigid = m_nonStaticRigidBodies[i];
@@ -71,9 +80,17 @@ void ClampedWorld::integrateTransforms(btScalar timeStep) {
   btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::Pools(const PhysicsSettings& s) {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = std::max(1, s.pairPool);
+  info.m_defaultMaxCollisionAlgorithmPoolSize = std::max(1, s.pairPool);
+  return info;
+}
+
 PhysicsWorld::Impl::Impl(const PhysicsSettings& s) : settings(s) {
   gContactAddedCallback = CombineMaterials;
   world.setGravity(bullet::ToPoint(s.gravity));
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&groupFilter);
   // Only awake objects get new bounds each step; whatever moves a sleeping or static object
   // refreshes its bounds itself.
   world.setForceUpdateAllAabbs(false);
@@ -173,6 +190,8 @@ void PhysicsWorld::Impl::CollectContacts() {
       const bool touches = point.getDistance() <= TouchDistance || point.getAppliedImpulse() > 0;
       if (!wasTouching && !touches) continue;
       now.push_back(key);
+      if (!a->settings.isTrigger && !b->settings.isTrigger)
+        a->body->touchedAt = b->body->touchedAt = steps;
       if (wasTouching) continue;
       // Report with a = the lower handle; Bullet's normal points from body1 to body0.
       btVector3 normal = point.m_normalWorldOnB;
@@ -229,6 +248,7 @@ void PhysicsWorld::Step(float dt) {
     w.PlaceOwnObjects(*body);
   }
   w.world.stepSimulation(dt, 0, dt);
+  ++w.steps;
   w.GuardNonFinite();
   w.CollectContacts();
 }

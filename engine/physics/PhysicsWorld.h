@@ -22,6 +22,11 @@ struct PhysicsSettings {
   bool splitImpulse = true;         // resolve penetration without adding energy
   float sleepLinearSpeed = 0.05f;   // m/s; below this (and the angular one) a body may sleep
   float sleepAngularSpeed = 0.05f;  // rad/s
+  // The gyroscopic term of spinning bodies (a tumbling box's wobble); bodies that only turn
+  // about one axis gain nothing from it.
+  bool gyroscopicForces = true;
+  // Touching pairs the world keeps ready-made room for; more are allocated as they come.
+  int pairPool = 4096;
 };
 
 class PhysicsWorld {
@@ -43,6 +48,9 @@ class PhysicsWorld {
   // A disabled body leaves the world (no contacts, no hinges) and keeps its state.
   void SetBodyEnabled(BodyId body, bool enabled);
   BodyKind Kind(BodyId body) const;
+  // The settings the world uses for the body now, after its checks (the pose fields are the
+  // ones it was made or last placed with); defaults for unknown bodies.
+  BodySettings Settings(BodyId body) const;
   // Switches between Dynamic and Kinematic; static bodies stay static.
   void SetKinematic(BodyId body, bool kinematic);
 
@@ -79,6 +87,12 @@ class PhysicsWorld {
   bool IsSleeping(BodyId body) const;
   void Sleep(BodyId body);
   void WakeUp(BodyId body);
+  // The pose of a dynamic body that is awake (what a step may have moved); false, leaving the
+  // outputs alone, for any other.
+  bool AwakePose(BodyId body, Vec3& position, Quat& rotation) const;
+  // Whether one of the body's solid colliders touched another solid collider after the last
+  // step (the pairs ContactsBegun reported, until Bullet drops their last point).
+  bool IsTouching(BodyId body) const;
 
   // Colliders, posed in their body's frame.
   ColliderId AddCollider(BodyId body, const ColliderSettings& settings);
@@ -88,6 +102,8 @@ class PhysicsWorld {
   void SetColliderMaterial(ColliderId collider, float friction, float bounciness);
   BodyId ColliderBody(ColliderId collider) const;
   bool IsTrigger(ColliderId collider) const;
+  // The collider's bounding box in the world now (m); zero for unknown colliders.
+  Aabb ColliderBounds(ColliderId collider) const;
 
   // Hinges. Angle 0 is the relative pose at creation.
   HingeId CreateHinge(const HingeSettings& settings);

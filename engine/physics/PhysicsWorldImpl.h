@@ -48,6 +48,7 @@ struct BodyRecord {
   std::unique_ptr<btEmptyShape> empty;
   std::vector<ColliderRecord*> colliders;  // in the order they were added
   std::vector<ColliderRecord*> children;   // colliders by child index of the body's shape
+  uint64_t touchedAt = 0;                  // the step after which it last touched something solid
   btTransform lastGood;                    // pose before the current step
   btVector3 lastVelocity{0, 0, 0};         // velocities before the current step (impacts)
   btVector3 lastAngularVelocity{0, 0, 0};
@@ -71,6 +72,12 @@ struct CharacterRecord {
   bool grounded = false;
 };
 
+// Keeps bodies of one nonzero collision group (carried in each object's second user index)
+// from ever becoming a broadphase pair, on top of the usual group and mask test.
+struct GroupFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 // A dynamics world that clamps each body's angular speed before positions are integrated.
 class ClampedWorld : public btDiscreteDynamicsWorld {
  public:
@@ -85,11 +92,13 @@ class ClampedWorld : public btDiscreteDynamicsWorld {
 struct PhysicsWorld::Impl {
   explicit Impl(const PhysicsSettings& s);
   ~Impl();
+  static btDefaultCollisionConstructionInfo Pools(const PhysicsSettings& s);
 
   PhysicsSettings settings;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{Pools(settings)};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
+  physics_detail::GroupFilter groupFilter;
   btSequentialImpulseConstraintSolver solver;
   physics_detail::ClampedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -99,6 +108,7 @@ struct PhysicsWorld::Impl {
   std::map<HingeId, std::unique_ptr<physics_detail::HingeRecord>> hinges;
   std::map<CharacterId, std::unique_ptr<physics_detail::CharacterRecord>> characters;
   uint32_t nextId = 1;
+  uint64_t steps = 0;  // steps taken, counting from 1
 
   // Pairs touching after the last step, sorted; `scratch` is reused to build the next list.
   std::vector<std::pair<ColliderId, ColliderId>> touching, scratch;

@@ -1,46 +1,65 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BodyChecks.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
+namespace {
+
+// A Rigidbody always moves: a static kind reads as dynamic, and a refused mass leaves the
+// default one.
+BodySettings Moving(BodySettings s) {
+  if (s.kind == BodyKind::Static) s.kind = BodyKind::Dynamic;
+  if (!MassIsUsable(s.mass)) s.mass = BodySettings{}.mass;
+  return CheckedBodySettings(s);
+}
+
+}  // namespace
+
+Rigidbody::Rigidbody(const BodySettings& settings) : settings_(Moving(settings)) {}
+
 PhysicsWorld* Rigidbody::World() const {
-  return system_ && body_ != BodyId::None ? &system_->World() : nullptr;
+  return system_ ? &system_->World() : nullptr;
 }
 
 void Rigidbody::OnEnable() {
-  if (PhysicsSystem* system = PhysicsSystem::Current()) system->Attach(*this);
+  PhysicsSystem* system = PhysicsSystem::Current();
+  if (!system) return;
+  system_ = system;
+  body_ = system->Attach(*this);
+  system->World().SetVelocity(body_, velocity_);
+  system->World().SetAngularVelocity(body_, angularVelocity_);
+  velocity_ = angularVelocity_ = Vec3{0};
 }
 
 void Rigidbody::OnDisable() {
-  if (system_) system_->Detach(*this);
+  if (!system_) return;
+  system_->Detach(*this);
+  system_ = nullptr;
+  body_ = BodyId::None;
 }
 
 std::unique_ptr<Component> Rigidbody::Clone() const {
-  auto copy = std::make_unique<Rigidbody>();
-  copy->settings_ = settings_;
-  return copy;
+  return std::make_unique<Rigidbody>(settings_);
 }
 
 void Rigidbody::SetMass(float kilograms) {
-  if (!(kilograms > 0)) {
-    if (auto* w = World()) w->SetMass(body_, kilograms);  // logs the refusal
-    return;
-  }
+  if (!MassIsUsable(kilograms)) return;
   settings_.mass = kilograms;
   if (auto* w = World()) w->SetMass(body_, kilograms);
 }
 
 void Rigidbody::SetDrag(float perSecond) {
-  settings_.drag = perSecond;
-  if (auto* w = World()) w->SetDrag(body_, perSecond);
+  settings_.drag = CheckedRate(perSecond, "drag");
+  if (auto* w = World()) w->SetDrag(body_, settings_.drag);
 }
 
 void Rigidbody::SetAngularDrag(float perSecond) {
-  settings_.angularDrag = perSecond;
-  if (auto* w = World()) w->SetAngularDrag(body_, perSecond);
+  settings_.angularDrag = CheckedRate(perSecond, "angular drag");
+  if (auto* w = World()) w->SetAngularDrag(body_, settings_.angularDrag);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
@@ -49,7 +68,6 @@ void Rigidbody::SetUseGravity(bool use) {
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-  if (settings_.kind == BodyKind::Static) return;
   settings_.kind = kinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
   if (auto* w = World()) w->SetKinematic(body_, kinematic);
 }
@@ -65,11 +83,12 @@ void Rigidbody::SetRotationLocks(AxisLocks locks) {
 }
 
 void Rigidbody::SetMaxAngularSpeed(float radiansPerSecond) {
-  settings_.maxAngularSpeed = radiansPerSecond;
-  if (auto* w = World()) w->SetMaxAngularSpeed(body_, radiansPerSecond);
+  settings_.maxAngularSpeed = CheckedRate(radiansPerSecond, "max angular speed");
+  if (auto* w = World()) w->SetMaxAngularSpeed(body_, settings_.maxAngularSpeed);
 }
 
 void Rigidbody::SetInertia(Vec3 moments) {
+  if (!InertiaIsUsable(moments)) return;
   settings_.overrideInertia = true;
   settings_.inertia = moments;
   if (auto* w = World()) w->SetInertia(body_, true, moments);
@@ -155,6 +174,11 @@ void Rigidbody::Sleep() {
 
 void Rigidbody::WakeUp() {
   if (auto* w = World()) w->WakeUp(body_);
+}
+
+bool Rigidbody::IsTouching() const {
+  auto* w = World();
+  return w && w->IsTouching(body_);
 }
 
 }  // namespace engine

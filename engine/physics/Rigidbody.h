@@ -2,23 +2,34 @@
 // A moving body for its GameObject: the object's Transform follows the body after every
 // physics step, and a Transform moved by game code teleports the body (kinematic bodies are
 // swept there instead). Colliders on this object and on children without a Rigidbody of their
-// own belong to it. Settings are kept here, so they can be set before the body exists (the
-// body lives while the component is active and enabled).
+// own belong to it.
+//
+// The body is made from a settings struct, checked once when the component is created (the
+// rules of engine/physics/BodyChecks.h); its position and rotation come from the Transform.
+// The body lives while the component is active and enabled. The setters change a setting at
+// run time under the same rules, and every getter reports what the world uses: a refused value
+// leaves the previous one, a replaced value reads as its replacement.
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
 class PhysicsSystem;
+class PhysicsWorld;
 
 class Rigidbody : public Component {
  public:
-  float Mass() const { return settings_.mass; }  // kg
-  void SetMass(float kilograms);                 // <= 0 refused with a log line
+  Rigidbody() = default;
+  explicit Rigidbody(const BodySettings& settings);
+
+  const BodySettings& Settings() const { return settings_; }
+  // kg; 0 while kinematic (the world treats the body as immovable then)
+  float Mass() const { return settings_.kind == BodyKind::Dynamic ? settings_.mass : 0.f; }
+  void SetMass(float kilograms);                 // <= 0 or non-finite refused with a log line
   float Drag() const { return settings_.drag; }  // 1/s
-  void SetDrag(float perSecond);
+  void SetDrag(float perSecond);                 // negative or non-finite: 0
   float AngularDrag() const { return settings_.angularDrag; }  // 1/s
-  void SetAngularDrag(float perSecond);
+  void SetAngularDrag(float perSecond);                        // negative or non-finite: 0
   bool UseGravity() const { return settings_.useGravity; }
   void SetUseGravity(bool use);
   bool IsKinematic() const { return settings_.kind == BodyKind::Kinematic; }
@@ -28,13 +39,16 @@ class Rigidbody : public Component {
   AxisLocks RotationLocks() const { return settings_.rotationLocks; }  // world axes
   void SetRotationLocks(AxisLocks locks);
   float MaxAngularSpeed() const { return settings_.maxAngularSpeed; }  // rad/s, default 7
-  void SetMaxAngularSpeed(float radiansPerSecond);
-  // Principal moments (kg·m²) about the object's local axes, in place of the colliders' own.
+  void SetMaxAngularSpeed(float radiansPerSecond);                     // negative or non-finite: 0
+  // Principal moments (kg·m²) about the object's local axes, in place of the colliders' own;
+  // moments that are not all positive and finite are refused.
   void SetInertia(Vec3 moments);
   void ResetInertia();
   Vec3 Inertia() const;
   bool CanSleep() const { return settings_.canSleep; }
   void SetCanSleep(bool canSleep);
+  // Bodies sharing a nonzero group never collide with each other (the parts of one ragdoll).
+  uint32_t CollisionGroup() const { return settings_.collisionGroup; }
 
   Vec3 Velocity() const;  // m/s
   void SetVelocity(Vec3 metresPerSecond);
@@ -51,8 +65,16 @@ class Rigidbody : public Component {
   bool IsSleeping() const;
   void Sleep();
   void WakeUp();
+  // Whether one of its solid colliders touched another solid collider after the last step.
+  bool IsTouching() const;
 
+  // The body in its world; None while the component is not active.
   BodyId Handle() const { return body_; }
+  // Called by a physics system that goes away before the component.
+  void OnPhysicsSystemGone() {
+    system_ = nullptr;
+    body_ = BodyId::None;
+  }
   std::unique_ptr<Component> Clone() const override;
   const char* TypeName() const override { return "Rigidbody"; }
 
@@ -61,13 +83,11 @@ class Rigidbody : public Component {
   void OnDisable() override;
 
  private:
-  friend class PhysicsSystem;
   BodySettings settings_;
   Vec3 velocity_{0}, angularVelocity_{0};  // kept while there is no body
   PhysicsSystem* system_ = nullptr;
   BodyId body_ = BodyId::None;
-  uint64_t syncedVersion_ = 0;  // Transform version written or read by the last sync
-  class PhysicsWorld* World() const;
+  PhysicsWorld* World() const;
 };
 
 }  // namespace engine

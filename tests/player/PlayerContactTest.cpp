@@ -122,6 +122,17 @@ TEST_F(PlayerContactTest, APulledApartRigCrashesWithALogLine) {
   EXPECT_NE(warnings.back().find("PlayerViewModel"), std::string::npos) << warnings.back();
 }
 
+TEST_F(PlayerContactTest, AfterTheGoalABrokenRigIsNoLongerCheckedOrLogged) {
+  Touch(Part("head"), goal);
+  Frame();
+  ASSERT_TRUE(model->IsClear().Value());
+  Part("arm_L")->GetComponent<engine::Rigidbody>()->MoveTo({0, 40, 0}, engine::Quat{1, 0, 0, 0});
+  warnings.clear();
+  Run(0.5f);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_FALSE(p->HasCrashed());
+}
+
 class PlayerStageTest : public PlayerFixture {};
 
 TEST_F(PlayerStageTest, AStageWithoutACharacterUnderPlayerLogsOneLineAndStartsNothing) {

@@ -87,6 +87,35 @@ TEST_F(PlayerStepTest, StandingPushesUpTwentyNewtonsAndTheAirborneStepSpinsAndSc
   EXPECT_EQ(p->Driven(4).goal, 120);
 }
 
+TEST_F(PlayerStepTest, EveryFingerThatLandsOrLiftsIsAPressOrARelease) {
+  PlayerViewModel* p = Started(Style::Backflip);
+  auto touch = [](Kind kind, int finger) {
+    engine::Input::Feed({.kind = kind, .name = "", .id = finger});
+  };
+  touch(Kind::TouchDown, 0);
+  Frame();
+  Frame();
+  ASSERT_TRUE(p->IsSquatting()) << "the first finger squats";
+  // With the first finger resting, a second one taps: its landing squats again, its lift jumps.
+  touch(Kind::TouchDown, 1);
+  Frame();
+  touch(Kind::TouchUp, 1);
+  Frame();
+  Frame();
+  EXPECT_EQ(p->Driven(1).goal, -10) << "the take-off pose: the jump started";
+  // Two fingers landing in one frame press once: in the air, one tuck.
+  for (int i = 0; i < 50 && !p->IsJumping(); ++i) Frame();
+  touch(Kind::TouchDown, 2);
+  touch(Kind::TouchDown, 3);
+  Frame();
+  Frame();
+  EXPECT_TRUE(p->IsSpinning());
+  touch(Kind::TouchUp, 3);
+  Frame();
+  Frame();
+  EXPECT_FALSE(p->IsSpinning()) << "one of the two lifting opens up, the other still resting";
+}
+
 TEST_F(PlayerStepTest, APressDuringTheTakeOffSquatsAgain) {
   PlayerViewModel* p = Started(Style::Backflip);
   p->QueueMouseDown();
@@ -124,16 +153,34 @@ TEST_F(PlayerStepTest, RestForOnePointFiveSecondsFinishesWithTheCountdownFromOne
   EXPECT_FALSE(model->IsCheckPose().Value()) << "a bare rig's feet read 0: no band";
 }
 
-TEST_F(PlayerStepTest, ABodyRockingAtTheThresholdNeverRests) {
+TEST_F(PlayerStepTest, ABodyRockingAtTheThresholdNeverRestsYetTheRunEndsAfterTheLanding) {
   PlayerViewModel* p = Started();
   p->hips_rb->SetPositionLocks({true, true, true});  // the standing force would lift the free hips
+  // A floor under the feet: the bare rig takes off from it and lands on it again.
+  engine::GameObject* floor = engine::GameObject::Create("Floor");
+  floor->GetTransform().SetPosition({0, -0.2f, 0});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({2, 0.3f, 2});
   Airborne(p);
-  for (int i = 0; i < 200; ++i) {
-    p->hips_rb->SetVelocity({0, 0, i % 2 ? 0.1f : -0.1f});
-    Frame();
-  }
+  int rocked = 0;
+  auto rock = [&](int steps) {
+    for (int i = 0; i < steps; ++i, ++rocked) {
+      p->hips_rb->SetVelocity({0, 0, rocked % 2 ? 0.1f : -0.1f});
+      Frame();
+    }
+  };
+  // Without a Flips script the jump pushes nothing: the feet never leave the floor, and the
+  // landing is the end of the jump routine.
+  while (!p->CanLand() && rocked < 100) rock(1);
+  ASSERT_TRUE(p->HasLanded());
+  const int steps = static_cast<int>(PlayerViewModel::LandingSeconds / Step);
+  rock(steps - 30);
   EXPECT_EQ(p->StopTimer(), 0);
-  EXPECT_FALSE(model->IsFinish().Value());
+  EXPECT_FALSE(model->IsFinish().Value()) << "rocking: still going";
+  rock(30);
+  EXPECT_TRUE(model->IsFinish().Value())
+      << "ended " << PlayerViewModel::LandingSeconds << " s after the landing";
+  EXPECT_TRUE(model->IsStop().Value());
+  EXPECT_FALSE(model->IsCheckPose().Value()) << "the pose check ran on the body as it lies";
 }
 
 TEST_F(PlayerStepTest, FlipsCountOnEachInversionAfterComingUprightAgain) {

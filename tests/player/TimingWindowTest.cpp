@@ -2,7 +2,8 @@
 // timings around the shipped timing, the share that lands a counted flip with the pose held,
 // and the widest window of open-up releases and of jump releases that land. The figures are
 // recorded as test properties (and printed). The backflip, the game's main character, must
-// keep a window of at least 120 ms for both releases, the gainer one of 60 ms.
+// keep a window of at least 120 ms for both releases, the gainer one of 60 ms. Every run of the
+// grid ends well inside the trial's 12 s of game time, rested or not.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,6 +49,7 @@ TEST_P(TimingWindow, MeasuredOnATenMillisecondGridAroundTheShippedTiming) {
       jumpMs, r.jumpWindow.from, r.jumpWindow.to);
   EXPECT_GE(openMs, c.minimumWindowMs);
   EXPECT_GE(jumpMs, c.minimumWindowMs);
+  EXPECT_EQ(r.unfinished, 0) << "every run of the grid finishes";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, TimingWindow,

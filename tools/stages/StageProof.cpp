@@ -96,11 +96,12 @@ int main(int argc, char** argv) {
     const int half = argc == 5 ? std::atoi(argv[4]) : 5;
     const RunReport replay = RunStageScript(script, argv[3], settings);
     const TimingGridResult grid = MeasureTimingGrid(centre, 0.01, half, [&](const FlipTiming& t) {
-      return Cleared(RunStageTrial(t, settings));
+      const RunReport r = RunStageTrial(t, settings);
+      return GridRun{Cleared(r), StageRunEnded(r)};
     });
     std::printf(
         "{\"order\":%d,\"stage\":\"%s\",\"state\":\"%s\",\"score\":%.1f,\"trials\":%d,"
-        "\"cleared\":%d,\"share\":%.3f,\"openWindow\":%s,\"jumpWindow\":%s}\n",
+        "\"cleared\":%d,\"unended\":%d,\"share\":%.3f,\"openWindow\":%s,\"jumpWindow\":%s}\n",
         settings.stageOrder, replay.run.stage.c_str(),
         replay.Object()["state"].get<std::string>().c_str(), replay.score, grid.trials, grid.landed,
         grid.Share(), Window(grid.openWindow).c_str(), Window(grid.jumpWindow).c_str());

@@ -1,8 +1,10 @@
 // flip_timing: plays the flip sandbox headless to tune and measure the jump's timing.
 //   flip_timing run SQUAT RELEASE TUCK OPEN      one run; prints its outcome
 //   flip_timing grid SQUAT RELEASE TUCK OPEN [N]  share of a ±N×10 ms grid and the windows
+//   flip_timing ends SQUAT RELEASE TUCK OPEN     whether every run of a ±60 ms grid ends
 //   flip_timing scan                             coarse search for the most forgiving timing
 // Times in seconds on the frame clock; TUCK or OPEN negative for "never".
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,10 +92,36 @@ FlipTrialSettings Settings() {
 void Print(const FlipTiming& t, const FlipOutcome& o) {
   std::printf(
       "squat %.2f release %.2f tuck %.2f open %.2f -> score %.1f flips %d finish %d pose %d "
-      "clear %d stop %d crashed %d frames %llu pose %.0f/%.0f/%.0f %s\n",
+      "clear %d stop %d crashed %d frames %llu pose %.0f/%.0f/%.0f air %.2f head %.2f "
+      "contacts %d lean %.0f knee %.0f %s\n",
       t.squatAt, t.releaseAt, t.tuckAt, t.openAt, o.score, o.flips, o.isFinish, o.isCheckPose,
       o.isClear, o.isStop, o.crashed, static_cast<unsigned long long>(o.frames), o.head,
-      o.rightFoot, o.leftFoot, o.Landed() ? "LANDED" : "");
+      o.rightFoot, o.leftFoot, o.airTime, o.headClearance.value_or(-1), o.contactsInFlight,
+      o.torsoLean, o.kneeBend, o.Landed() ? "LANDED" : "");
+}
+
+// Whether every run ends: the 5 x 5 x 5 x 5 grid of all four press times within ±60 ms of a
+// timing, each run given 60 s of game time; prints how many were still going.
+int Ends(const FlipTiming& centre) {
+  FlipTrialSettings s = Settings();
+  s.maxSeconds = 60;
+  int trials = 0, unfinished = 0, landed = 0;
+  double longest = 0;
+  for (int a = -2; a <= 2; ++a)
+    for (int b = -2; b <= 2; ++b)
+      for (int c = -2; c <= 2; ++c)
+        for (int d = -2; d <= 2; ++d) {
+          const FlipTiming t{centre.squatAt + a * 0.03, centre.releaseAt + b * 0.03,
+                             centre.tuckAt + c * 0.03, centre.openAt + d * 0.03};
+          const FlipOutcome o = RunFlipTrial(t, s);
+          ++trials;
+          landed += o.Landed();
+          if (!o.Ended()) ++unfinished;
+          longest = std::max(longest, static_cast<double>(o.frames) / s.fps);
+        }
+  std::printf("{\"trials\":%d,\"unfinished\":%d,\"landed\":%d,\"longestSeconds\":%.2f}\n", trials,
+              unfinished, landed, longest);
+  return 0;
 }
 
 FlipTiming Read(char** argv) {
@@ -223,12 +251,14 @@ int main(int argc, char** argv) {
     if (argc >= 7) s.halfSpan = std::atoi(argv[6]);
     TimingGridResult r = MeasureTimingGrid(s);
     std::printf(
-        "{\"trials\":%d,\"landed\":%d,\"share\":%.3f,\"openWindowMs\":%.0f,\"openFrom\":%.2f,"
-        "\"openTo\":%.2f,\"jumpWindowMs\":%.0f,\"jumpFrom\":%.2f,\"jumpTo\":%.2f}\n",
-        r.trials, r.landed, r.Share(), r.openWindow.Width() * 1000, r.openWindow.from,
+        "{\"trials\":%d,\"landed\":%d,\"unfinished\":%d,\"share\":%.3f,\"openWindowMs\":%.0f,"
+        "\"openFrom\":%.2f,\"openTo\":%.2f,\"jumpWindowMs\":%.0f,\"jumpFrom\":%.2f,"
+        "\"jumpTo\":%.2f}\n",
+        r.trials, r.landed, r.unfinished, r.Share(), r.openWindow.Width() * 1000, r.openWindow.from,
         r.openWindow.to, r.jumpWindow.Width() * 1000, r.jumpWindow.from, r.jumpWindow.to);
     return 0;
   }
+  if (mode == "ends" && argc >= 6) return Ends(Read(argv + 2));
   if (mode == "scan") return Scan();
   if (mode == "census") return Census();
   if (mode == "mapcount") {

@@ -1,8 +1,11 @@
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -105,6 +108,66 @@ TEST_F(ComponentTest, SettingsMadeBeforeTheBodyExistsApplyWhenItIsCreated) {
   EXPECT_NEAR(o->GetTransform().Position().x, 0, 1e-5f);
   EXPECT_NEAR(o->GetTransform().Position().y, 5, 1e-5f);
   EXPECT_NEAR(o->GetTransform().Position().z, 1, 0.03f);
+}
+
+// What a Rigidbody reports against what its world uses, for settings the checks replace or
+// refuse: given at creation, set before the body exists, and set while it exists.
+TEST_F(ComponentTest, ARigidbodyReportsTheSettingsItsWorldUses) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    BodySettings given;                   // at creation
+    std::function<void(Rigidbody&)> set;  // afterwards
+    BodySettings expected;                // what both the component and the world hold
+  };
+  const BodySettings base{.mass = 3, .drag = 0.5f, .angularDrag = 0.2f, .maxAngularSpeed = 9};
+  auto with = [&](auto change) {
+    BodySettings s = base;
+    change(s);
+    return s;
+  };
+  const Case cases[] = {
+      {"a negative drag reads as 0", base, [](Rigidbody& rb) { rb.SetDrag(-2); },
+       with([](BodySettings& s) { s.drag = 0; })},
+      {"a NaN angular drag reads as 0", base, [&](Rigidbody& rb) { rb.SetAngularDrag(nan); },
+       with([](BodySettings& s) { s.angularDrag = 0; })},
+      {"a negative speed bound reads as 0", base, [](Rigidbody& rb) { rb.SetMaxAngularSpeed(-1); },
+       with([](BodySettings& s) { s.maxAngularSpeed = 0; })},
+      {"a zero mass is refused", base, [](Rigidbody& rb) { rb.SetMass(0); }, base},
+      {"an infinite mass is refused", base, [&](Rigidbody& rb) { rb.SetMass(inf); }, base},
+      {"a flat inertia is refused", base,
+       [](Rigidbody& rb) {
+         rb.SetInertia({1, 0, 1});
+       },
+       base},
+      {"bad settings at creation",
+       {.mass = -1, .drag = -3, .angularDrag = nan},
+       [](Rigidbody&) {},
+       {.mass = 1, .drag = 0, .angularDrag = 0}},
+  };
+  auto same = [](const BodySettings& a, const BodySettings& b) {
+    return a.kind == b.kind && a.mass == b.mass && a.drag == b.drag &&
+           a.angularDrag == b.angularDrag && a.maxAngularSpeed == b.maxAngularSpeed &&
+           a.overrideInertia == b.overrideInertia && a.useGravity == b.useGravity;
+  };
+  Log::SetConsoleEnabled(false);
+  for (const Case& c : cases)
+    for (bool bodyFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (bodyFirst ? ", set on a live body" : ", set early"));
+      GameObject* o = GameObject::Create("Body");
+      o->SetActive(bodyFirst);
+      auto* rb = o->AddComponent<Rigidbody>(c.given);
+      c.set(*rb);
+      o->SetActive(true);
+      EXPECT_TRUE(same(rb->Settings(), c.expected));
+      EXPECT_TRUE(same(physics.World().Settings(rb->Handle()), c.expected));
+      EXPECT_EQ(rb->Drag(), c.expected.drag);
+      EXPECT_EQ(rb->Mass(), c.expected.mass);
+      GameObject::Destroy(o);
+      runtime.Frame(Step);
+    }
+  Log::SetConsoleEnabled(true);
 }
 
 TEST_F(ComponentTest, CollidersOnChildrenBelongToTheRigidbody) {

@@ -147,6 +147,40 @@ TEST_F(ContactTest, RayCastsMeasureDistanceAndSkipTriggersUnlessAsked) {
   EXPECT_FALSE(world.RayCast({0, 1, 0}, Vec3{0}, 10, &hit));
 }
 
+TEST_F(ContactTest, BodiesOfOneGroupPassThroughEachOtherAndStillTouchTheRest) {
+  // Two boxes of one group dropped into each other, a third of no group on top of them.
+  BodyId a = world.CreateBody({.position = {0, 0.6f, 0}, .collisionGroup = 7});
+  ColliderId ca = world.AddCollider(a, {});
+  BodyId b = world.CreateBody({.position = {0, 1.2f, 0}, .collisionGroup = 7});
+  ColliderId cb = world.AddCollider(b, {});
+  BodyId c = world.CreateBody({.position = {0, 3, 0}});
+  world.AddCollider(c, {});
+  BodyId falling = world.CreateBody({.position = {5, 20, 0}});
+  world.AddCollider(falling, {});
+  Record(2);
+  EXPECT_EQ(Count(ca, cb), 0);
+  EXPECT_NEAR(world.Position(a).y, 0.5f, 0.01f);
+  EXPECT_NEAR(world.Position(b).y, 0.5f, 0.01f) << "fell through its group mate to the ground";
+  EXPECT_NEAR(world.Position(c).y, 1.5f, 0.02f) << "rests on both";
+  for (BodyId touching : {a, b, c, ground}) EXPECT_TRUE(world.IsTouching(touching));
+  EXPECT_FALSE(world.IsTouching(falling));
+}
+
+TEST_F(ContactTest, ColliderBoundsFollowTheBodyInEngineTerms) {
+  // A 1 x 0.2 x 0.4 box pitched 90 degrees about right: its 0.4 m depth now stands upright
+  // and its 0.2 m height lies along z; placed 1 m ahead of its body's centre.
+  BodyId body = world.CreateBody(
+      {.position = {1, 2, 3}, .rotation = AngleAxis(90, Axis::Right), .useGravity = false});
+  ColliderId box = world.AddCollider(body, {.size = {1, 0.2f, 0.4f}, .center = {0, 0, 1}});
+  const Aabb bounds = world.ColliderBounds(box);
+  const Vec3 centre = world.Position(body) + world.Rotation(body) * Vec3{0, 0, 1};
+  const Vec3 half{0.5f, 0.2f, 0.1f};
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(bounds.min[axis], centre[axis] - half[axis], 1e-4f) << "axis " << axis;
+    EXPECT_NEAR(bounds.max[axis], centre[axis] + half[axis], 1e-4f) << "axis " << axis;
+  }
+}
+
 TEST_F(ContactTest, CharacterStandsOnTheGroundAndSlidesAlongWalls) {
   BodyId wall = world.CreateBody({.kind = BodyKind::Static, .position = {3, 1, 0}});
   world.AddCollider(wall, {.size = {1, 2, 10}});

@@ -7,21 +7,37 @@ namespace engine::test {
 namespace {
 
 // A lever of mass m whose centre is L in front of a hinge about the world right axis, 2 m up.
-class HingeTest : public PhysicsFixture {
+// Every case runs on the general hinge and on the planar one, whose bodies are locked to the
+// plane across the axis as it requires.
+class HingeTest : public PhysicsFixture, public ::testing::WithParamInterface<bool> {
  protected:
+  bool Planar() const { return GetParam(); }
+  // A moving body in the plane across the right axis (for the planar hinge, locked to it).
+  BodySettings InPlane(BodySettings s) const {
+    if (Planar()) {
+      s.positionLocks = {.x = true};
+      s.rotationLocks = {.y = true, .z = true};
+    }
+    return s;
+  }
+  HingeId Hinge(HingeSettings settings) {
+    settings.planar = Planar();
+    return world.CreateHinge(settings);
+  }
   HingeId Lever(float mass, HingeSettings settings, bool gravity = true) {
-    lever = world.CreateBody({.position = {0, 2, Length}, .mass = mass, .useGravity = gravity});
+    lever = world.CreateBody(
+        InPlane({.position = {0, 2, Length}, .mass = mass, .useGravity = gravity}));
     world.AddCollider(lever, {.size = {0.1f, 0.1f, 2 * Length}});
     settings.body = lever;
     settings.anchor = {0, 0, -Length};
     settings.axis = Axis::Right;
-    return world.CreateHinge(settings);
+    return Hinge(settings);
   }
   static constexpr float Length = 0.5f;  // m
   BodyId lever{};
 };
 
-TEST_F(HingeTest, FreeLeverFallsToPlusNinetyAboutRight) {
+TEST_P(HingeTest, FreeLeverFallsToPlusNinetyAboutRight) {
   // Positive angles turn clockwise along the axis: forward pitches down.
   HingeId hinge = Lever(1, {});
   Run(0.2f);
@@ -35,7 +51,7 @@ TEST_F(HingeTest, FreeLeverFallsToPlusNinetyAboutRight) {
   EXPECT_NEAR(world.Position(lever).y, 2 - Length, 0.01f);
 }
 
-TEST_F(HingeTest, SpringHoldsTargetAgainstGravityWithTheStaticDeflection) {
+TEST_P(HingeTest, SpringHoldsTargetAgainstGravityWithTheStaticDeflection) {
   // At rest the spring torque k·e balances m·g·L·cos(angle).
   const float k = 100, m = 1, target = -30;
   HingeId hinge = Lever(m, {.useSpring = true, .spring = {k, 0, target}});
@@ -45,7 +61,7 @@ TEST_F(HingeTest, SpringHoldsTargetAgainstGravityWithTheStaticDeflection) {
   EXPECT_NEAR(world.HingeVelocity(hinge), 0, 0.5f);
 }
 
-TEST_F(HingeTest, StiffSpringWithoutDamperIsStableOnALightBody) {
+TEST_P(HingeTest, StiffSpringWithoutDamperIsStableOnALightBody) {
   // Far above the strength at which an explicit torque blows up at 50 Hz.
   HingeId hinge = Lever(0.1f, {.useSpring = true, .spring = {2000, 0, 40}});
   float highest = -1e9f;
@@ -61,7 +77,7 @@ TEST_F(HingeTest, StiffSpringWithoutDamperIsStableOnALightBody) {
   EXPECT_LT(highest, 41.f);  // no overshoot
 }
 
-TEST_F(HingeTest, SpringFollowsATargetRewrittenEveryStep) {
+TEST_P(HingeTest, SpringFollowsATargetRewrittenEveryStep) {
   HingeId hinge = Lever(1, {.useSpring = true, .spring = {500, 0, 0}}, false);
   float worst = 0;
   for (int i = 0; i < 200; ++i) {
@@ -73,7 +89,7 @@ TEST_F(HingeTest, SpringFollowsATargetRewrittenEveryStep) {
   EXPECT_LT(worst, 3.f);
 }
 
-TEST_F(HingeTest, LimitsStopTheSpringAndWideRangesReadPast180) {
+TEST_P(HingeTest, LimitsStopTheSpringAndWideRangesReadPast180) {
   struct Case {
     float min, max, target, expected;
   };
@@ -96,20 +112,22 @@ TEST_F(HingeTest, LimitsStopTheSpringAndWideRangesReadPast180) {
   }
 }
 
-TEST_F(HingeTest, HingeBetweenTwoBodiesKeepsThemJoined) {
-  BodyId upper = world.CreateBody({.kind = BodyKind::Static, .position = {0, 3, 0}});
+TEST_P(HingeTest, HingeBetweenTwoBodiesKeepsThemJoined) {
+  // Jointed to the world at y = 3 (a static body stands for it, clear of the lower bar).
+  BodyId upper = world.CreateBody({.kind = BodyKind::Static, .position = {0, 3.2f, 0}});
   world.AddCollider(upper, {.size = Vec3{0.2f}});
   BodyId lower =
-      world.CreateBody({.position = {0, 2.5f, 0}, .angularDrag = 2, .useGravity = false});
+      world.CreateBody(InPlane({.position = {0, 2.5f, 0}, .angularDrag = 2, .useGravity = false}));
   world.AddCollider(lower, {.size = {0.1f, 1, 0.1f}});
-  BodyId tip = world.CreateBody({.position = {0, 1.5f, 0}, .angularDrag = 2, .useGravity = false});
+  BodyId tip =
+      world.CreateBody(InPlane({.position = {0, 1.5f, 0}, .angularDrag = 2, .useGravity = false}));
   world.AddCollider(tip, {.size = {0.1f, 1, 0.1f}});
-  world.CreateHinge({.body = lower, .connected = upper, .anchor = {0, 0.5f, 0}});
-  HingeId knee = world.CreateHinge({.body = tip,
-                                    .connected = lower,
-                                    .anchor = {0, 0.5f, 0},
-                                    .useSpring = true,
-                                    .spring = {200, 0, 30}});
+  Hinge({.body = lower, .connected = upper, .anchor = {0, 0.5f, 0}});
+  HingeId knee = Hinge({.body = tip,
+                        .connected = lower,
+                        .anchor = {0, 0.5f, 0},
+                        .useSpring = true,
+                        .spring = {200, 0, 30}});
   Run(3);
   EXPECT_NEAR(world.HingeAngle(knee), 30, 2);
   const Vec3 joint = world.Position(lower) + world.Rotation(lower) * Vec3{0, -0.5f, 0};
@@ -117,13 +135,16 @@ TEST_F(HingeTest, HingeBetweenTwoBodiesKeepsThemJoined) {
   EXPECT_LT(glm::length(joint - top), 0.02f);
 }
 
-TEST_F(HingeTest, DestroyingAJointedBodyRemovesItsHinge) {
+TEST_P(HingeTest, DestroyingAJointedBodyRemovesItsHinge) {
   HingeId hinge = Lever(1, {.useSpring = true, .spring = {100, 0, 10}});
   world.DestroyBody(lever);
   Run(0.1f);
   EXPECT_EQ(world.HingeAngle(hinge), 0.f);
   world.SetHingeSpring(hinge, true, {});
 }
+
+INSTANTIATE_TEST_SUITE_P(GeneralAndPlanar, HingeTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "planar" : "general"; });
 
 TEST(HingeDrive, SpringClosesTheErrorInOneStepAndDamperOnlyBrakes) {
   const float h = 0.02f, error = 10 * DegToRad;
