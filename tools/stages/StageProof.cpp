@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         "\"cleared\":%d,\"unended\":%d,\"share\":%.3f,\"openWindow\":%s,\"jumpWindow\":%s}\n",
         settings.stageOrder, replay.run.stage.c_str(),
         replay.Object()["state"].get<std::string>().c_str(), replay.score, grid.trials, grid.landed,
-        grid.Share(), Window(grid.openWindow).c_str(), Window(grid.jumpWindow).c_str());
+        grid.unfinished, grid.Share(), Window(grid.openWindow).c_str(),
+        Window(grid.jumpWindow).c_str());
     return 0;
   }
   if (command == "landing" && argc == 4) {
