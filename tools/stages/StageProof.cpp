@@ -6,6 +6,10 @@
 //   stage_proof find ORDER [TRIALS] [SEED]    the stage bot's tries; of those that clear, the
 //                                             one whose ±20 ms neighbourhood clears most,
 //                                             printed as a replay file
+//   stage_proof scores ORDER FILE [HALF]      the grid's runs, one per line: the score of each
+//                                             run that ended with the pose held (whatever the
+//                                             clear score), -1 for the others; for choosing a
+//                                             stage's clear score
 //   stage_proof landing ORDER FILE            the frame at which the replay's character has
 //                                             just come down and settled (a fifth of a second
 //                                             into its rest, before the finish camera takes
@@ -108,6 +112,17 @@ int main(int argc, char** argv) {
         Window(grid.jumpWindow).c_str());
     return 0;
   }
+  if (command == "scores" && (argc == 4 || argc == 5)) {
+    const FlipTiming centre = TimingOf(ReadFile(argv[3]), argv[3]);
+    const int half = argc == 5 ? std::atoi(argv[4]) : 5;
+    MeasureTimingGrid(centre, 0.01, half, [&](const FlipTiming& t) {
+      const RunReport r = RunStageTrial(t, settings);
+      const bool held = r.run.hasRun && r.isCheckPose && !r.crashed && !r.run.bossFell;
+      std::printf("%.0f\n", held ? r.score : -1.f);
+      return GridRun{held, StageRunEnded(r)};
+    });
+    return 0;
+  }
   if (command == "landing" && argc == 4) {
     // The countdown shows after 1 s of rest; the landing picture is 0.8 s before that.
     uint64_t countdown = 0, crash = 0;
@@ -168,9 +183,14 @@ int main(int argc, char** argv) {
                    settings.stageOrder, found.trials);
       return 1;
     }
-    // Of the clears, the one most forgiving of a 20 ms slip of any of its timings.
-    FlipTiming best = found.clears.front();
-    int bestScore = -1;
+    // Of the clears, the one most forgiving of a slip: first each is played with one of its
+    // timings 20 ms off either way; the best few are then played over a 5 x 5 grid of tuck and
+    // open-up 20 ms apart, and the one that clears most of it wins (ties: the earlier try).
+    struct Candidate {
+      FlipTiming timing;
+      int score = 0;
+    };
+    std::vector<Candidate> candidates;
     for (const FlipTiming& c : found.clears) {
       int around = 0;
       for (double FlipTiming::*at :
@@ -181,11 +201,25 @@ int main(int argc, char** argv) {
           t.*at += slip;
           around += Cleared(RunStageTrial(t, settings));
         }
-      if (around > bestScore) {
-        bestScore = around;
-        best = c;
-      }
+      candidates.push_back({c, around});
     }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    candidates.resize(std::min<size_t>(candidates.size(), 8));
+    for (Candidate& c : candidates) {
+      c.score = 0;
+      for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j) {
+          FlipTiming t = c.timing;
+          if (t.tuckAt >= 0) t.tuckAt += 0.02 * i;
+          if (t.openAt >= 0) t.openAt += 0.02 * j;
+          c.score += Cleared(RunStageTrial(t, settings));
+        }
+    }
+    const FlipTiming best =
+        std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+          return a.score < b.score;
+        })->timing;
     const RunReport report = RunStageTrial(best, settings);
     std::printf("# %s at stage order %d, found by the stage bot (%d tries, seed %llu).\n",
                 report.run.stage.c_str(), settings.stageOrder, found.trials,
