@@ -4,7 +4,7 @@
 # from `stage_proof landing`), under its own sky; each background alone by day and by night;
 # and two contact sheets of all the stages (starts, landings). Needs a build (scripts/build),
 # xvfb-run and ImageMagick's montage.
-#   tools/stages/screenshots.sh [STAGE...]
+#   tools/stages/screenshots.sh [STAGE...]     (or: screenshots.sh sheets)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 game=build/app/quorbelin
@@ -36,8 +36,10 @@ for o in sorted(json.load(open('assets/masterdata/StageNormalOrder.json'))['Valu
     print(o['OrderId'], s['StageName'], 'night' if s['SkyBoxType'] == 1 else 'day')
 PY
 
+# "sheets": only the contact sheets, from the pictures already drawn.
+[ "${1:-}" = sheets ] && { sheetsOnly=1; shift; } || sheetsOnly=0
 wanted=("$@")
-while read -r order stage sky; do
+while [ "$sheetsOnly" = 0 ] && read -r order stage sky; do
   if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $stage " ]]; then continue; fi
   replay=$replays/$stage.txt
   landing=$("$proof" landing "$order" "$replay")
@@ -46,21 +48,20 @@ while read -r order stage sky; do
 done < "$work/stages"
 [ ${#wanted[@]} -gt 0 ] && exit 0
 
-# Each background alone through its own lens, by day and under the night sky of a night stage.
-declare -A nightStage=([House]=BunkBed [HouseOutSide]=MoonBalcony [Station]=LastTrain
-                       [Park]=Playground [City]=RooftopGap [Warehouse]=CraneSwing)
+# Each background alone through its own lens, by day (the night stages show them by night).
 for bg in House HouseOutSide Station Park City Warehouse; do
-  shot "$out/Bg-$bg.png" 5 --scene StageViewer --stage "Bg/$bg"
+  [ "$sheetsOnly" = 1 ] || shot "$out/Bg-$bg.png" 5 --scene StageViewer --stage "Bg/$bg"
 done
 
 # The contact sheets: every stage in play order, labelled with its first order and name.
+font=$(fc-match -f '%{file}' 'DejaVu Sans')
 sheet() {  # sheet KIND
   local args=()
   while read -r order stage sky; do
     args+=(-label "$order $stage ($sky)" "$out/$stage-$1.png")
   done < "$work/stages"
-  montage "${args[@]}" -tile 7x4 -geometry 270x480+6+6 -pointsize 18 -background '#263238' \
-    -fill white "$out/contact-$1.png"
+  montage "${args[@]}" -tile 7x4 -geometry 270x480+6+6 -font "$font" -pointsize 18 \
+    -background '#263238' -fill white "$out/contact-$1.png"
   echo "$out/contact-$1.png"
 }
 sheet start
