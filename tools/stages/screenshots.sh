@@ -60,9 +60,9 @@ sheet() {  # sheet KIND
   while read -r order stage sky; do
     args+=(-label "$order $stage ($sky)" "$out/$stage-$1.png")
   done < "$work/stages"
-  montage "${args[@]}" -tile 7x4 -geometry 270x480+6+6 -font "$font" -pointsize 18 \
-    -background '#263238' -fill white "$out/contact-$1.png"
-  echo "$out/contact-$1.png"
+  montage "${args[@]}" -tile 7x4 -geometry 216x384+5+5 -font "$font" -pointsize 15 \
+    -background '#263238' -fill white -quality 88 "$out/contact-$1.jpg"
+  echo "$out/contact-$1.jpg"
 }
 sheet start
 sheet landing
