@@ -6,8 +6,9 @@
 //     the replay: squat, flight, landing, settling. Target: at most 60 us.
 //   BM_StageFrame/N: one 60 Hz frame of the same run with the UI's layout and batch of every
 //     canvas at 1080 x 1920 (logic and UI, no drawing). Target: at most 1 ms.
-// N is the index of the stage in play order (0..27); the label names it. Each repetition plays
-// the run anew; the data folder lives in memory when /dev/shm exists.
+// N is the index of the stage in play order (0..27); the label names it. Each iteration plays
+// the run anew (the scene's building is not timed); the data folder lives in memory when
+// /dev/shm exists. Built into bench_stages with the drawing benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -191,9 +192,7 @@ void BM_StageFrame(benchmark::State& state) {
       benchmark::Counter::kIs1000);
 }
 
-BENCHMARK(BM_StagePhysicsStep)->DenseRange(0, 27)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StageFrame)->DenseRange(0, 27)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StagePhysicsStep)->DenseRange(0, 27)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrame)->DenseRange(0, 27)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
