@@ -20,12 +20,9 @@
 #include <vector>
 
 #include "content/ingame/InGameScenes.h"
-#include "content/panels/ShellContent.h"
-#include "content/stages/StageLayouts.h"
 #include "content/stages/StagePhysics.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,9 +33,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "masterdata/MasterDataAssets.h"
 #include "persistence/SaveDataManager.h"
@@ -106,14 +101,7 @@ class StageRun {
     runtime_.AddSystem(&physics_);
     runtime_.AddSystem(&render_);
     if (withUi) runtime_.AddSystem(&ui_);
-    panels::RegisterShellPanels();
-    engine::RenderAssetLoaders::Register(engine::ResourceStore::Default(),
-                                         &engine::UiSprite::CutSheet);
-    RegisterStageLayouts();
-    ingame_content::RegisterInGameScenes();
-    panels::EnsureShellManagers();
-    SaveDataManager::I()->UpdateStageOrder(stage.order);
-    engine::SceneManager::Load("GameScene");
+    ingame_content::LoadGameSceneAt(stage.order);
   }
   ~StageRun() {
     runtime_.DestroyAllObjects();
@@ -140,45 +128,25 @@ class StageRun {
 
 constexpr double RunSeconds = 6;
 
-void BM_StagePhysicsStep(benchmark::State& state) {
+// Plays the stage N of the benchmark's argument for RunSeconds in frames of `frameSeconds`,
+// each iteration anew, timing every frame after the first (the scene's building); with the UI,
+// each frame also lays out and batches every canvas. `counter` is the time per frame.
+void PlayStage(benchmark::State& state, double frameSeconds, bool withUi, const char* counter) {
   const PlayedStage& stage = Stages().at(state.range(0));
   state.SetLabel(std::to_string(stage.order) + " " + stage.name);
-  const double step = 0.02;
+  const int frames = static_cast<int>(RunSeconds / frameSeconds);
   for (auto _ : state) {
     state.PauseTiming();
-    auto run = std::make_unique<StageRun>(stage, false);
-    run->Frame(step);  // the scene loads at the end of the first frame
+    auto run = std::make_unique<StageRun>(stage, withUi);
+    run->Frame(frameSeconds);  // the scene loads at the end of the first frame
     if (!run->Built()) {
       state.SkipWithError("the stage was not built");
       return;
     }
     state.ResumeTiming();
-    for (int i = 1; i < RunSeconds / step; ++i) run->Frame(step);
-    state.PauseTiming();
-    run.reset();
-    state.ResumeTiming();
-  }
-  state.counters["perStep"] = benchmark::Counter(
-      RunSeconds / step - 1,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
-      benchmark::Counter::kIs1000);
-}
-
-void BM_StageFrame(benchmark::State& state) {
-  const PlayedStage& stage = Stages().at(state.range(0));
-  state.SetLabel(std::to_string(stage.order) + " " + stage.name);
-  const double frame = 1.0 / 60;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto run = std::make_unique<StageRun>(stage, true);
-    run->Frame(frame);
-    if (!run->Built()) {
-      state.SkipWithError("the stage was not built");
-      return;
-    }
-    state.ResumeTiming();
-    for (int i = 1; i < RunSeconds / frame; ++i) {
-      run->Frame(frame);
+    for (int i = 1; i < frames; ++i) {
+      run->Frame(frameSeconds);
+      if (!withUi) continue;
       run->Ui().Layout();
       benchmark::DoNotOptimize(run->Ui().BuildBatch().Vertices().data());
     }
@@ -186,10 +154,16 @@ void BM_StageFrame(benchmark::State& state) {
     run.reset();
     state.ResumeTiming();
   }
-  state.counters["perFrame"] = benchmark::Counter(
-      RunSeconds / frame - 1,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
-      benchmark::Counter::kIs1000);
+  state.counters[counter] = benchmark::Counter(
+      frames - 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_StagePhysicsStep(benchmark::State& state) {
+  PlayStage(state, 0.02, false, "perStep");
+}
+
+void BM_StageFrame(benchmark::State& state) {
+  PlayStage(state, 1.0 / 60, true, "perFrame");
 }
 
 BENCHMARK(BM_StagePhysicsStep)->DenseRange(0, 27)->Unit(benchmark::kMillisecond);

@@ -77,17 +77,7 @@ int FirstOrderOf(const std::string& stage) {
 }
 
 const char* StateName(const RunReport& r) {
-  switch (r.run.state) {
-    case InGameState::NotStarted:
-      return "NotStarted";
-    case InGameState::Playing:
-      return "Playing";
-    case InGameState::Clear:
-      return "Clear";
-    case InGameState::Fail:
-      return "Fail";
-  }
-  return "?";
+  return InGameStateName(r.run.state);
 }
 
 class QuietLog : public ::testing::Test {

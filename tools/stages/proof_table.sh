@@ -10,21 +10,12 @@ half=${1:-10}
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - > "$work/stages" <<'PY'
-import json
-stages = {s['StageId']: s for s in json.load(open('assets/masterdata/StageNormal.json'))['Values']}
-seen = set()
-for o in sorted(json.load(open('assets/masterdata/StageNormalOrder.json'))['Values'], key=lambda o: o['OrderId']):
-    if o['StageId'] in seen: continue
-    seen.add(o['StageId'])
-    s = stages[o['StageId']]
-    print(o['OrderId'], s['StageName'], s['ClearScore'])
-PY
-while read -r order stage clear; do echo "$order $stage $clear"; done < "$work/stages" |
+tools/stages/stage_order.py > "$work/stages"
+while read -r order stage sky clear; do echo "$order $stage"; done < "$work/stages" |
   xargs -P 8 -L 1 sh -c "build/app/stage_proof grid \$0 tests/app/replays/\$1.txt $half > $work/\$0.json"
 echo "| order | stage | clear score | replay score | grid share | open-up window | jump window |"
 echo "|---:|---|---:|---:|---:|---:|---:|"
-while read -r order stage clear; do
+while read -r order stage sky clear; do
   python3 - "$work/$order.json" "$clear" <<'PY'
 import json, sys
 g = json.load(open(sys.argv[1]))

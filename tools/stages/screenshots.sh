@@ -25,21 +25,12 @@ shot() {  # shot FILE FRAMES ARGS...
 }
 
 # Stage order (first appearance), name and sky of every stage, in play order.
-python3 - > "$work/stages" <<'PY'
-import json
-stages = {s['StageId']: s for s in json.load(open('assets/masterdata/StageNormal.json'))['Values']}
-seen = set()
-for o in sorted(json.load(open('assets/masterdata/StageNormalOrder.json'))['Values'], key=lambda o: o['OrderId']):
-    if o['StageId'] in seen: continue
-    seen.add(o['StageId'])
-    s = stages[o['StageId']]
-    print(o['OrderId'], s['StageName'], 'night' if s['SkyBoxType'] == 1 else 'day')
-PY
+tools/stages/stage_order.py > "$work/stages"
 
 # "sheets": only the contact sheets, from the pictures already drawn.
 [ "${1:-}" = sheets ] && { sheetsOnly=1; shift; } || sheetsOnly=0
 wanted=("$@")
-while [ "$sheetsOnly" = 0 ] && read -r order stage sky; do
+while [ "$sheetsOnly" = 0 ] && read -r order stage sky clear; do
   if [ ${#wanted[@]} -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $stage " ]]; then continue; fi
   replay=$replays/$stage.txt
   landing=$("$proof" landing "$order" "$replay")
@@ -57,7 +48,7 @@ done
 font=$(fc-match -f '%{file}' 'DejaVu Sans')
 sheet() {  # sheet KIND
   local args=()
-  while read -r order stage sky; do
+  while read -r order stage sky clear; do
     args+=(-label "$order $stage ($sky)" "$out/$stage-$1.png")
   done < "$work/stages"
   montage "${args[@]}" -tile 7x4 -geometry 216x384+5+5 -font "$font" -pointsize 15 \
