@@ -2,7 +2,11 @@
 
 #include <charconv>
 
+#include "persistence/SaveDataManager.h"
+
 namespace {
+
+constexpr int MinSide = 64, MaxSide = 8192;  // window sides, pixels
 
 template <class T>
 bool ToNumber(const std::string& text, T& out) {
@@ -54,9 +58,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       out = args[++i];
       return true;
     };
-    auto bad = [&](const char* message) {
+    auto bad = [&](const std::string& message) {
       if (error.empty()) error = message;
       return false;
+    };
+    // A file or folder option: an empty path would silently mean "the default".
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      return !out.empty() || bad(a + " needs a non-empty path");
     };
     std::string v;
     if (a == "--headless")
@@ -85,8 +94,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!value(v)) return false;
       auto x = v.find('x');
       if (x == std::string::npos || !ToNumber(v.substr(0, x), width) ||
-          !ToNumber(v.substr(x + 1), height) || width < 64 || height < 64)
-        return bad("--size takes WxH, e.g. 540x960");
+          !ToNumber(v.substr(x + 1), height) || width < MinSide || height < MinSide ||
+          width > MaxSide || height > MaxSide)
+        return bad("--size takes WxH, each side " + std::to_string(MinSide) + ".." +
+                   std::to_string(MaxSide) + " pixels, e.g. 540x960");
     } else if (a == "--safe-area") {
       if (!value(v)) return false;
       safeArea = v;
@@ -100,19 +111,27 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (v != "zh" && v != "en" && v != "ja") return bad("--lang takes zh, en or ja");
       lang = v;
     } else if (a == "--input") {
-      if (!value(inputFile)) return false;
+      if (!path(inputFile)) return false;
     } else if (a == "--scene") {
       if (!value(scene)) return false;
+      if (scene.empty()) return bad("--scene needs a scene name");
     } else if (a == "--stage-order") {
-      if (!value(stageOrder)) return false;
+      int order = 0;
+      if (!value(v) || !ToNumber(v, order) || order < SaveDataManager::MinStageOrder ||
+          order > SaveDataManager::MaxStageOrder)
+        return bad("--stage-order takes a whole number " +
+                   std::to_string(SaveDataManager::MinStageOrder) + ".." +
+                   std::to_string(SaveDataManager::MaxStageOrder));
+      stageOrder = order;
     } else if (a == "--stage") {
       if (!value(stage)) return false;
+      if (stage.empty()) return bad("--stage needs a stage name");
     } else if (a == "--data-dir") {
-      if (!value(dataDir)) return false;
+      if (!path(dataDir)) return false;
     } else if (a == "--screenshot") {
-      if (!value(screenshot)) return false;
+      if (!path(screenshot)) return false;
     } else if (a == "--host-config") {
-      if (!value(hostConfig)) return false;
+      if (!path(hostConfig)) return false;
     } else {
       error = "unknown option " + a + " (see --help)";
       return false;

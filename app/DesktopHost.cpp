@@ -1,12 +1,11 @@
 #include "app/DesktopHost.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
@@ -17,21 +16,26 @@
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::string* error = nullptr) {
+  std::string text, why;
+  if (!engine::FileReader::Read(path, text, why)) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return text;
 }
 
 constexpr const char* OwnSettings = "desktopHost";
 
-// The configuration file as JSON: an object, or null (logged) when it is missing, is not one
-// or nests too deeply to print.
+// The configuration file as JSON: an object, or null (logged) when it cannot be read, is not
+// one or nests too deeply to print.
 nlohmann::json LoadConfiguration(const std::filesystem::path& path) {
-  const std::optional<std::string> text = ReadFile(path);
+  std::string error;
+  const std::optional<std::string> text = ReadFile(path, &error);
   if (!text) {
-    engine::Log::Warning("desktop host: no channel configuration at " + path.string() +
-                         "; answering with the defaults");
+    engine::Log::Warning("desktop host: no channel configuration (" + error +
+                         "); answering with the defaults");
     return nullptr;
   }
   std::string problem;

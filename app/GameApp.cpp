@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "app/AssetLoaders.h"
@@ -21,6 +20,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -39,15 +39,8 @@
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
-#include "persistence/SaveDataManager.h"
 
 namespace {
-
-bool ParseStageOrder(const std::string& text, int& order) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), order);
-  return ec == std::errc{} && end == text.data() + text.size() &&
-         order >= SaveDataManager::MinStageOrder && order <= SaveDataManager::MaxStageOrder;
-}
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "quorbelin: %s\n", message.c_str());
@@ -82,11 +75,8 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-  if (options_.bot && !options_.stageOrder.empty()) {
-    int order = 0;
-    if (!ParseStageOrder(options_.stageOrder, order))
-      return Fail(2, "--stage-order takes a whole number 0..41");
-    StageBot::Options bot{.seed = options_.seed, .stageOrder = order};
+  if (options_.bot && options_.stageOrder) {
+    StageBot::Options bot{.seed = options_.seed, .stageOrder = *options_.stageOrder};
     bot.trials = options_.trials.value_or(bot.trials);
     std::puts(StageBot::ToJson(StageBot::Search(bot)).c_str());
     return 0;
@@ -173,6 +163,11 @@ int GameApp::Start() {
   hostOptions.assetsRoot = store.Root();
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
+  // A configuration named on the command line must be there; the shipped one may be missing.
+  if (!options_.hostConfig.empty() && !engine::FileReader::CanRead(options_.hostConfig, error)) {
+    session_.reset();
+    return Fail(2, "--host-config " + error);
+  }
   s.desktopHost = std::make_unique<DesktopHost>(hostOptions);
   s.ui = std::make_unique<engine::UiSystem>();  // after the input snapshot; draws over the 3D scene
   s.ui->SetFollowsScreen(true);
@@ -208,14 +203,7 @@ int GameApp::Start() {
   engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
-  if (!options_.stageOrder.empty()) {
-    int order = 0;
-    if (!ParseStageOrder(options_.stageOrder, order)) {
-      exitCode_ = Fail(2, "--stage-order takes a whole number 0..41");
-      return Finish();
-    }
-    StartAtStageOrder(order);
-  }
+  if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
   if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
   if (!engine::SceneManager::Exists(scene)) {

@@ -182,7 +182,7 @@ void Runtime::RemoveDestroyed() {
       std::reverse(order.begin(), order.end());
       for (GameObject* o : order) {
         auto listeners = std::move(o->destroyListeners_);
-        for (auto& [id, fn] : listeners) fn();
+        for (auto& [id, fn] : listeners) Guarded("a destroy listener", fn);
         for (auto& c : o->components_) {
           ForgetBehaviour(behaviours_, c.get());
           ForgetBehaviour(pendingStarts_, c.get());
@@ -290,7 +290,8 @@ void Runtime::RunDelayedCalls() {
 
 void Runtime::NotifyApplicationPause(bool paused) {
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->live_) b->OnApplicationPause(paused);
+    if (Behaviour* b = behaviours_[i]; b && b->live_)
+      Guarded("a pause handler", [b, paused] { b->OnApplicationPause(paused); });
 }
 
 void Runtime::Frame(double realDelta) {

@@ -1,9 +1,8 @@
 #include "engine/scene/JsonFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <system_error>
+
+#include "engine/core/FileReader.h"
 
 namespace engine {
 
@@ -32,7 +31,7 @@ int JsonFile::NestingDepth(const std::string& text) {
 
 bool JsonFile::Parse(const std::string& text, nlohmann::json& out, std::string& problem) {
   if (text.size() > MaxBytes) {
-    problem = "larger than " + std::to_string(MaxBytes / 1024) + " KiB";
+    problem = "larger than " + std::to_string(MaxBytes >> 20) + " MiB";
     return false;
   }
   if (NestingDepth(text) > MaxDepth) {
@@ -52,20 +51,9 @@ bool JsonFile::Parse(const std::string& text, nlohmann::json& out, std::string& 
 }
 
 bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& out, std::string& problem) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!ec && size > MaxBytes) {
-    problem = "larger than " + std::to_string(MaxBytes / 1024) + " KiB";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (ec || !in.is_open()) {
-    problem = "cannot be read";
-    return false;
-  }
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) {
-    problem = "cannot be read";
+  std::string text;
+  if (!FileReader::Read(file, text, problem, MaxBytes)) {
+    problem.erase(0, file.string().size() + 2);  // the reason alone: the caller names the file
     return false;
   }
   return Parse(text, out, problem);

@@ -86,12 +86,9 @@ class TweenCore {
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
   };
-  void RunOnUpdate() const {
-    if (callbacks_ && callbacks_->onUpdate) callbacks_->onUpdate();
-  }
-  void RunOnComplete() const {
-    if (callbacks_ && callbacks_->onComplete) callbacks_->onComplete();
-  }
+  // An exception out of a callback is logged and the tween goes on (Runtime::Guarded).
+  void RunOnUpdate() const;
+  void RunOnComplete() const;
 
   // Kept apart: most tweens have none, and a step then reads only a few cache lines.
   std::unique_ptr<Callbacks> callbacks_;

@@ -30,7 +30,7 @@ struct UiNode {
   UiAffine toScreen;        // own space to screen pixels
   float alpha = 1;          // product of the alpha groups down to here
   bool hittable = true;     // no group above sets blocksPointer off
-  Vec4 clip;                // screen-pixel clip box
+  Vec4 clip{0};             // screen-pixel clip box
   float pixelsPerUnit = 1;  // the canvas's scale factor
   std::vector<UiGraphic*> graphics;
   UiScrollView* scrollView = nullptr;

@@ -22,7 +22,7 @@ void Send(Component* target, PointerEventKind kind, int id, Vec2 position, Vec2 
   e.delta = delta;
   e.pressPosition = pressPosition;
   e.hit = hit;
-  h->OnPointer(e);
+  Runtime::Guarded("a pointer handler", [h, &e] { h->OnPointer(e); });
 }
 
 }  // namespace

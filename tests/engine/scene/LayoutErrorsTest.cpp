@@ -115,7 +115,7 @@ std::vector<BadFile> BadFiles() {
                    "objects", "more than 10000"});
   cases.push_back({"a file over 4 MiB",
                    R"({"objects": [], "comment": ")" + std::string(5 << 20, 'x') + R"("})", "",
-                   "larger than 4096 KiB"});
+                   "larger than 4 MiB"});
   cases.push_back({"a mesh of too many vertices",
                    R"({"objects": [{"name": "M", "collider": {"type": "mesh", "vertices": [)" +
                        Repeat("[0,0,0],", 70000) + R"([0,0,0]], "triangles": [0,0,0]}}]})",

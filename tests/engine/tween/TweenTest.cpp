@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "tests/engine/tween/TweenFixture.h"
 
@@ -257,6 +259,21 @@ TEST_F(TweenTest, EmptyHandleIgnoresEveryCall) {
   t.Kill(true);
   EXPECT_FALSE(t.IsActive());
   EXPECT_FALSE(t.IsComplete());
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenStillEnds) {
+  int errors = 0;
+  const int sink = Log::AddSink([&](LogLevel level, const std::string&) {
+    if (level == LogLevel::Error) ++errors;
+  });
+  FloatTo(10, 0.5f).OnUpdated([] { throw std::runtime_error("update failed"); }).OnCompleted([] {
+    throw std::runtime_error("completion failed");
+  });
+  Frames(8);
+  Log::RemoveSink(sink);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(errors, 5);  // four updates, one completion
+  EXPECT_EQ(TweenSystem::Installed().RunningCount(), 0u);
 }
 
 }  // namespace
