@@ -41,6 +41,8 @@ std::string AppOptions::HelpText() {
   --report             print one JSON line about the run at exit (score, flips, pose, ...)
   --bot                search flip timings on the flip sandbox (with --seed; the gainer's
                        with --scene GainerSandbox) and print the best one as a JSON line
+  --trials N           how many timings the bot tries (default 60 on a stage, 300 on the
+                       flip sandbox)
   --help               this text
 )";
 }
@@ -81,6 +83,11 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
     } else if (a == "--frames") {
       if (!value(v) || !ToNumber(v, frames) || frames < 0)
         return bad("--frames takes a whole number");
+    } else if (a == "--trials") {
+      int n = 0;
+      if (!value(v) || !ToNumber(v, n) || n < 1 || n > 100000)
+        return bad("--trials takes 1..100000");
+      trials = n;
     } else if (a == "--seed") {
       if (!value(v) || !ToNumber(v, seed)) return bad("--seed takes a whole number");
     } else if (a == "--size") {

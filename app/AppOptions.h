@@ -23,6 +23,7 @@ struct AppOptions {
   std::string video = "success";        // success | fail | none | ask
   bool report = false;                  // one JSON line at exit
   bool bot = false;
+  std::optional<int> trials;      // tries of the bot (its own default when not given)
   std::optional<int> stageOrder;  // start stage order (0..41); none: the stored one
   std::string stage;              // the stage layout the stage viewer shows (a StageName)
 

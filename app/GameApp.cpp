@@ -76,13 +76,14 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
   if (options_.bot && options_.stageOrder) {
-    std::puts(StageBot::ToJson(
-                  StageBot::Search({.seed = options_.seed, .stageOrder = *options_.stageOrder}))
-                  .c_str());
+    StageBot::Options bot{.seed = options_.seed, .stageOrder = *options_.stageOrder};
+    bot.trials = options_.trials.value_or(bot.trials);
+    std::puts(StageBot::ToJson(StageBot::Search(bot)).c_str());
     return 0;
   }
   if (options_.bot) {
     FlipBot::Options bot{.seed = options_.seed};
+    bot.trials = options_.trials.value_or(bot.trials);
     if (options_.scene == GainerSandboxScene) bot.style = JumpStyle::Gainer;
     std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;

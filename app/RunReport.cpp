@@ -59,6 +59,7 @@ nlohmann::ordered_json RunReport::Object() const {
   j["successCount"] = orNull(run.successCount);
   j["panel"] =
       run.panel.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(run.panel);
+  j["bossFell"] = orNull(run.bossFell);
   j["scene"] = r.scene;
   j["shellPanels"] = r.shellPanels;
   return j;

@@ -2,9 +2,9 @@
 // The end-of-run summary printed by --report: one JSON line with the state of the first active
 // ragdoll player in the loaded scenes (hasPlayer false when there is none) and, when an
 // in-game scene runs, the stage played, its state, the stored high score, the persistent fail
-// and success counts and the shell panel showing the result (null for each when no in-game
-// scene runs; panel null when no result panel shows), the active scene and the shell panels
-// alive at the end.
+// and success counts, the shell panel showing the result and whether the boss fell (null for
+// each when no in-game scene runs; panel null when no result panel shows), the active scene
+// and the shell panels alive at the end.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,7 +39,7 @@ struct RunReport {
   // {"score":..,"flips":..,"isFinish":..,"isCheckPose":..,"isClear":..,"isStop":..,"crashed":..,
   //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"frames":..,"hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
-  //  "panel":..,"scene":..,"shellPanels":[..]}
+  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..]}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

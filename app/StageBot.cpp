@@ -1,6 +1,7 @@
 #include "app/StageBot.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/FlipBot.h"
 #include "app/StageTrial.h"
@@ -18,6 +19,22 @@ bool Better(const RunReport& a, const RunReport& b) {
   return a.score > b.score;
 }
 
+}  // namespace
+
+FlipTiming StageBot::RandomTry() {
+  FlipTiming t = FlipBot::RandomTiming();
+  if (engine::Random::Value() < 1.f / 3) {
+    const double wait = engine::Random::Range(0.f, 3.5f);
+    t.squatAt += wait;
+    t.releaseAt += wait;
+    if (t.tuckAt >= 0) t.tuckAt += wait;
+    if (t.openAt >= 0) t.openAt += wait;
+  }
+  return t;
+}
+
+namespace {
+
 // Timings as the report prints them, in seconds with three decimals.
 double Seconds(double t) {
   return std::round(t * 1000) / 1000;
@@ -31,12 +48,19 @@ StageBot::Result StageBot::Search(const Options& options) {
   engine::Log::SetConsoleEnabled(false);  // hundreds of runs would repeat the same lines
   StageTrialSettings settings;
   settings.stageOrder = options.stageOrder;
+  // Every try is drawn before any is played: each run seeds the game's random source as the
+  // game does, which must not change the tries that follow.
+  std::vector<FlipTiming> tries;
+  for (int i = 0; i < options.trials; ++i) tries.push_back(i == 0 ? FlipTiming{} : RandomTry());
   Result result;
   for (int i = 0; i < options.trials; ++i) {
-    const FlipTiming timing = i == 0 ? FlipTiming{} : FlipBot::RandomTiming();
+    const FlipTiming& timing = tries[i];
     const RunReport report = RunStageTrial(timing, settings);
     ++result.trials;
-    result.cleared += Cleared(report);
+    if (Cleared(report)) {
+      ++result.cleared;
+      result.clears.push_back(timing);
+    }
     if (i == 0 || Better(report, result.best)) {
       result.best = report;
       result.timing = timing;

@@ -15,12 +15,14 @@
 #include "engine/assets/Preferences.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
@@ -50,13 +52,13 @@ class ScratchDataDirectory {
   std::filesystem::path previous_, path_;
 };
 
-bool Ended(const RunReport& report) {
+}  // namespace
+
+bool StageRunEnded(const RunReport& report) {
   const InGameState state = report.run.state;
   return (report.run.hasRun && (state == InGameState::Clear || state == InGameState::Fail)) ||
          (report.isClear && report.isStop);
 }
-
-}  // namespace
 
 void StartAtStageOrder(int order) {
   panels::EnsureShellManagers();
@@ -64,20 +66,31 @@ void StartAtStageOrder(int order) {
 }
 
 RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& settings) {
+  return RunStageScript(timing.Script(), "stage timing", settings);
+}
+
+RunReport RunStageScript(const std::string& text, const std::string& sourceName,
+                         const StageTrialSettings& settings, std::string* error) {
   ScratchDataDirectory data;
   AssetLoaders::Register(engine::ResourceStore::Default());  // the layouts' materials load by path
   engine::Input::Reset();
+  engine::Random::Seed(settings.seed);
   engine::PhysicsSystem physics(StagePhysics());
   engine::InputSystem input;
+  engine::RenderSystem render(nullptr);  // the sky a night stage switches to, as in the app
   RunReport report;
   {
     engine::Runtime runtime;
     auto script = std::make_unique<engine::ScriptedInput>();
-    std::string error;
-    script->LoadText(timing.Script(), "stage timing", error);
-    input.SetScript(std::move(script));
+    std::string problem;
+    if (script->LoadText(text, sourceName, problem)) {
+      input.SetScript(std::move(script));
+    } else if (error) {
+      *error = problem;
+    }
     runtime.AddSystem(&input);
     runtime.AddSystem(&physics);
+    runtime.AddSystem(&render);
     RegisterScenes();
     StartAtStageOrder(settings.stageOrder);
     engine::SceneManager::Load(ShellScenes::Game);
@@ -86,9 +99,11 @@ RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& sett
     for (uint64_t frames = 1; frames <= limit; ++frames) {
       runtime.Frame(frame);
       report = RunReport::Capture(frames);
-      if (Ended(report)) break;
+      if (settings.onFrame) settings.onFrame(frames);
+      if (StageRunEnded(report)) break;
     }
     runtime.DestroyAllObjects();
+    runtime.RemoveSystem(&render);
     runtime.RemoveSystem(&physics);
     runtime.RemoveSystem(&input);
   }

@@ -27,6 +27,7 @@ InGameReport InGameReport::Capture() {
   report.highScore = model.GetHighScore();
   report.failCount = model.FailCount();
   report.successCount = model.SuccessCount();
+  report.bossFell = model.IsBossLoseBalance().Value();
   if (Showing(WinPanel::PanelName))
     report.panel = WinPanel::PanelName;
   else if (Showing(LostPanel::PanelName))

@@ -1,8 +1,9 @@
 #pragma once
 // What a run of the in-game scene has come to, read from the running scene: the stage and
 // order played, the state, the stage's stored high score, the persistent fail and success
-// counts, and the shell panel showing the result ("WinPanel", "LostPanel", or empty). Empty
-// (hasRun false) when no in-game scene with a model runs. Main loop only.
+// counts, whether the boss fell, and the shell panel showing the result ("WinPanel",
+// "LostPanel", or empty). Empty (hasRun false) when no in-game scene with a model runs. Main
+// loop only.
 #include <string>
 
 #include "ingame/InGameState.h"
@@ -15,6 +16,7 @@ struct InGameReport {
   int highScore = 0;  // points
   int failCount = 0;
   int successCount = 0;
+  bool bossFell = false;  // the stage's boss lost its balance in this run
   std::string panel;
 
   static InGameReport Capture();

@@ -9,24 +9,17 @@
 #include <memory>
 
 #include "content/ingame/InGameScenes.h"
-#include "content/panels/ShellContent.h"
-#include "content/stages/StageLayouts.h"
 #include "content/stages/StagePhysics.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderAssetLoaders.h"
-#include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "ingame/InGameUIVM.h"
-#include "persistence/SaveDataManager.h"
 #include "player/PlayerViewModel.h"
 
 namespace {
@@ -48,14 +41,7 @@ void BM_GameHudFrame(benchmark::State& state) {
     runtime.AddSystem(&input);
     runtime.AddSystem(&physics);
     runtime.AddSystem(&ui);
-    panels::RegisterShellPanels();
-    engine::RenderAssetLoaders::Register(engine::ResourceStore::Default(),
-                                         &engine::UiSprite::CutSheet);
-    RegisterStageLayouts();
-    ingame_content::RegisterInGameScenes();
-    panels::EnsureShellManagers();
-    SaveDataManager::I()->UpdateStageOrder(1);
-    engine::SceneManager::Load("GameScene");
+    ingame_content::LoadGameSceneAt(1);
     const double frame = 1.0 / 60;
     for (int i = 0; i < 90; ++i) runtime.Frame(frame);  // the HUD panel shows after 1 s
     InGameUIVM* hud = engine::GameObject::FindComponent<InGameUIVM>();

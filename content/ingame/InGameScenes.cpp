@@ -4,15 +4,19 @@
 #include "content/ingame/TemplatePanels.h"
 #include "content/panels/PanelKit.h"
 #include "content/panels/ShellContent.h"
+#include "content/stages/StageLayouts.h"
 #include "content/widgets/Widgets.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/RenderAssetLoaders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSprite.h"
 #include "foundation/SafeAreaBounds.h"
 #include "foundation/SceneTransitionManager.h"
 #include "foundation/WideScreenResize.h"
@@ -25,6 +29,7 @@
 #include "ingame/TutorialPanel.h"
 #include "masterdata/LanguageManager.h"
 #include "masterdata/LocalMasterDataModel.h"
+#include "persistence/SaveDataManager.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
@@ -167,6 +172,17 @@ void RegisterInGameScenes() {
   });
   SceneManager::Register(ShellScenes::Home, -1, BuildHome);
   SceneManager::Register(ShellScenes::Loading, -1, BuildLoading);
+}
+
+void LoadGameSceneAt(int order) {
+  panels::RegisterShellPanels();
+  engine::RenderAssetLoaders::Register(engine::ResourceStore::Default(),
+                                       &engine::UiSprite::CutSheet);
+  RegisterStageLayouts();
+  RegisterInGameScenes();
+  panels::EnsureShellManagers();
+  SaveDataManager::I()->UpdateStageOrder(order);
+  engine::SceneManager::Load(ShellScenes::Game);
 }
 
 }  // namespace ingame_content

@@ -12,6 +12,11 @@
 namespace ingame_content {
 
 void RegisterInGameScenes();
+// Loads the game scene on stage order `order` (0..41) without the app: registers the shell's
+// panels, the default store's picture and material loaders (as the app does), the stage
+// layouts and these scenes, starts the persistent managers and saves the stage order; the
+// scene is built at the end of the caller's next frame. For benchmarks run in-process.
+void LoadGameSceneAt(int order);
 
 // The canvas of a run's template screens (result, clear, tutorial, popups), above the shell's.
 inline constexpr const char* ScreensCanvas = "InGameScreens";

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SkyMaterial.h"
 #include "host/audio/BKMusic.h"
+#include "ingame/BossPuppet.h"
 #include "ingame/CameraModel.h"
 #include "ingame/CameraVM.h"
 #include "masterdata/MasterDataAssets.h"
@@ -91,6 +92,16 @@ void Build() {
   if (character) {
     director->player = std::make_shared<PlayerModel>(record.BgName, 0);
     character->Init(director->player);
+  }
+  // As in the game, the boss's root (the puppet's grandparent) is hidden when the stage is
+  // built and shown when the run plays, which here is at once; the world then holds its bodies
+  // in the order the game's does, so a replay plays here as it does in the game.
+  if (auto* boss = stage->GetComponentInChildren<BossPuppet>()) {
+    engine::Transform* root = &boss->OwnerTransform();
+    for (int up = 0; up < 2 && root->Parent() && root->Parent() != &stage->GetTransform(); ++up)
+      root = root->Parent();
+    root->Owner().SetActive(false);
+    root->Owner().SetActive(true);
   }
   if (auto* cameras = stage->GetComponentInChildren<CameraVM>()) {
     director->camera = std::make_shared<CameraModel>();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,13 @@
 #include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayoutLoader.h"
 #include "engine/scene/SkyMaterial.h"
+#include "ingame/BossPuppet.h"
 #include "ingame/CameraModel.h"
 #include "ingame/CameraVM.h"
+#include "ingame/gimmicks/CarGenerate.h"
 #include "masterdata/MasterDataAssets.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
@@ -97,31 +103,25 @@ TEST_F(ShippedLayouts, EveryLayoutAndMaterialFileReadsWithoutAProblem) {
   EXPECT_TRUE(problems_.empty()) << problems_.front();
 }
 
-// Stage orders 0 to 3 as the in-game scene finds them: the order's stage record names the
-// stage and its background.
-struct StageOrder {
-  int orderId;
-  const char* stage;
-  const char* bg;
-};
-const StageOrder FirstOrders[] = {{0, "FirstHop", "House"},
-                                  {1, "SofaFlip", "House"},
-                                  {2, "GardenFence", "HouseOutSide"},
-                                  {3, "StationStairs", "Station"}};
-
-TEST_F(ShippedLayouts, TheFirstFourStageOrdersBuildAPlayableStageWithItsBackground) {
+// Every stage of the table as the in-game scene finds it at its first stage order: the order's
+// stage record names the stage and its background (the first four as they were first laid).
+TEST_F(ShippedLayouts, EveryStageOfTheTableBuildsAPlayableStageWithItsBackground) {
   auto orders = MasterDataAssets::StageNormalOrder();
   auto stages = MasterDataAssets::StageNormal();
-  for (const StageOrder& expected : FirstOrders) {
-    SCOPED_TRACE(expected.stage);
-    auto order = std::find_if(orders->Values.begin(), orders->Values.end(),
-                              [&](const auto& o) { return o.OrderId == expected.orderId; });
-    ASSERT_NE(order, orders->Values.end());
+  const std::map<std::string, std::string> firstFour = {{"FirstHop", "House"},
+                                                        {"SofaFlip", "House"},
+                                                        {"GardenFence", "HouseOutSide"},
+                                                        {"StationStairs", "Station"}};
+  std::set<int> seen;
+  for (const auto& order : orders->Values) {
+    if (!seen.insert(order.StageId).second) continue;
     auto record = std::find_if(stages->Values.begin(), stages->Values.end(),
-                               [&](const auto& s) { return s.StageId == order->StageId; });
+                               [&](const auto& s) { return s.StageId == order.StageId; });
     ASSERT_NE(record, stages->Values.end());
-    EXPECT_EQ(record->StageName, expected.stage);
-    EXPECT_EQ(record->BgName, expected.bg);
+    SCOPED_TRACE(record->StageName);
+    if (order.OrderId < 4) {
+      EXPECT_EQ(firstFour.at(record->StageName), record->BgName);
+    }
 
     GameObject* stage = Instantiate(std::string(StageFolder) + "/" + record->StageName);
     GameObject* bg = Instantiate(std::string(BgFolder) + "/" + record->BgName);
@@ -170,14 +170,17 @@ TEST_F(ShippedLayouts, TheFirstFourStageOrdersBuildAPlayableStageWithItsBackgrou
         }
       }
     }
-    EXPECT_GE(killers, 1);
+    // Something to fear: killer props, the cars of a spawner, or a boss not to knock over.
+    const bool cars = stage->GetComponentInChildren<CarGenerate>() != nullptr;
+    const bool boss = stage->GetComponentInChildren<BossPuppet>(true) != nullptr;
+    EXPECT_TRUE(killers >= 1 || cars || boss);
     EXPECT_GE(clears, 1);
     EXPECT_GE(goals, 1);
     EXPECT_TRUE(killFloor);
 
     // Played as the game plays it: the character stands on its platform, nothing touches it
     // before the run and it keeps standing (the first jump is possible after 1 s).
-    auto model = std::make_shared<PlayerModel>(record->BgName, expected.orderId);
+    auto model = std::make_shared<PlayerModel>(record->BgName, order.OrderId);
     character->Init(model);
     const float feet = player->Position().y;
     Run(1.5f);
@@ -207,6 +210,60 @@ TEST_F(ShippedLayouts, TheNightSkyIsADeepBlueGradientWithStarsAndACoolerDimmerLi
   EXPECT_EQ(look.fog, look.sky.horizon);
   night->Apply();
   EXPECT_EQ(render_.Look().sky.top, Color::Hex(0x0b1d3a));
+}
+
+// Scenery for one time of day is kept only under its sky: the lamp's glow at night, the sunlit
+// pane by day, whichever sky the stage switched to before building.
+TEST_F(ShippedLayouts, TimeOfDayKeepsSceneryOnlyUnderItsSky) {
+  const std::string text = R"({"objects": [
+      {"name": "Lamp", "shape": {"type": "box"}, "children": [
+        {"name": "Glow", "shape": {"type": "sphere"},
+         "components": [{"type": "TimeOfDay", "show": "night"}]}]},
+      {"name": "Pane", "shape": {"type": "box"},
+       "components": [{"type": "TimeOfDay", "show": "day"}]}]})";
+  auto prefab = engine::LayoutLoader::LayoutFromText(text, "Bg/Test", &store_,
+                                                     engine::ComponentRegistry::Default());
+  ASSERT_NE(prefab, nullptr);
+  auto night = store_.Load<engine::SkyMaterial>(NightSkyPath);
+  ASSERT_NE(night, nullptr);
+  struct Case {
+    const char* sky;
+    bool glow, pane;
+  };
+  for (const Case& c : {Case{"day", false, true}, Case{"night", true, false}}) {
+    SCOPED_TRACE(c.sky);
+    if (std::string(c.sky) == "night")
+      night->Apply();
+    else
+      render_.SetSkyLook(engine::SkyLook::Day);
+    GameObject* root = prefab->Instantiate();
+    ASSERT_NE(root, nullptr);
+    engine::Transform* lamp = root->GetTransform().FindChild("Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(lamp->Owner().ActiveInHierarchy());
+    EXPECT_EQ(lamp->FindChild("Glow")->Owner().ActiveInHierarchy(), c.glow);
+    EXPECT_EQ(root->GetTransform().FindChild("Pane")->Owner().ActiveInHierarchy(), c.pane);
+    GameObject::Destroy(root);
+    runtime_.Frame(engine::Clock::FixedStep);
+  }
+  render_.SetSkyLook(engine::SkyLook::Day);
+  EXPECT_TRUE(problems_.empty()) << problems_.front();
+}
+
+TEST_F(ShippedLayouts, ATimeOfDayWithoutItsSkyFailsTheFileNamingTheField) {
+  for (const char* component :
+       {R"({"type": "TimeOfDay"})", R"({"type": "TimeOfDay", "show": "dusk"})"}) {
+    SCOPED_TRACE(component);
+    problems_.clear();
+    const std::string text =
+        std::string(R"({"objects": [{"name": "Glow", "components": [)") + component + "]}]}";
+    EXPECT_EQ(engine::LayoutLoader::LayoutFromText(text, "Bg/Test", &store_,
+                                                   engine::ComponentRegistry::Default()),
+              nullptr);
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_NE(problems_[0].find("objects[0].components[0].show"), std::string::npos)
+        << problems_[0];
+  }
 }
 
 }  // namespace
