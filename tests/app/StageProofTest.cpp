@@ -90,7 +90,8 @@ using StageTableTest = QuietLog;
 
 TEST_F(StageTableTest, EveryStageOfTheTableHasAReplayAndEveryReplayAStage) {
   std::set<std::string> table;
-  for (const auto& s : MasterDataAssets::StageNormal()->Values) table.insert(s.StageName);
+  const auto stages = MasterDataAssets::StageNormal();
+  for (const auto& s : stages->Values) table.insert(s.StageName);
   const std::vector<std::string> replays = ReplayedStages();
   EXPECT_EQ(std::set<std::string>(replays.begin(), replays.end()), table);
   EXPECT_EQ(table.size(), 28u);
