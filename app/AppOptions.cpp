@@ -2,7 +2,11 @@
 
 #include <charconv>
 
+#include "persistence/SaveDataManager.h"
+
 namespace {
+
+constexpr int MinSide = 64, MaxSide = 8192;  // window sides, pixels
 
 template <class T>
 bool ToNumber(const std::string& text, T& out) {
@@ -20,19 +24,25 @@ std::string AppOptions::HelpText() {
   --frames N           stop after N frames
   --seed S             seed of the game's random source (default 1)
   --input FILE         play scripted input (one event per line: <seconds> <event> [args])
-  --scene NAME         start in this scene (e.g. Sandbox, FlipSandbox, GainerSandbox,
-                       UIGallery, SoundBoard)
-  --stage-order N      start at this stage order (0..41)
+  --scene NAME         start in this scene (e.g. GameScene, Home, Sandbox, FlipSandbox,
+                       GainerSandbox, InGameShowcase.Result,
+                       StageViewer, BossArena, UIGallery, SoundBoard)
+  --stage-order N      start at this stage order (0..41), saved as the progress's order;
+                       with --scene GameScene it is played at once, with --bot searched
+  --stage NAME         the stage the StageViewer scene shows (e.g. FirstHop, SofaFlip)
   --data-dir DIR       where preferences and saves live (default $XDG_DATA_HOME/quorbelin)
   --size WxH           window size in pixels (default 540x960)
   --safe-area X,Y,W,H  pretend the device's safe area is this pixel rectangle
   --screenshot FILE    write the last frame as PNG and exit (with --frames)
-  --lang zh|en|ja      pretend the device language is this one
+  --lang zh|en|ja      pretend the device language is this one (en and ja also choose
+                       the template texts: English or Japanese)
   --host-config FILE   channel configuration answered by the desktop host
   --video success|fail|none|ask   how the desktop host answers rewarded videos
   --report             print one JSON line about the run at exit (score, flips, pose, ...)
   --bot                search flip timings on the flip sandbox (with --seed; the gainer's
                        with --scene GainerSandbox) and print the best one as a JSON line
+  --trials N           how many timings the bot tries (default 60 on a stage, 300 on the
+                       flip sandbox)
   --help               this text
 )";
 }
@@ -48,9 +58,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       out = args[++i];
       return true;
     };
-    auto bad = [&](const char* message) {
+    auto bad = [&](const std::string& message) {
       if (error.empty()) error = message;
       return false;
+    };
+    // A file or folder option: an empty path would silently mean "the default".
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      return !out.empty() || bad(a + " needs a non-empty path");
     };
     std::string v;
     if (a == "--headless")
@@ -68,14 +83,21 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
     } else if (a == "--frames") {
       if (!value(v) || !ToNumber(v, frames) || frames < 0)
         return bad("--frames takes a whole number");
+    } else if (a == "--trials") {
+      int n = 0;
+      if (!value(v) || !ToNumber(v, n) || n < 1 || n > 100000)
+        return bad("--trials takes 1..100000");
+      trials = n;
     } else if (a == "--seed") {
       if (!value(v) || !ToNumber(v, seed)) return bad("--seed takes a whole number");
     } else if (a == "--size") {
       if (!value(v)) return false;
       auto x = v.find('x');
       if (x == std::string::npos || !ToNumber(v.substr(0, x), width) ||
-          !ToNumber(v.substr(x + 1), height) || width < 64 || height < 64)
-        return bad("--size takes WxH, e.g. 540x960");
+          !ToNumber(v.substr(x + 1), height) || width < MinSide || height < MinSide ||
+          width > MaxSide || height > MaxSide)
+        return bad("--size takes WxH, each side " + std::to_string(MinSide) + ".." +
+                   std::to_string(MaxSide) + " pixels, e.g. 540x960");
     } else if (a == "--safe-area") {
       if (!value(v)) return false;
       safeArea = v;
@@ -89,17 +111,27 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (v != "zh" && v != "en" && v != "ja") return bad("--lang takes zh, en or ja");
       lang = v;
     } else if (a == "--input") {
-      if (!value(inputFile)) return false;
+      if (!path(inputFile)) return false;
     } else if (a == "--scene") {
       if (!value(scene)) return false;
+      if (scene.empty()) return bad("--scene needs a scene name");
     } else if (a == "--stage-order") {
-      if (!value(stageOrder)) return false;
+      int order = 0;
+      if (!value(v) || !ToNumber(v, order) || order < SaveDataManager::MinStageOrder ||
+          order > SaveDataManager::MaxStageOrder)
+        return bad("--stage-order takes a whole number " +
+                   std::to_string(SaveDataManager::MinStageOrder) + ".." +
+                   std::to_string(SaveDataManager::MaxStageOrder));
+      stageOrder = order;
+    } else if (a == "--stage") {
+      if (!value(stage)) return false;
+      if (stage.empty()) return bad("--stage needs a stage name");
     } else if (a == "--data-dir") {
-      if (!value(dataDir)) return false;
+      if (!path(dataDir)) return false;
     } else if (a == "--screenshot") {
-      if (!value(screenshot)) return false;
+      if (!path(screenshot)) return false;
     } else if (a == "--host-config") {
-      if (!value(hostConfig)) return false;
+      if (!path(hostConfig)) return false;
     } else {
       error = "unknown option " + a + " (see --help)";
       return false;

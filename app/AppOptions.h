@@ -23,7 +23,9 @@ struct AppOptions {
   std::string video = "success";        // success | fail | none | ask
   bool report = false;                  // one JSON line at exit
   bool bot = false;
-  std::string stageOrder;  // start stage order (0..41)
+  std::optional<int> trials;      // tries of the bot (its own default when not given)
+  std::optional<int> stageOrder;  // start stage order (0..41); none: the stored one
+  std::string stage;              // the stage layout the stage viewer shows (a StageName)
 
   // Returns false with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

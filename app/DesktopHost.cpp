@@ -1,12 +1,11 @@
 #include "app/DesktopHost.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
@@ -17,20 +16,27 @@
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::string* error = nullptr) {
+  std::string text, why;
+  if (!engine::FileReader::Read(path, text, why)) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return text;
 }
 
-// The channel answer of the file: its JSON object in compact form, or "" (the game then keeps
-// its defaults) when the file is missing, holds no JSON object or nests too deeply to print.
-std::string LoadChannelAnswer(const std::filesystem::path& path) {
-  const std::optional<std::string> text = ReadFile(path);
+constexpr const char* OwnSettings = "desktopHost";
+
+// The configuration file as JSON: an object, or null (logged) when it cannot be read, is not
+// one or nests too deeply to print.
+nlohmann::json LoadConfiguration(const std::filesystem::path& path) {
+  std::string error;
+  const std::optional<std::string> text = ReadFile(path, &error);
   if (!text) {
-    engine::Log::Warning("desktop host: no channel configuration at " + path.string() +
-                         "; answering with the defaults");
-    return "";
+    engine::Log::Warning("desktop host: no channel configuration (" + error +
+                         "); answering with the defaults");
+    return nullptr;
   }
   std::string problem;
   const std::optional<nlohmann::json> json = HostJson::Parse(*text, problem);
@@ -38,9 +44,30 @@ std::string LoadChannelAnswer(const std::filesystem::path& path) {
     engine::Log::Error("desktop host: " + path.string() +
                        (json ? " is not a JSON object" : " is not usable JSON (" + problem + ")") +
                        "; answering with the defaults");
-    return "";
+    return nullptr;
   }
-  return json->dump();
+  return *json;
+}
+
+PictureAnswerMode PictureMode(const nlohmann::json& config, const std::filesystem::path& path) {
+  if (!config.is_object() || !config.contains(OwnSettings)) return PictureAnswerMode::Files;
+  const nlohmann::json& own = config[OwnSettings];
+  const std::string mode =
+      own.is_object() && own.contains("pictures") && own["pictures"].is_string()
+          ? own["pictures"].get<std::string>()
+          : "";
+  if (mode == "files") return PictureAnswerMode::Files;
+  if (mode == "none") return PictureAnswerMode::None;
+  if (mode == "silent") return PictureAnswerMode::Silent;
+  engine::Log::Error("desktop host: " + path.string() +
+                     ": desktopHost.pictures takes \"files\", \"none\" or \"silent\"; using files");
+  return PictureAnswerMode::Files;
+}
+
+bool IsAdPlacement(const std::string& name) {
+  return name == ClientIde::Native || name == ClientIde::TestNative ||
+         name == ClientIde::NativeNt || name == ClientIde::Interstitial ||
+         name == ClientIde::TestInterstitial || name == ClientIde::iconNative;
 }
 
 }  // namespace
@@ -48,7 +75,12 @@ std::string LoadChannelAnswer(const std::filesystem::path& path) {
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
   if (options_.configPath.empty())
     options_.configPath = options_.assetsRoot / "host" / "channel.json";
-  channelAnswer_ = LoadChannelAnswer(options_.configPath);
+  nlohmann::json config = LoadConfiguration(options_.configPath);
+  pictures_ = PictureMode(config, options_.configPath);
+  if (config.is_object()) {
+    config.erase(OwnSettings);
+    channelAnswer_ = config.dump();
+  }
 }
 
 std::optional<VideoAnswer> DesktopHost::ParseVideoAnswer(std::string_view text) {
@@ -74,6 +106,10 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
   if (name == ClientIde::ChannelInfo) {
     Answer("callChannel", channelAnswer_);
   } else if (name == ClientIde::Img) {
+    if (pictures_ == PictureAnswerMode::Silent) {
+      engine::Log::Info("desktop host: picture " + parameter + " left unanswered");
+      return;
+    }
     Answer("callImgArr", PictureAnswer(parameter));
   } else if (name == ClientIde::Video || name == ClientIde::TestVideo) {
     if (options_.video == VideoAnswer::None) {
@@ -96,10 +132,12 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
   } else if (name == ClientIde::vibLong) {
     Vibrate(1.0f, 400, "long");
   } else if (name == ClientIde::Alert || name == ClientIde::Toast) {
-    if (noticeSink_)
-      noticeSink_(name, parameter);
-    else
-      engine::Log::Info("desktop host " + name + ": " + parameter);
+    Notice(name, parameter);
+  } else if (name == ClientIde::Yscl) {
+    Notice(name, "The privacy policy opens in the phone's own page");
+  } else if (IsAdPlacement(name)) {
+    engine::Log::Info("desktop host: ad " + name + "(" + parameter + ")");
+    if (adSink_) adSink_(name, parameter);
   } else {
     engine::Log::Info("desktop host: " + name + "(" + parameter + ")");
   }
@@ -129,8 +167,16 @@ void DesktopHost::BeginFrame() {
   }
 }
 
+void DesktopHost::Notice(const std::string& command, const std::string& text) const {
+  if (noticeSink_)
+    noticeSink_(command, text);
+  else
+    engine::Log::Info("desktop host " + command + ": " + text);
+}
+
 std::string DesktopHost::PictureAnswer(const std::string& parameter) const {
   std::string answer = parameter + "_QVX_";
+  if (pictures_ == PictureAnswerMode::None) return answer;
   if (parameter != "1" && parameter != "2" && parameter != "3") return answer;
   for (const char* extension : {".png", ".jpg"}) {
     const auto path = options_.assetsRoot / "host" / ("CustomizeImg_" + parameter + extension);

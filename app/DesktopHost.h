@@ -2,16 +2,23 @@
 // The native host's part played on desktop, in-process: it takes every command the game sends
 // and answers the ones the game waits for, through engine::MessageQueue like a real host:
 //  - "onChannelInfo": the channel answer from a JSON file, once per request, in order;
-//  - "CustomizeImg" 1..3: the Base64 text of <assets>/host/CustomizeImg_<i>.png (or .jpg),
-//    nothing after the separator when there is no such file;
+//  - "CustomizeImg" 1..3: the Base64 text of <assets>/host/CustomizeImg_<i>.png (or .jpg, drawn
+//    by tools/hostpictures), nothing after the separator when there is no such file; the
+//    configuration file's "desktopHost": {"pictures": "none"} answers every request without a
+//    picture, "silent" never answers (the game's time-out then takes over);
 //  - "ADShowVideo" / "TestADShowVideo": after `videoSeconds` of real time, success, failure or
 //    no answer, or (ask) whatever the installed video prompt decides;
 //  - "YinSiZhengCeVal": the text of <assets>/host/privacy.txt;
 //  - shortcut queries: "false"; "onAbPath": no paths;
 //  - "ADShowQuit": ends the game (Runtime::RequestQuit);
 //  - "onVibrateShort" / "onVibrateLong": a game-pad rumble, else a log line;
-//  - "ADShowAlert" / "ADShowTost": to the notice sink (the log by default);
-//  - everything else: logged, fire and forget.
+//  - "ADShowAlert" / "ADShowTost": to the notice sink (the log by default), as is a note for
+//    "YinSiZhengCe" (the native host's policy page);
+//  - ad placements ("ADShowNative", "TestADShowNative", "ADShowNativeNt", "ADInterstitial",
+//    "TestADInterstitial", "showIconNavtive"): logged and handed to the ad sink;
+//  - everything else ("onReqOperate", "onEnterGame", ...): logged, fire and forget.
+// The "desktopHost" member of the configuration file is the desktop host's own; it is not part
+// of the channel answer.
 // Add it to the Runtime as a system so delayed answers are released. Main loop only.
 #include <deque>
 #include <filesystem>
@@ -24,6 +31,8 @@
 #include "host/transport/IHostTransport.h"
 
 enum class VideoAnswer { Success, Fail, None, Ask };
+// How picture requests are answered: with the shipped pictures, always without one, or never.
+enum class PictureAnswerMode { Files, None, Silent };
 
 struct DesktopHostOptions {
   std::filesystem::path assetsRoot;  // the folder that holds host/
@@ -39,6 +48,8 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   using VideoPrompt =
       std::function<void(const std::string& tag, std::function<void(bool watched)> answer)>;
   using NoticeSink = std::function<void(const std::string& command, const std::string& text)>;
+  // An ad placement: the command and its parameter (the placement code).
+  using AdSink = std::function<void(const std::string& command, const std::string& parameter)>;
 
   explicit DesktopHost(DesktopHostOptions options);
 
@@ -52,6 +63,9 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   void SetVideoPrompt(VideoPrompt prompt) { videoPrompt_ = std::move(prompt); }
   // Where alerts and toasts go; without one they are logged.
   void SetNoticeSink(NoticeSink sink) { noticeSink_ = std::move(sink); }
+  // Where ad placements go; without one they are only logged.
+  void SetAdSink(AdSink sink) { adSink_ = std::move(sink); }
+  PictureAnswerMode Pictures() const { return pictures_; }
 
   // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
   const std::string& ChannelAnswerText() const { return channelAnswer_; }
@@ -67,10 +81,13 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   std::string PictureAnswer(const std::string& parameter) const;
   std::string PrivacyText() const;
   void Vibrate(float strength, uint32_t milliseconds, const char* what) const;
+  void Notice(const std::string& command, const std::string& text) const;
 
   DesktopHostOptions options_;
   std::string channelAnswer_;
   std::deque<PendingVideo> videos_;
   VideoPrompt videoPrompt_;
   NoticeSink noticeSink_;
+  AdSink adSink_;
+  PictureAnswerMode pictures_ = PictureAnswerMode::Files;
 };

@@ -10,13 +10,7 @@ FlipBot::Result FlipBot::Search(const Options& options) {
   settings.style = options.style;
   Result best;
   for (int i = 0; i < options.trials; ++i) {
-    // Timings a person would try: the squat pressed when the shipped timing does and held
-    // 0.2..0.7 s, a press 0.15..0.6 s after take-off, held or released 0.1..0.9 s later (a
-    // quarter of the tries hold the tuck).
-    FlipTiming t;
-    t.releaseAt = t.squatAt + engine::Random::Range(0.2f, 0.7f);
-    t.tuckAt = t.releaseAt + engine::Random::Range(0.15f, 0.6f);
-    t.openAt = engine::Random::Value() < 0.25f ? -1 : t.tuckAt + engine::Random::Range(0.1f, 0.9f);
+    const FlipTiming t = RandomTiming();
     const FlipOutcome o = RunFlipTrial(t, settings);
     ++best.trials;
     if (!o.Landed()) continue;
@@ -28,6 +22,16 @@ FlipBot::Result FlipBot::Search(const Options& options) {
     }
   }
   return best;
+}
+
+FlipTiming FlipBot::RandomTiming() {
+  // The squat pressed when the shipped timing does and held 0.2..0.7 s, a press 0.15..0.6 s
+  // after take-off, held or released 0.1..0.9 s later (a quarter of the tries hold the tuck).
+  FlipTiming t;
+  t.releaseAt = t.squatAt + engine::Random::Range(0.2f, 0.7f);
+  t.tuckAt = t.releaseAt + engine::Random::Range(0.15f, 0.6f);
+  t.openAt = engine::Random::Value() < 0.25f ? -1 : t.tuckAt + engine::Random::Range(0.1f, 0.9f);
+  return t;
 }
 
 std::string FlipBot::ToJson(const Result& r) {

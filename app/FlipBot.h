@@ -23,6 +23,8 @@ class FlipBot {
   };
 
   static Result Search(const Options& options);
+  // One timing a person would try, drawn from the game's random source.
+  static FlipTiming RandomTiming();
   // One JSON line: the best timing (s), its outcome and the share that landed.
   static std::string ToJson(const Result& result);
 };

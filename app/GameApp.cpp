@@ -5,17 +5,22 @@
 #include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
 #include "app/FlipBot.h"
+#include "app/HostOverlay.h"
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
 #include "app/RunReport.h"
 #include "app/Scenes.h"
+#include "app/StageBot.h"
+#include "app/StageTrial.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
+#include "content/stages/StageViewer.h"
 #include "engine/assets/AssetRequestSystem.h"
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -25,12 +30,15 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "host/ClientIde.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
+#include "masterdata/LanguageManager.h"
 
 namespace {
 
@@ -41,17 +49,58 @@ int Fail(int code, const std::string& message) {
 
 }  // namespace
 
+// The devices and systems of a run, in the order they are made (and so torn down in reverse).
+struct GameApp::Session {
+  std::unique_ptr<engine::Platform> platform;
+  std::unique_ptr<engine::Renderer> renderer;
+  engine::Runtime runtime;
+  std::unique_ptr<InputBridge> bridge;
+  engine::InputSystem input;
+  std::unique_ptr<PlatformSystem> platformSystem;
+  std::unique_ptr<engine::AssetRequestSystem> assetRequests;
+  std::unique_ptr<engine::AudioSystem> audio;
+  std::unique_ptr<engine::PhysicsSystem> physics;
+  std::unique_ptr<engine::RenderSystem> render;
+  std::unique_ptr<DesktopHost> desktopHost;
+  std::unique_ptr<engine::UiSystem> ui;
+  double last = 0;
+  int64_t frame = 0;
+  bool ended = false;
+};
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  if (session_) Finish();
+}
+
 int GameApp::Run() {
+  if (options_.bot && options_.stageOrder) {
+    StageBot::Options bot{.seed = options_.seed, .stageOrder = *options_.stageOrder};
+    bot.trials = options_.trials.value_or(bot.trials);
+    std::puts(StageBot::ToJson(StageBot::Search(bot)).c_str());
+    return 0;
+  }
   if (options_.bot) {
     FlipBot::Options bot{.seed = options_.seed};
+    bot.trials = options_.trials.value_or(bot.trials);
     if (options_.scene == GainerSandboxScene) bot.style = JumpStyle::Gainer;
     std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;
   }
+  if (int code = Start(); code != 0) return code;
+  while (Step()) {
+  }
+  return Finish();
+}
+
+int GameApp::Start() {
   if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
   std::string error;
   if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
 
+  // Text is drawn from the first frame in a window: fontconfig's start runs meanwhile.
+  if (!options_.headless) engine::FontLibrary::FindFacesEarly();
   engine::PlatformSettings settings;
   settings.headless = options_.headless;
   settings.size = {options_.width, options_.height};
@@ -70,47 +119,83 @@ int GameApp::Run() {
     if (!renderer) return Fail(1, error);
   }
 
-  engine::Runtime runtime;
+  session_ = std::make_unique<Session>();
+  Session& s = *session_;
+  s.platform = std::move(platform);
+  s.renderer = std::move(renderer);
+  engine::Runtime& runtime = s.runtime;
   engine::Random::Seed(options_.seed);
-  if (!options_.lang.empty())
+  if (!options_.lang.empty()) {
     DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
+    // The template texts exist in Japanese and English: --lang ja and en choose them too (and
+    // keep the choice, as the settings screen would); zh leaves the stored one.
+    if (options_.lang != "zh")
+      engine::Preferences::SetString(LanguageManager::LanguageKey,
+                                     options_.lang == "ja" ? "jp" : "en");
+  }
   engine::Input::SetPointerIsMouse(true);
 
-  InputBridge bridge(platform->ScreenSize().height);
-  bridge.onQuit = [&] { runtime.RequestQuit(); };
-  bridge.onPause = [&](bool paused) { runtime.NotifyApplicationPause(paused); };
-  platform->SetEventSink(&bridge);
+  s.bridge = std::make_unique<InputBridge>(s.platform->ScreenSize().height);
+  s.bridge->onQuit = [&runtime] { runtime.RequestQuit(); };
+  s.bridge->onPause = [&runtime](bool paused) { runtime.NotifyApplicationPause(paused); };
+  s.platform->SetEventSink(s.bridge.get());
 
-  engine::InputSystem input;
   if (!options_.inputFile.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();
-    if (!script->LoadFile(options_.inputFile, error)) return Fail(2, error);
-    input.SetScript(std::move(script));
+    if (!script->LoadFile(options_.inputFile, error)) {
+      session_.reset();
+      return Fail(2, error);
+    }
+    s.input.SetScript(std::move(script));
+  }
+  // A configuration named on the command line must be there; the shipped one may be missing.
+  if (!options_.hostConfig.empty() && !engine::FileReader::CanRead(options_.hostConfig, error)) {
+    session_.reset();
+    return Fail(2, "--host-config " + error);
   }
 
   engine::ResourceStore& store = engine::ResourceStore::Default();
   // Pictures, sprite sheets, materials and fonts load by path from here on; sound clips while
   // the sound system below runs.
   AssetLoaders::Register(store);
-  PlatformSystem platformSystem(*platform);
-  engine::AssetRequestSystem assetRequests(store);
-  engine::AudioSystem audio(engine::AudioSystem::OpenDevice(options_.headless), store);
-  engine::PhysicsSystem physics(StagePhysics());
-  engine::RenderSystem render(renderer.get());
+  s.platformSystem = std::make_unique<PlatformSystem>(*s.platform);
+  s.assetRequests = std::make_unique<engine::AssetRequestSystem>(store);
+  s.audio = std::make_unique<engine::AudioSystem>(
+      engine::AudioSystem::OpenDevice(options_.headless), store);
+  s.physics = std::make_unique<engine::PhysicsSystem>(StagePhysics());
+  s.render = std::make_unique<engine::RenderSystem>(s.renderer.get());
   DesktopHostOptions hostOptions;
   hostOptions.assetsRoot = store.Root();
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
-  DesktopHost desktopHost(hostOptions);
-  engine::UiSystem ui;  // after the input snapshot; draws over the 3D scene
-  ui.SetFollowsScreen(true);
-  if (renderer && !ui.EnableDrawing(error)) return Fail(1, error);
+  s.desktopHost = std::make_unique<DesktopHost>(hostOptions);
+  s.ui = std::make_unique<engine::UiSystem>();  // after the input snapshot; draws over the 3D scene
+  s.ui->SetFollowsScreen(true);
+  if (s.renderer && !s.ui->EnableDrawing(error)) {
+    session_.reset();
+    return Fail(1, error);
+  }
   // Frame order of the devices: platform events, then the input snapshot, then the rest.
-  for (engine::EngineSystem* s : std::initializer_list<engine::EngineSystem*>{
-           &platformSystem, &input, &assetRequests, &desktopHost, &audio, &physics, &render, &ui})
-    runtime.AddSystem(s);
-  ClientIdeSystem::SetTransport(&desktopHost);
+  for (engine::EngineSystem* system : std::initializer_list<engine::EngineSystem*>{
+           s.platformSystem.get(), &s.input, s.assetRequests.get(), s.desktopHost.get(),
+           s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
+    runtime.AddSystem(system);
+  ClientIdeSystem::SetTransport(s.desktopHost.get());
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
+
+  // What the desktop host shows of the native host's views: toasts and ad placeholders.
+  HostOverlay* overlay = HostOverlay::Create();
+  engine::Ref<HostOverlay> overlayRef(overlay);
+  s.desktopHost->SetNoticeSink([overlayRef](const std::string&, const std::string& text) {
+    if (overlayRef) overlayRef->ShowToast(text);
+  });
+  s.desktopHost->SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
+    if (!overlayRef) return;
+    if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)
+      overlayRef->ShowInterstitial(command);
+    else
+      overlayRef->ShowBanner(command, parameter);
+  });
 
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
@@ -118,28 +203,53 @@ int GameApp::Run() {
   engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
+  if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
+  if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
-  if (!engine::SceneManager::Exists(scene)) return Fail(2, "no scene named '" + scene + "'");
-  engine::SceneManager::Load(scene);
-
-  double last = platform->Now();
-  int64_t frame = 0;
-  for (; options_.frames < 0 || frame < options_.frames; ++frame) {
-    double now = platform->Now();
-    double delta = options_.headless || options_.fixedFrameTime ? 1.0 / options_.fps : now - last;
-    last = now;
-    runtime.Frame(delta);
-    bool lastFrame = options_.frames >= 0 && frame + 1 == options_.frames;
-    if (lastFrame && !options_.screenshot.empty() && !platform->SaveScreenshot(options_.screenshot))
-      return Fail(1, "could not write the screenshot " + options_.screenshot);
-    platform->Present();
-    if (runtime.QuitRequested() || platform->QuitRequested()) {
-      ++frame;
-      break;
-    }
+  if (!engine::SceneManager::Exists(scene)) {
+    exitCode_ = Fail(2, "no scene named '" + scene + "'");
+    return Finish();
   }
-  if (options_.report) std::puts(RunReport::Capture(static_cast<uint64_t>(frame)).ToJson().c_str());
-  runtime.DestroyAllObjects();  // while the devices the components talk to still exist
-  ClientIdeSystem::SetTransport(nullptr);
+  engine::SceneManager::Load(scene);
+  s.last = s.platform->Now();
   return 0;
+}
+
+bool GameApp::Step() {
+  if (!session_ || session_->ended) return false;
+  Session& s = *session_;
+  if (options_.frames >= 0 && s.frame >= options_.frames) {
+    s.ended = true;
+    return false;
+  }
+  double now = s.platform->Now();
+  double delta = options_.headless || options_.fixedFrameTime ? 1.0 / options_.fps : now - s.last;
+  s.last = now;
+  s.runtime.Frame(delta);
+  ++s.frame;
+  bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
+  if (lastFrame && !options_.screenshot.empty() &&
+      !s.platform->SaveScreenshot(options_.screenshot)) {
+    exitCode_ = Fail(1, "could not write the screenshot " + options_.screenshot);
+    s.ended = true;
+    return false;
+  }
+  s.platform->Present();
+  if (s.runtime.QuitRequested() || s.platform->QuitRequested()) s.ended = true;
+  return !s.ended;
+}
+
+int GameApp::Finish() {
+  if (!session_) return exitCode_;
+  Session& s = *session_;
+  if (options_.report && exitCode_ == 0)
+    std::puts(RunReport::Capture(static_cast<uint64_t>(s.frame)).ToJson().c_str());
+  s.runtime.DestroyAllObjects();  // while the devices the components talk to still exist
+  ClientIdeSystem::SetTransport(nullptr);
+  session_.reset();
+  return exitCode_;
+}
+
+int64_t GameApp::Frames() const {
+  return session_ ? session_->frame : 0;
 }

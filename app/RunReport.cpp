@@ -1,14 +1,19 @@
 #include "app/RunReport.h"
 
-#include <cstdio>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
+#include "shell/UIManager.h"
 
 RunReport RunReport::Capture(uint64_t frames) {
   RunReport r;
   r.frames = frames;
+  r.run = InGameReport::Capture();
+  r.scene = engine::SceneManager::ActiveScene().Name();
+  r.shellPanels = UIManager::Instance().LiveNames();
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -26,17 +31,40 @@ RunReport RunReport::Capture(uint64_t frames) {
   return r;
 }
 
+nlohmann::ordered_json RunReport::Object() const {
+  const RunReport& r = *this;
+  nlohmann::ordered_json j;
+  j["score"] = std::round(static_cast<double>(r.score) * 100) / 100;
+  j["flips"] = r.flips;
+  j["isFinish"] = r.isFinish;
+  j["isCheckPose"] = r.isCheckPose;
+  j["isClear"] = r.isClear;
+  j["isStop"] = r.isStop;
+  j["crashed"] = r.crashed;
+  j["airTime"] = std::round(static_cast<double>(r.airTime) * 100) / 100;
+  j["headClearance"] =
+      r.headClearance
+          ? nlohmann::ordered_json(std::round(static_cast<double>(*r.headClearance) * 1000) / 1000)
+          : nlohmann::ordered_json(nullptr);
+  j["contactsInFlight"] = r.contactsInFlight;
+  j["frames"] = r.frames;
+  j["hasPlayer"] = r.hasPlayer;
+  const InGameReport& run = r.run;
+  auto orNull = [&run](auto value) { return run.hasRun ? nlohmann::ordered_json(value) : nullptr; };
+  j["stage"] = orNull(run.stage);
+  j["orderId"] = orNull(run.orderId);
+  j["state"] = orNull(InGameStateName(run.state));
+  j["highScore"] = orNull(run.highScore);
+  j["failCount"] = orNull(run.failCount);
+  j["successCount"] = orNull(run.successCount);
+  j["panel"] =
+      run.panel.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(run.panel);
+  j["bossFell"] = orNull(run.bossFell);
+  j["scene"] = r.scene;
+  j["shellPanels"] = r.shellPanels;
+  return j;
+}
+
 std::string RunReport::ToJson() const {
-  auto b = [](bool v) { return v ? "true" : "false"; };
-  char clearance[32] = "null";
-  if (headClearance) std::snprintf(clearance, sizeof clearance, "%.3f", *headClearance);
-  char line[400];
-  std::snprintf(line, sizeof line,
-                "{\"score\":%.2f,\"flips\":%d,\"isFinish\":%s,\"isCheckPose\":%s,\"isClear\":%s,"
-                "\"isStop\":%s,\"crashed\":%s,\"airTime\":%.2f,\"headClearance\":%s,"
-                "\"contactsInFlight\":%d,\"frames\":%llu,\"hasPlayer\":%s}",
-                score, flips, b(isFinish), b(isCheckPose), b(isClear), b(isStop), b(crashed),
-                airTime, clearance, contactsInFlight, static_cast<unsigned long long>(frames),
-                b(hasPlayer));
-  return line;
+  return Object().dump();
 }

@@ -1,9 +1,18 @@
 #pragma once
 // The end-of-run summary printed by --report: one JSON line with the state of the first active
-// ragdoll player in the loaded scenes, or hasPlayer false when there is none.
+// ragdoll player in the loaded scenes (hasPlayer false when there is none) and, when an
+// in-game scene runs, the stage played, its state, the stored high score, the persistent fail
+// and success counts, the shell panel showing the result and whether the boss fell (null for
+// each when no in-game scene runs; panel null when no result panel shows), the active scene
+// and the shell panels alive at the end.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ingame/InGameReport.h"
 
 struct RunReport {
   bool hasPlayer = false;
@@ -15,6 +24,9 @@ struct RunReport {
   bool isStop = false;
   bool crashed = false;
   uint64_t frames = 0;  // frames the app ran
+  InGameReport run;
+  std::string scene;                     // the active scene at the end
+  std::vector<std::string> shellPanels;  // live shell panels, by class name
   // The flip's shape (player/FlightRecord.h): seconds from take-off to the first touchdown,
   // the head's lowest height over the take-off surface while inverted (m; none: never
   // inverted in flight) and the touches of parts other than the feet in flight.
@@ -25,6 +37,10 @@ struct RunReport {
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
   // {"score":..,"flips":..,"isFinish":..,"isCheckPose":..,"isClear":..,"isStop":..,"crashed":..,
-  //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"frames":..,"hasPlayer":..}
+  //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"frames":..,"hasPlayer":..,
+  //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
+  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..]}
   std::string ToJson() const;
+  // The same fields as an object, for a line that carries more (the bot's).
+  nlohmann::ordered_json Object() const;
 };

@@ -3,5 +3,6 @@
 #include <string>
 
 void RegisterScenes();
-// The scene the game opens with when --scene is not given.
+// The scene the game opens with when --scene is not given: build position 0, the privacy
+// scene.
 std::string FirstScene();

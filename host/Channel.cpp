@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "host/EnumNames.h"
+
 namespace {
 
 // Indexed by the enumerator's value.
@@ -15,14 +17,11 @@ constexpr std::array<std::string_view, 27> Names = {
 }  // namespace
 
 std::optional<Channel> ChannelFromName(std::string_view name) {
-  for (size_t i = 0; i < Names.size(); ++i)
-    if (Names[i] == name) return static_cast<Channel>(i);
-  return std::nullopt;
+  return EnumFromName<Channel>(Names, name);
 }
 
 std::string_view ChannelName(Channel channel) {
-  const auto i = static_cast<size_t>(channel);
-  return i < Names.size() ? Names[i] : std::string_view();
+  return EnumName(Names, channel);
 }
 
 bool IsOppoFamily(Channel channel) {

@@ -173,13 +173,22 @@ void ClientIdeMessage::callImgArr(const std::string& imgStr) {
     engine::Log::Warning(
         "picture answer rejected (no \"_QVX_\" after a decimal index), serving no picture: " +
         Excerpt(imgStr));
-  auto callback = TakeOldest(ActionIMG);
-  if (!callback) {
-    engine::Log::Info("picture answer with no waiting request: dropped");
+  while (!ActionIMG.empty()) {
+    PictureWait oldest = std::move(ActionIMG.front());
+    ActionIMG.pop_front();
+    if (*oldest.abandoned) {
+      // A rejected answer carries no index: it is taken as the late answer of the oldest.
+      if (!answer || oldest.index == answer->index) {
+        engine::Log::Info("late picture answer for a request given up on: dropped");
+        return;
+      }
+      continue;  // that request's answer never came
+    }
+    const HostPictureRef picture = answer ? PictureFor(*answer) : nullptr;
+    if (oldest.callback) oldest.callback(picture);
     return;
   }
-  const HostPictureRef picture = answer ? PictureFor(*answer) : nullptr;
-  if (*callback) (*callback)(picture);
+  engine::Log::Info("picture answer with no waiting request: dropped");
 }
 
 HostPictureRef ClientIdeMessage::PictureFor(const PictureAnswer& answer) const {

@@ -6,6 +6,9 @@
 //    one too, serves the oldest request and removes it, so one bad answer never shifts the
 //    later ones onto the wrong requests; they grow by one per request the host took and
 //    shrink by one per answer;
+//  - a picture request its caller gave up on (PictureWait::Abandon, after a time-out) stays
+//    queued for its late answer: an answer with its index is dropped with it, while an answer
+//    with another index passes it (that answer never came) and serves the next live request;
 //  - single slots (Action, ActionString, ActionAb): a new request replaces a callback that is
 //    still waiting, which is then never called.
 // An answer with no waiting request is dropped (a channel answer still updates the stored
@@ -14,6 +17,8 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +43,30 @@ class ClientIdeMessage : public engine::Behaviour {
   // The live receiver of the process; null before the first one woke or after it was freed.
   static ClientIdeMessage* Instance();
 
+  // A waiting picture request: the index it asked for (the parameter read as a decimal
+  // integer; none when it was not one) and whether its caller gave up waiting.
+  struct PictureWait {
+    std::optional<int> index;
+    PictureCallback callback;
+    std::shared_ptr<bool> abandoned = std::make_shared<bool>(false);
+  };
+  // The caller's handle on its picture request; a default one abandons nothing.
+  class PictureTicket {
+   public:
+    PictureTicket() = default;
+    explicit PictureTicket(std::weak_ptr<bool> abandoned) : abandoned_(std::move(abandoned)) {}
+    // The callback will not be called; a late answer with the request's index is dropped.
+    void Abandon() const {
+      if (auto flag = abandoned_.lock()) *flag = true;
+    }
+
+   private:
+    std::weak_ptr<bool> abandoned_;
+  };
+
   // Waiting callbacks.
   BoolCallback Action;  // the rewarded video
-  std::deque<PictureCallback> ActionIMG;
+  std::deque<PictureWait> ActionIMG;
   std::deque<ChannelCallback> ActionCh;
   std::deque<BoolCallback> ActionBool;  // shortcut queries
   StringCallback ActionString;          // the privacy text

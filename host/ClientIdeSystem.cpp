@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "host/AudioCommand.h"
 #include "host/ClientIde.h"
+#include "host/PictureAnswer.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ void SendAwaitingAnswer(const std::string& name, const std::string& parameter, S
   store(*receiver);
 }
 
+// A picture request's parameter as its index, the way the answer repeats it.
+std::optional<int> DecimalIndex(const std::string& parameter) {
+  const std::optional<PictureAnswer> read =
+      PictureAnswer::Parse(parameter + std::string(PictureAnswer::Separator));
+  if (!read) return std::nullopt;
+  return read->index;
+}
+
 }  // namespace
 
 void ClientIdeSystem::SetTransport(host::IHostTransport* t) {
@@ -77,10 +86,16 @@ void ClientIdeSystem::IS_HOST_C_CLIENT(const std::string& name, const std::strin
                      [&](ClientIdeMessage& r) { r.ActionBool.push_back(std::move(callback)); });
 }
 
-void ClientIdeSystem::IS_HOST_CLIENT_IMG(const std::string& name, const std::string& parameter,
-                                         PictureCallback callback) {
-  SendAwaitingAnswer(name, parameter,
-                     [&](ClientIdeMessage& r) { r.ActionIMG.push_back(std::move(callback)); });
+ClientIdeSystem::PictureTicket ClientIdeSystem::IS_HOST_CLIENT_IMG(const std::string& name,
+                                                                   const std::string& parameter,
+                                                                   PictureCallback callback) {
+  PictureTicket ticket;
+  SendAwaitingAnswer(name, parameter, [&](ClientIdeMessage& r) {
+    ClientIdeMessage::PictureWait wait{DecimalIndex(parameter), std::move(callback)};
+    ticket = PictureTicket(wait.abandoned);
+    r.ActionIMG.push_back(std::move(wait));
+  });
+  return ticket;
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(const std::string& name, const std::string& parameter,
@@ -142,13 +157,15 @@ void ClientIdeSystem::Control(const std::string& name, StringArrayCallback callb
   IS_HOST_AB_PATH(name, "", std::move(callback));
 }
 
-void ClientIdeSystem::Control(const std::string& name, const std::string& parameter,
-                              PictureCallback callback) {
-  IS_HOST_CLIENT_IMG(name, parameter, std::move(callback));
+ClientIdeSystem::PictureTicket ClientIdeSystem::Control(const std::string& name,
+                                                        const std::string& parameter,
+                                                        PictureCallback callback) {
+  return IS_HOST_CLIENT_IMG(name, parameter, std::move(callback));
 }
 
-void ClientIdeSystem::Control(const std::string& name, int parameter, PictureCallback callback) {
-  IS_HOST_CLIENT_IMG(name, std::to_string(parameter), std::move(callback));
+ClientIdeSystem::PictureTicket ClientIdeSystem::Control(const std::string& name, int parameter,
+                                                        PictureCallback callback) {
+  return IS_HOST_CLIENT_IMG(name, std::to_string(parameter), std::move(callback));
 }
 
 void ClientIdeSystem::Control(const std::string& name, ChannelCallback callback) {

@@ -24,6 +24,7 @@ class ClientIdeSystem {
  public:
   using BoolCallback = ClientIdeMessage::BoolCallback;
   using PictureCallback = ClientIdeMessage::PictureCallback;
+  using PictureTicket = ClientIdeMessage::PictureTicket;
   using ChannelCallback = ClientIdeMessage::ChannelCallback;
   using StringCallback = ClientIdeMessage::StringCallback;
   using StringArrayCallback = ClientIdeMessage::StringArrayCallback;
@@ -41,8 +42,9 @@ class ClientIdeSystem {
                              BoolCallback callback);
   static void IS_HOST_C_CLIENT(const std::string& name, const std::string& parameter,
                                BoolCallback callback);
-  static void IS_HOST_CLIENT_IMG(const std::string& name, const std::string& parameter,
-                                 PictureCallback callback);
+  // The ticket lets the caller give up waiting (a default ticket when nothing was sent).
+  static PictureTicket IS_HOST_CLIENT_IMG(const std::string& name, const std::string& parameter,
+                                          PictureCallback callback);
   static void IS_HOST_CLIENT_CHANNEL(const std::string& name, const std::string& parameter,
                                      ChannelCallback callback);
   // Sends `name` with an empty parameter.
@@ -73,9 +75,9 @@ class ClientIdeSystem {
   static void Control(const std::string& name, int index);
   static void Control(const std::string& name, StringCallback callback);
   static void Control(const std::string& name, StringArrayCallback callback);
-  static void Control(const std::string& name, const std::string& parameter,
-                      PictureCallback callback);
-  static void Control(const std::string& name, int parameter, PictureCallback callback);
+  static PictureTicket Control(const std::string& name, const std::string& parameter,
+                               PictureCallback callback);
+  static PictureTicket Control(const std::string& name, int parameter, PictureCallback callback);
   static void Control(const std::string& name, ChannelCallback callback);
   static void Control(const std::string& name, const std::string& parameter,
                       ChannelCallback callback);

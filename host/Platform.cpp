@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "host/EnumNames.h"
+
 namespace {
 
 // Indexed by the enumerator's value.
@@ -11,12 +13,9 @@ constexpr std::array<std::string_view, 8> Names = {"Android", "Ios",   "WebGL", 
 }  // namespace
 
 std::optional<Platform> PlatformFromName(std::string_view name) {
-  for (size_t i = 0; i < Names.size(); ++i)
-    if (Names[i] == name) return static_cast<Platform>(i);
-  return std::nullopt;
+  return EnumFromName<Platform>(Names, name);
 }
 
 std::string_view PlatformName(Platform platform) {
-  const auto i = static_cast<size_t>(platform);
-  return i < Names.size() ? Names[i] : std::string_view();
+  return EnumName(Names, platform);
 }

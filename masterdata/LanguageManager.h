@@ -24,6 +24,8 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   // "jp" or "en": stored, and the dictionary is rebuilt. Any other code is ignored.
   void SetLanguage(const std::string& language);
   std::string GetText(const std::string& key) const;
+  // Whether a SetLanguage has filled the dictionary.
+  bool HasTexts() const { return !languageDictionary.empty(); }
 
   void Init() {}
   void SetLanguageBySteam() {}

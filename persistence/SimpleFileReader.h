@@ -1,6 +1,7 @@
 #pragma once
-// Reads one whole file. A missing or unreadable file throws std::system_error; callers that
-// expect a missing file test for it first.
+// Reads one whole file. A missing or unreadable file, one that is not a regular file or one
+// larger than 16 MiB throws std::system_error; callers that expect a missing file test for it
+// first.
 #include <cstdint>
 #include <string>
 #include <vector>

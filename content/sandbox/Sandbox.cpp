@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/widgets/Palette.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,8 +23,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
-const Color BoxColors[] = {Color::Hex(0xff8a3d), Color::Hex(0x3d8bfd), Color::Hex(0xffc53d),
-                           Color::Hex(0x37d67a), Color::Hex(0xff5a5f)};
+const Color BoxColors[] = {widgets::Orange, widgets::Blue, widgets::Yellow, widgets::Green,
+                           widgets::Red};
 
 GameObject* Solid(const char* name, engine::ShapeDesc shape, Vec3 size, Vec3 position,
                   Color color) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/soundboard/SoundBoardController.h"
+#include "content/widgets/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -26,8 +27,8 @@ constexpr float FirstRowY = 400;  // centre of the top row from the card's centr
 constexpr float RowStep = 190;
 constexpr float EdgeDepth = 8;  // the darker bottom edge that makes a button look pressable
 
-const Color SoundColor = Color::Hex(0x3d8bfd);   // secondary blue: plays a sound
-const Color SwitchColor = Color::Hex(0xffc53d);  // main yellow: switches something on or off
+const Color SoundColor = widgets::Blue;     // secondary blue: plays a sound
+const Color SwitchColor = widgets::Yellow;  // main yellow: switches something on or off
 
 Color Darker(Color c) {
   return {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
@@ -89,9 +90,9 @@ void BuildSoundBoardView(SoundBoardController& board) {
 
   auto* sky = Rect(canvas, "Sky", Vec2(0), Vec2(0));
   sky->Stretch();
-  UiImage* skyImage = Shape(sky, Color::Hex(0x7cc8ff), engine::ImageShape::Rectangle);
+  UiImage* skyImage = Shape(sky, widgets::SkyTop, engine::ImageShape::Rectangle);
   skyImage->gradient = engine::GradientDirection::Vertical;
-  skyImage->gradientColor = Color::Hex(0xe9f7ff);
+  skyImage->gradientColor = widgets::SkyHorizon;
   skyImage->acceptsPointer = false;
 
   UiRect* card = Rect(canvas, "Card", Vec2(0, -40), Vec2(984, 1240));
@@ -101,12 +102,12 @@ void BuildSoundBoardView(SoundBoardController& board) {
   cardImage->acceptsPointer = false;
 
   UiRect* ribbon = Rect(&card->Owner(), "Ribbon", Vec2(0, 620), Vec2(640, 130));
-  Shape(ribbon, Color::Hex(0x37d67a), engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
+  Shape(ribbon, widgets::Green, engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
   Label(&ribbon->Owner(), "Sound board", 72, Color::Hex(0xffffff), true);
 
   for (size_t i = 0; i < board.Entries().size(); ++i) AddButton(&card->Owner(), board, i);
 
   UiRect* hint = Rect(&card->Owner(), "Hint", Vec2(0, -530), Vec2(900, 60));
-  Label(&hint->Owner(), "Tap a button or press its key", 34, Color::Hex(0x263238), false)
-      ->style.weight = engine::FontWeight::Regular;
+  Label(&hint->Owner(), "Tap a button or press its key", 34, widgets::Slate, false)->style.weight =
+      engine::FontWeight::Regular;
 }

@@ -126,10 +126,14 @@ void FlipSandboxHud::ShowResult() {
 void FlipSandboxHud::OnUpdate() {
   if (!model_ || !counters_ || !hint_) return;
   const PlayerViewModel* player = player_.Get();
-  char line[64];
   const int flips = player ? player->FlipCount() : 0;
-  std::snprintf(line, sizeof line, "Score %.0f    Flips %d", model_->Score().Value(), flips);
-  counters_->SetText(line);
+  const float score = model_->Score().Value();
+  if (score != shownScore_ || flips != shownFlips_) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Score %.0f    Flips %d", score, flips);
+    counters_->SetText(line);
+    shownScore_ = score;
+  }
   if (flips > shownFlips_) Pop(counters_->OwnerTransform(), 1.2f);
   shownFlips_ = flips;
 

@@ -35,8 +35,9 @@ class FlipSandboxHud : public engine::Behaviour {
   engine::Ref<engine::UiLabel> hint_;
   engine::Ref<engine::UiImage> banner_;
   engine::Ref<engine::UiLabel> result_;
-  float endedFor_ = 0;  // s of real time since the run ended
-  int shownFlips_ = 0;  // the counters pop when a flip is counted
+  float endedFor_ = 0;     // s of real time since the run ended
+  int shownFlips_ = 0;     // the counters pop when a flip is counted
+  float shownScore_ = -1;  // the counters' text is formatted again only when a value changes
 
   bool Ended() const;
   void ShowResult();

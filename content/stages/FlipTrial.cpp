@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "content/stages/FlipSandbox.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
@@ -32,6 +34,28 @@ std::string FlipTiming::Script() const {
   if (tuckAt >= 0) Line(out, tuckAt, "press");
   if (tuckAt >= 0 && openAt >= 0) Line(out, openAt, "release");
   return out;
+}
+
+std::optional<FlipTiming> FlipTiming::FromScript(const std::string& script, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<FlipTiming> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  engine::ScriptedInput input;
+  std::string problem;
+  if (!input.LoadText(script, "flip timing", problem)) return fail(problem);
+  std::vector<double> at;
+  for (const engine::ScriptedInput::Timed& e : input.Events()) {
+    const bool down = e.event.kind == engine::InputEvent::Kind::KeyDown;
+    const bool up = e.event.kind == engine::InputEvent::Kind::KeyUp;
+    if ((!down && !up) || e.event.name != "Space") return fail("plays more than Space presses");
+    if (down != (at.size() % 2 == 0)) return fail("presses and releases do not alternate");
+    at.push_back(e.time);
+  }
+  if (at.size() < 2 || at.size() > 4)
+    return fail("plays " + std::to_string(at.size()) + " presses and releases, not 2 to 4");
+  FlipTiming t{at[0], at[1], at.size() > 2 ? at[2] : -1, at.size() > 3 ? at[3] : -1};
+  return t;
 }
 
 FlipTiming WellTimed(JumpStyle style) {

@@ -23,6 +23,12 @@ struct FlipTiming {
   double openAt = 1.733;     // release in the air (negative: hold the tuck)
   // The timing as a scripted-input text (Space presses).
   std::string Script() const;
+  // The timing a scripted-input text plays: its presses and releases of Space, in order
+  // (squat, jump, tuck, open-up; a script of two or three of them never tucks or never opens).
+  // Nullopt, with the reason in `error` when given, for a text that does not read or plays
+  // anything else or fewer than two of them.
+  static std::optional<FlipTiming> FromScript(const std::string& script,
+                                              std::string* error = nullptr);
 };
 
 // The shipped well-timed run of a jump style (the backflip's is FlipTiming's defaults).

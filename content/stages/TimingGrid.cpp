@@ -24,32 +24,40 @@ TimingWindow WidestWindow(double centre, double step, int halfSpan,
 }
 
 TimingGridResult MeasureTimingGrid(const TimingGridSettings& s) {
+  return MeasureTimingGrid(s.centre, s.stepSeconds, s.halfSpan, [&](const FlipTiming& t) {
+    const FlipOutcome o = RunFlipTrial(t, s.trial);
+    return GridRun{o.Landed(), o.Ended()};
+  });
+}
+
+TimingGridResult MeasureTimingGrid(const FlipTiming& c, double step, int halfSpan,
+                                   const std::function<GridRun(const FlipTiming&)>& play) {
+  auto succeeds = [&](const FlipTiming& t) { return play(t).counts; };
   TimingGridResult result;
-  const FlipTiming& c = s.centre;
-  for (int i = -s.halfSpan; i <= s.halfSpan; ++i)
-    for (int j = -s.halfSpan; j <= s.halfSpan; ++j) {
+  for (int i = -halfSpan; i <= halfSpan; ++i)
+    for (int j = -halfSpan; j <= halfSpan; ++j) {
       FlipTiming t = c;
-      t.tuckAt = c.tuckAt + i * s.stepSeconds;
-      t.openAt = c.openAt < 0 ? -1 : c.openAt + j * s.stepSeconds;
+      t.tuckAt = c.tuckAt + i * step;
+      t.openAt = c.openAt < 0 ? -1 : c.openAt + j * step;
       if (t.openAt >= 0 && t.openAt <= t.tuckAt) continue;
       ++result.trials;
-      const FlipOutcome o = RunFlipTrial(t, s.trial);
-      if (o.Landed()) ++result.landed;
-      if (!o.Ended()) ++result.unfinished;
+      const GridRun run = play(t);
+      if (run.counts) ++result.landed;
+      if (!run.ended) ++result.unfinished;
     }
   if (c.openAt >= 0)
-    result.openWindow = WidestWindow(c.openAt, s.stepSeconds, s.halfSpan, [&](double at) {
+    result.openWindow = WidestWindow(c.openAt, step, halfSpan, [&](double at) {
       FlipTiming t = c;
       t.openAt = at;
-      return at > t.tuckAt && RunFlipTrial(t, s.trial).Landed();
+      return at > t.tuckAt && succeeds(t);
     });
-  result.jumpWindow = WidestWindow(c.releaseAt, s.stepSeconds, s.halfSpan, [&](double at) {
+  result.jumpWindow = WidestWindow(c.releaseAt, step, halfSpan, [&](double at) {
     FlipTiming t = c;
     const double shift = at - c.releaseAt;
     t.releaseAt = at;
     if (t.tuckAt >= 0) t.tuckAt += shift;
     if (t.openAt >= 0) t.openAt += shift;
-    return RunFlipTrial(t, s.trial).Landed();
+    return succeeds(t);
   });
   return result;
 }

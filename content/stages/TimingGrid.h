@@ -37,5 +37,15 @@ struct TimingGridSettings {
 TimingWindow WidestWindow(double centre, double stepSeconds, int halfSpan,
                           const std::function<bool(double)>& landsAt);
 
-// The share over the tuck × open-up grid, plus both windows.
+// The share over the tuck × open-up grid, plus both windows, on the flip sandbox.
 TimingGridResult MeasureTimingGrid(const TimingGridSettings& settings);
+// How one run of a grid went: whether it counts (lands, clears a stage) and whether it was over
+// before its time limit.
+struct GridRun {
+  bool counts = false;
+  bool ended = false;
+};
+// The same over any run: `play` plays one timing. The tuck × open-up grid spans centre ±
+// halfSpan steps on both axes.
+TimingGridResult MeasureTimingGrid(const FlipTiming& centre, double stepSeconds, int halfSpan,
+                                   const std::function<GridRun(const FlipTiming&)>& play);

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/AlphaFade.h"
 
 namespace gallery {
+using namespace widgets;
 
 namespace {
 
@@ -74,9 +77,7 @@ void GalleryController::PopIn() {
   engine::TransformTweens::ScaleTo(&card, 1.f, PopSeconds).SetEasing(engine::Easing::OutBack);
   engine::AlphaGroup* group = parts_.cardGroup;
   group->alpha = 0;
-  engine::Tween::Float(
-      group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.f,
-      FadeSeconds);
+  FadeAlpha(group, 1.f, FadeSeconds);
   float delay = 0.2f;
   for (engine::UiButton* b : parts_.popButtons) {
     engine::Transform& t = b->OwnerTransform();
@@ -93,17 +94,14 @@ void GalleryController::CloseAndReturn() {
   group->interactable = false;
   engine::TransformTweens::ScaleTo(&parts_.card->OwnerTransform(), 0.85f, FadeSeconds)
       .SetEasing(engine::Easing::InQuad);
-  engine::Tween::Float(
-      group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.f,
-      FadeSeconds)
-      .OnCompleted([this, group] {
-        CallLater(
-            [this, group] {
-              group->interactable = true;
-              PopIn();
-            },
-            0.6f);
-      });
+  FadeAlpha(group, 0.f, FadeSeconds).OnCompleted([this, group] {
+    CallLater(
+        [this, group] {
+          group->interactable = true;
+          PopIn();
+        },
+        0.6f);
+  });
 }
 
 void GalleryController::CountCoinsTo(int target) {
@@ -117,9 +115,7 @@ void GalleryController::CountCoinsTo(int target) {
 void GalleryController::ToggleListFade() {
   listFaded_ = !listFaded_;
   engine::AlphaGroup* group = parts_.listGroup;
-  engine::Tween::Float(
-      group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-      listFaded_ ? 0.2f : 1.f, FadeSeconds);
+  FadeAlpha(group, listFaded_ ? 0.2f : 1.f, FadeSeconds);
   parts_.fadeCaption->SetText(listFaded_ ? "淡入 Show" : "淡出 Fade");
 }
 

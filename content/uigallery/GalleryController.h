@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "content/widgets/Widgets.h"
+#include "engine//core/Behaviour.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiToggle.h"
 
 namespace gallery {
+using namespace widgets;
 
 // The objects the script works on, made by the scene's builder.
 struct GalleryParts {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/uigallery/GalleryController.h"
-#include "content/uigallery/GalleryWidgets.h"
+#include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +13,7 @@
 #include "foundation/WideScreenResize.h"
 
 namespace gallery {
+using namespace widgets;
 namespace {
 
 using engine::Color;
@@ -36,9 +37,7 @@ GameObject* MakeCanvas() {
 }
 
 void Backdrop(Transform* canvas) {
-  engine::UiImage* sky = Image(Fill(canvas, "Sky"), Color::Hex(0x7cc8ff));
-  sky->gradient = engine::GradientDirection::Vertical;
-  sky->gradientColor = Color::Hex(0xe9f7ff);
+  SkyImage(Fill(canvas, "Sky"));
   Image(Fill(canvas, "Dim"), Color(0, 0, 0, 0.55f));
 }
 
@@ -52,13 +51,13 @@ void TextSection(Transform* card) {
   for (Column c : {Column{-228, "中文", "你好，朋友！\n一起来跳吧。"},
                    Column{228, "English", "Hello, friend!\nLet's jump!"}}) {
     Label(Rect(card, "Heading", {c.x, 590}, {440, 50}), c.heading, SmallSize, Muted);
-    Label(Rect(card, "Body", {c.x, 495}, {440, 130}), c.body, BodySize, Slate());
+    Label(Rect(card, "Body", {c.x, 495}, {440, 130}), c.body, BodySize, Slate);
   }
   UiRect* divider = Rect(card, "Divider", {0, 555}, {4, 170});
   Image(divider, Color::Hex(0xe3e8ef))->acceptsPointer = false;
   Label(Rect(card, "Rich", {0, 390}, {880, 56}),
         "金币 Coins <color=#22a35a>+120</color>   体力 Energy <color=#ff8a3d>17/20</color>",
-        SmallSize, Slate());
+        SmallSize, Slate);
 }
 
 void ButtonSection(Transform* card, GalleryParts& parts) {
@@ -76,16 +75,16 @@ void ButtonSection(Transform* card, GalleryParts& parts) {
 }
 
 void SliderAndSwitch(Transform* card, GalleryParts& parts) {
-  Label(Rect(card, "VolumeCaption", {-190, -5}, {380, 60}), "音量 Volume", BodySize, Slate(),
+  Label(Rect(card, "VolumeCaption", {-190, -5}, {380, 60}), "音量 Volume", BodySize, Slate,
         TextAlign::Left);
-  parts.volumeValue = Label(Rect(card, "VolumeValue", {290, -5}, {180, 60}), "", BodySize, Slate(),
-                            TextAlign::Right);
+  parts.volumeValue =
+      Label(Rect(card, "VolumeValue", {290, -5}, {180, 60}), "", BodySize, Slate, TextAlign::Right);
   parts.volumeValue->style.weight = engine::FontWeight::Bold;
   parts.volume = MakeSlider(card, {0, -80}, 760);
   parts.volume->SetValue(0.6f);
 
-  Label(Rect(card, "VibrationCaption", {-190, -185}, {380, 84}), "震动 Vibration", BodySize,
-        Slate(), TextAlign::Left);
+  Label(Rect(card, "VibrationCaption", {-190, -185}, {380, 84}), "震动 Vibration", BodySize, Slate,
+        TextAlign::Left);
   parts.vibrationState = Label(Rect(card, "VibrationState", {120, -185}, {200, 84}), "", SmallSize,
                                Muted, TextAlign::Right);
   parts.vibration = MakeSwitch(card, {305, -185});
@@ -115,7 +114,7 @@ void StageList(Transform* card, GalleryParts& parts) {
     Transform* r = &row->OwnerTransform();
     UiRect* caption = Fill(r, "Caption");
     caption->SetOffsetMin({36, 0});
-    Label(caption, "第 " + n + " 关   Stage " + n, SmallSize, Slate(), TextAlign::Left);
+    Label(caption, "第 " + n + " 关   Stage " + n, SmallSize, Slate, TextAlign::Left);
     if (i < 4) {
       UiRect* badge = Rect(r, "Clear", {-110, 0}, {180, 60});
       badge->anchorMin = badge->anchorMax = {1, 0.5f};

@@ -1,7 +1,7 @@
 #pragma once
 // An asynchronous load: made by ResourceStore::LoadAsync, completed by the store's next Tick
 // (the start of the next frame), never within the frame that asked. Poll IsDone() or wait
-// with a routine (co_await WaitUntil{[r] { return r->IsDone(); }}).
+// with a routine (`WaitUntil done{[r] { return r->IsDone(); }}; co_await done;`).
 #include <functional>
 #include <memory>
 #include <string>

@@ -63,6 +63,11 @@ bool PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 bool PreferenceStore::Set(const std::string& key, PreferenceValue value) {
+  // Writing the value (and type) a key already holds commits nothing; the game stores some
+  // settings on every start. After a failed write the file may lag the cache, so then every
+  // write goes through.
+  if (failedWrites_ == 0)
+    if (auto it = values_.find(key); it != values_.end() && it->second == value) return true;
   const bool ok = !database_ || database_->Write(key, value);
   values_[key] = std::move(value);
   return Committed(ok);

@@ -37,8 +37,9 @@ class PreferenceStore {
   // The stored value as it is, or nothing.
   std::optional<PreferenceValue> Find(const std::string& key) const;
 
-  // Each returns true once the change is committed to the file (always true in memory). On a
-  // failed write (logged) the value still holds for the rest of the session.
+  // Each returns true once the change is committed to the file (always true in memory); a
+  // write of the value a key already holds has nothing to commit. On a failed write (logged)
+  // the value still holds for the rest of the session.
   bool SetInt(const std::string& key, int value);
   bool SetFloat(const std::string& key, float value);
   bool SetString(const std::string& key, const std::string& value);

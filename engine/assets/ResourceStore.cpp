@@ -78,6 +78,17 @@ void ResourceStore::ForgetLoaded(const std::vector<std::string>& extensions) {
   }
 }
 
+void ResourceStore::RegisterFolderLoader(const std::string& folder,
+                                         const std::vector<std::string>& extensions,
+                                         AssetLoader loader) {
+  assert(!folder.empty() && folder.back() != '/' && "a folder is named without a slash");
+  for (const std::string& extension : extensions) {
+    assert(extension.size() > 1 && extension[0] == '.' && "an extension starts with a dot");
+    folderLoaders_[folder + "/"][Lower(extension)] = loader;
+  }
+  ForgetLoaded(extensions);
+}
+
 void ResourceStore::Register(const std::string& path, LoadedAsset asset) {
   assert(asset.asset && "a registration needs an asset");
   std::vector<LoadedAsset>& at = registered_[path];
@@ -120,14 +131,26 @@ void ResourceStore::Visit(const std::string& path, const Visitor& visit) {
   }
 }
 
-const AssetLoader* ResourceStore::LoaderFor(const std::filesystem::path& file) const {
-  auto it = loaders_.find(Lower(file.extension().string()));
+const AssetLoader* ResourceStore::LoaderFor(const std::string& path,
+                                            const std::filesystem::path& file) const {
+  const std::string extension = Lower(file.extension().string());
+  const AssetLoader* found = nullptr;
+  size_t deepest = 0;
+  for (const auto& [folder, byExtension] : folderLoaders_) {
+    if (folder.size() <= deepest || path.compare(0, folder.size(), folder) != 0) continue;
+    if (auto it = byExtension.find(extension); it != byExtension.end()) {
+      found = &it->second;
+      deepest = folder.size();
+    }
+  }
+  if (found) return found;
+  auto it = loaders_.find(extension);
   return it == loaders_.end() ? nullptr : &it->second;
 }
 
 const LoadedAsset* ResourceStore::LoadFile(const std::string& path,
                                            const std::filesystem::path& file) {
-  const AssetLoader* loader = LoaderFor(file);
+  const AssetLoader* loader = LoaderFor(path, file);
   if (!loader) return nullptr;  // no layer loads this kind of file (yet)
   auto [cached, isNew] = loaded_.try_emplace(file.string());
   // The entry stays empty while its loader runs, so a file that refers to itself (through
@@ -181,9 +204,10 @@ std::vector<std::string> ResourceStore::List(const std::string& folder) const {
   auto take = [&](const std::string& path) {
     if (path.compare(0, prefix.size(), prefix) == 0) paths.insert(path);
   };
-  for (const auto& [path, files] : index_) {
-    const bool loadable = std::any_of(files.begin(), files.end(),
-                                      [this](const auto& file) { return LoaderFor(file); });
+  for (const auto& entry : index_) {
+    const std::string& path = entry.first;
+    const bool loadable = std::any_of(entry.second.begin(), entry.second.end(),
+                                      [&](const auto& file) { return LoaderFor(path, file); });
     if (loadable) take(path);
   }
   for (const auto& [path, entries] : registered_) take(path);

@@ -46,6 +46,12 @@ class ResourceStore {
   void RegisterLoader(const std::vector<std::string>& extensions, AssetLoader loader);
   // Takes the loader of these extensions away (a system that goes away takes its loader along).
   void UnregisterLoader(const std::vector<std::string>& extensions);
+  // The loader for files with these extensions under one folder of resource paths ("Stage":
+  // "Stage/Park", "Stage/Night/Park"), in place of the store-wide one for them. The deepest
+  // folder that holds a path wins; a later registration for a folder and extension replaces
+  // the earlier one, and files already loaded with these extensions load anew.
+  void RegisterFolderLoader(const std::string& folder, const std::vector<std::string>& extensions,
+                            AssetLoader loader);
   // An asset built in code, served at `path` before any file. It replaces a registration at
   // `path` of the same C++ type.
   void Register(const std::string& path, LoadedAsset asset);
@@ -97,12 +103,14 @@ class ResourceStore {
   // Offers each asset at `path` to `visit` in lookup order until it answers true.
   void Visit(const std::string& path, const Visitor& visit);
   const LoadedAsset* LoadFile(const std::string& path, const std::filesystem::path& file);
-  const AssetLoader* LoaderFor(const std::filesystem::path& file) const;
+  const AssetLoader* LoaderFor(const std::string& path, const std::filesystem::path& file) const;
   void ForgetLoaded(const std::vector<std::string>& extensions);
   void BuildIndex() const;
 
   std::filesystem::path root_;
   std::map<std::string, AssetLoader> loaders_;  // by lower-case extension with the dot
+  // By folder ("Stage/", with the slash), then by lower-case extension.
+  std::map<std::string, std::map<std::string, AssetLoader>> folderLoaders_;
   std::unordered_map<std::string, std::vector<LoadedAsset>> registered_;
   // Files by resource path, in extension order; built on first use.
   mutable std::unordered_map<std::string, std::vector<std::filesystem::path>> index_;

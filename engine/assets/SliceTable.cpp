@@ -1,9 +1,9 @@
 #include "engine/assets/SliceTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -55,12 +55,12 @@ bool SliceTable::HasSidecar(const std::filesystem::path& picture) {
 std::vector<SpriteSlice> SliceTable::Read(const std::filesystem::path& sidecar, int pictureWidth,
                                           int pictureHeight) {
   std::vector<SpriteSlice> slices;
-  std::ifstream in(sidecar, std::ios::binary);
-  if (!in.is_open()) {
-    Log::Warning("slice table " + sidecar.string() + " cannot be read");
+  std::string text, error;
+  if (!FileReader::Read(sidecar, text, error)) {
+    Log::Warning("slice table " + error);
     return slices;
   }
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   auto list = doc.is_object() ? doc.find("slices") : doc.end();
   if (!doc.is_object() || list == doc.end() || !list->is_array()) {
     Log::Warning("slice table " + sidecar.string() + " needs an object with a \"slices\" list");

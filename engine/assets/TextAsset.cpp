@@ -1,9 +1,8 @@
 #include "engine/assets/TextAsset.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,11 +26,9 @@ const nlohmann::json* TextAsset::Json() const {
 }
 
 LoadedAsset TextAsset::Load(const AssetFile& file) {
-  std::ifstream in(file.file, std::ios::binary);
-  std::string text;
-  if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), {});
-  if (!in.is_open() || in.bad()) {
-    Log::Warning("text asset " + file.file.string() + " cannot be read");
+  std::string text, error;
+  if (!FileReader::Read(file.file, text, error)) {
+    Log::Warning("text asset " + error);
     return {};
   }
   return {std::make_shared<TextAsset>(std::move(text), file.file.string()), {}};

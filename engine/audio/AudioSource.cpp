@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Volume.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-float Clamp01(float v) {
-  return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
-}
-
-}  // namespace
 
 AudioSource::AudioSource(AudioSourceSettings settings) : settings_(std::move(settings)) {
-  settings_.volume = Clamp01(settings_.volume);
+  settings_.volume = ClampVolume(settings_.volume);
 }
 
 AudioSource::~AudioSource() {
@@ -33,7 +28,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  settings_.volume = Clamp01(volume);
+  settings_.volume = ClampVolume(volume);
   if (Mixer* mixer = Voices()) mixer->SetVolume(voice_, settings_.volume);
 }
 

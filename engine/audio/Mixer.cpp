@@ -4,12 +4,9 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/audio/Volume.h"
+
 namespace engine {
-namespace {
-float Clamp01(float v) {
-  return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
-}
-}  // namespace
 
 Mixer::Mixer(AudioFormat format) : format_(format) {
   assert(format_.channels > 0 && format_.sampleRate > 0 && "a mixer needs a real sample format");
@@ -46,11 +43,10 @@ VoiceHandle Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettin
   Voice& v = *free;
   v.state = State::Playing;
   v.settings = settings;
-  v.settings.volume = Clamp01(settings.volume);
+  v.settings.volume = ClampVolume(settings.volume);
   v.clip = std::move(clip);
   v.paused = false;
-  const double start = std::isnan(settings.startTime) ? 0.0 : settings.startTime;
-  v.position = std::clamp<int64_t>(std::llround(start * format_.sampleRate), 0, v.clip->Frames());
+  v.position = FrameAt(*v.clip, settings.startTime);
   v.gain = TargetGain(v);
   return {static_cast<uint32_t>(free - voices_.begin()), v.generation};
 }
@@ -88,7 +84,7 @@ void Mixer::SetPaused(VoiceHandle voice, bool paused) {
 
 void Mixer::SetVolume(VoiceHandle voice, float volume) {
   std::lock_guard lock(mutex_);
-  if (Voice* v = Find(voice)) v->settings.volume = Clamp01(volume);
+  if (Voice* v = Find(voice)) v->settings.volume = ClampVolume(volume);
 }
 
 void Mixer::SetMuted(VoiceHandle voice, bool muted) {
@@ -105,9 +101,12 @@ void Mixer::SetTime(VoiceHandle voice, double seconds) {
   std::lock_guard lock(mutex_);
   Voice* v = Find(voice);
   if (!v) return;
-  if (std::isnan(seconds)) seconds = 0.0;
-  v->position =
-      std::clamp<int64_t>(std::llround(seconds * format_.sampleRate), 0, v->clip->Frames());
+  v->position = FrameAt(*v->clip, seconds);
+}
+
+int64_t Mixer::FrameAt(const AudioClip& clip, double seconds) const {
+  if (std::isnan(seconds)) return 0;
+  return std::clamp<int64_t>(std::llround(seconds * format_.sampleRate), 0, clip.Frames());
 }
 
 bool Mixer::IsActive(VoiceHandle voice) const {
@@ -158,7 +157,7 @@ std::vector<VoiceInfo> Mixer::Voices() const {
 
 void Mixer::SetMasterVolume(float volume) {
   std::lock_guard lock(mutex_);
-  masterVolume_ = Clamp01(volume);
+  masterVolume_ = ClampVolume(volume);
 }
 
 float Mixer::MasterVolume() const {

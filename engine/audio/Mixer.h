@@ -94,6 +94,8 @@ class Mixer {
   Voice* Find(VoiceHandle voice);
   const Voice* Find(VoiceHandle voice) const;
   float TargetGain(const Voice& voice) const;
+  // The frame `seconds` into `clip`, clamped to [0, its length]; NaN is its start.
+  int64_t FrameAt(const AudioClip& clip, double seconds) const;
   VoiceInfo Describe(uint32_t slot, const Voice& voice) const;
   void Free(Voice& voice);
   // Mixes one voice into accumulator; returns false when the voice has finished.

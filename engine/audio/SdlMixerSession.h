@@ -1,6 +1,7 @@
 #pragma once
 // One opening of SDL_mixer: the audio subsystem on a chosen driver, the output device in the
-// engine's sample format and the decoders (WAV, OGG). Both devices hold one: the SDL device to
+// engine's sample format and the decoders (WAV, OGG). The library itself is loaded by the
+// first session, so a run that opens none never maps it. Both devices hold one: the SDL device to
 // play, the silent device (on SDL's "dummy" driver, which outputs nothing) only to decode.
 #include <cstdint>
 #include <memory>
@@ -31,9 +32,12 @@ class SdlMixerSession {
   using Fill = void (*)(void* user, int16_t* samples, int frames);
   void SetOutput(Fill fill, void* user);
 
+  struct Functions;  // SDL2_mixer's, bound when the library is first opened
+
  private:
   SdlMixerSession() = default;
   static void FillHook(void* session, uint8_t* stream, int bytes);
+  const Functions* mix_ = nullptr;
   Fill fill_ = nullptr;
   void* user_ = nullptr;
   bool subsystemStarted_ = false;

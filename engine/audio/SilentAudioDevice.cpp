@@ -7,16 +7,18 @@
 
 namespace engine {
 
-SilentAudioDevice::SilentAudioDevice() : AudioDevice(SdlMixerSession::EngineFormat) {
-  decoder_ = SdlMixerSession::Open("dummy", &decoderError_);
-  if (!decoder_) Log::Warning("audio: silent device cannot decode clips: " + decoderError_);
-}
+SilentAudioDevice::SilentAudioDevice() : AudioDevice(SdlMixerSession::EngineFormat) {}
 
 SilentAudioDevice::~SilentAudioDevice() = default;
 
 std::shared_ptr<const AudioClip> SilentAudioDevice::Decode(const std::string& resourcePath,
                                                            const std::string& filePath,
                                                            std::string* reason) {
+  if (!decoderTried_) {
+    decoderTried_ = true;
+    decoder_ = SdlMixerSession::Open("dummy", &decoderError_);
+    if (!decoder_) Log::Warning("audio: silent device cannot decode clips: " + decoderError_);
+  }
   if (!decoder_) {
     *reason = decoderError_;
     return nullptr;

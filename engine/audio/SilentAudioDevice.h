@@ -1,7 +1,9 @@
 #pragma once
 // A device that outputs nothing and keeps time only when told to: Advance(seconds) moves every
 // voice on, so a run driven by a fixed frame time hears (and ends) the same sounds every time.
-// Clips still decode for real (SDL_mixer on SDL's "dummy" driver), so lengths are true.
+// Clips still decode for real (SDL_mixer on SDL's "dummy" driver), so lengths are true. The
+// decoder is started by the first clip that needs it, so a run that plays nothing never
+// starts SDL's audio at all.
 #include <memory>
 #include <string>
 
@@ -17,7 +19,8 @@ class SilentAudioDevice final : public AudioDevice {
   ~SilentAudioDevice() override;
 
   const char* Name() const override { return "silent"; }
-  // Fails with a reason when the decoders could not be started; time keeping works regardless.
+  // Fails with a reason when the decoders could not be started (logged once); time keeping
+  // works regardless.
   std::shared_ptr<const AudioClip> Decode(const std::string& resourcePath,
                                           const std::string& filePath,
                                           std::string* reason) override;
@@ -26,6 +29,7 @@ class SilentAudioDevice final : public AudioDevice {
 
  private:
   std::unique_ptr<SdlMixerSession> decoder_;
+  bool decoderTried_ = false;
   std::string decoderError_;
   double carrySeconds_ = 0.0;
 };

@@ -29,6 +29,7 @@ void Component::RefreshLive() {
   bool live = active && enabled_;
   if (live == live_) return;
   live_ = live;
+  Runtime::Get().BumpStructure();
   auto* behaviour = dynamic_cast<Behaviour*>(this);
   if (live) {
     Runtime::Guarded("an enable handler", [this] { OnEnable(); });

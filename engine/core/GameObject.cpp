@@ -104,6 +104,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  Runtime::Get().BumpStructure();
   RefreshLiveTree();
 }
 
@@ -131,6 +132,7 @@ void GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  Runtime::Get().BumpStructure();
   if (auto* b = dynamic_cast<Behaviour*>(raw)) Runtime::Get().RegisterBehaviour(b);
   raw->RefreshLive();
 }
@@ -140,11 +142,13 @@ std::vector<Transform*>& GameObject::SceneRoots() const {
 }
 
 void GameObject::Detach() {
+  Runtime::Get().BumpStructure();
   auto& list = transform_->parent_ ? transform_->parent_->children_ : SceneRoots();
   list.erase(std::remove(list.begin(), list.end(), transform_), list.end());
 }
 
 void GameObject::Attach() {
+  Runtime::Get().BumpStructure();
   if (transform_->parent_) {
     scene_ = transform_->parent_->Owner().scene_;
     transform_->parent_->children_.push_back(transform_);

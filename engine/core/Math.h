@@ -23,10 +23,10 @@ struct Color {
   // From "#rrggbb" or "#rrggbbaa"; nullopt-free: an unreadable text gives opaque white and
   // sets ok to false when given.
   static Color FromHex(const char* hex, bool* ok = nullptr);
-  static Color Hex(unsigned rgb, float alpha = 1) {
+  static constexpr Color Hex(unsigned rgb, float alpha = 1) {
     return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, alpha};
   }
-  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   bool operator==(const Color&) const = default;
 };
 Color Lerp(const Color& a, const Color& b, float t);

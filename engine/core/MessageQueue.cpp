@@ -1,7 +1,7 @@
 #include "engine/core/MessageQueue.h"
 
-#include <deque>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +14,7 @@ struct Message {
   std::string object, method, text;
 };
 std::mutex queueMutex;
-std::deque<Message> queue;
+std::vector<Message> queue;  // a vector: an empty one costs no allocation to swap
 }  // namespace
 
 void MessageQueue::Post(std::string objectName, std::string methodName, std::string text) {
@@ -23,7 +23,7 @@ void MessageQueue::Post(std::string objectName, std::string methodName, std::str
 }
 
 void MessageQueue::DeliverPending() {
-  std::deque<Message> batch;
+  std::vector<Message> batch;
   {
     std::lock_guard lock(queueMutex);
     batch.swap(queue);

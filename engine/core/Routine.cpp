@@ -127,10 +127,14 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
   Sweep();
 }
 
+std::vector<std::shared_ptr<RoutineState>>& RoutineScheduler::PassOf() {
+  pass_.assign(states_.begin(), states_.end());
+  return pass_;
+}
+
 void RoutineScheduler::ResumeDue(uint64_t frame, double scaledTime, double realTime) {
   // Routines started during this pass already ran to their first wait; they are not resumed.
-  std::vector<std::shared_ptr<RoutineState>> snapshot(states_.begin(), states_.end());
-  for (auto& s : snapshot) {
+  for (auto& s : PassOf()) {
     if (s->done) continue;
     if (!s->owner) {
       s->done = true;
@@ -159,13 +163,14 @@ void RoutineScheduler::ResumeDue(uint64_t frame, double scaledTime, double realT
     }
     if (due) Resume(s);
   }
+  pass_.clear();
   Sweep();
 }
 
 void RoutineScheduler::ResumeFixedStep() {
-  std::vector<std::shared_ptr<RoutineState>> snapshot(states_.begin(), states_.end());
-  for (auto& s : snapshot)
+  for (auto& s : PassOf())
     if (!s->done && s->wait == WaitKind::FixedStep && s->owner) Resume(s);
+  pass_.clear();
   Sweep();
 }
 

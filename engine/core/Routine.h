@@ -91,6 +91,9 @@ struct WaitFrame {
   void await_resume() const noexcept {}
 };
 // Waits until the condition holds (checked once per frame, first on the next frame).
+// Await a named WaitUntil (`WaitUntil ready{...}; co_await ready;`), not a temporary: GCC 12
+// destroys a temporary awaiter's condition twice when the routine is stopped at that wait
+// (its owner destroyed or deactivated), which corrupts the heap.
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }

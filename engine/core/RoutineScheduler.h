@@ -2,6 +2,7 @@
 // Keeps the started routines and resumes each one when its wait is over.
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -38,7 +39,10 @@ class RoutineScheduler {
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);
   void Sweep();
+  // Takes the routines of this pass (reusing `pass_`, so a pass allocates nothing).
+  std::vector<std::shared_ptr<RoutineState>>& PassOf();
   std::list<std::shared_ptr<RoutineState>> states_;
+  std::vector<std::shared_ptr<RoutineState>> pass_;
 };
 
 }  // namespace engine

@@ -15,14 +15,11 @@ namespace {
 Runtime* current = nullptr;
 }
 
-void Runtime::Guarded(const char* hook, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("exception in ") + hook + ": " + e.what());
-  } catch (...) {
+void Runtime::LogEscaped(const char* hook, const char* what) {
+  if (what)
+    Log::Error(std::string("exception in ") + hook + ": " + what);
+  else
     Log::Error(std::string("unknown exception in ") + hook);
-  }
 }
 
 struct Runtime::DelayedCall {
@@ -67,15 +64,37 @@ bool Runtime::Exists() {
 }
 
 void Runtime::AddSystem(EngineSystem* system) {
-  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
     systems_.push_back(system);
+    ++systemsVersion_;
+  }
 }
 
 void Runtime::RemoveSystem(EngineSystem* system) {
   systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+  ++systemsVersion_;
+}
+
+size_t Runtime::NextSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
+void Runtime::ForEachLiveComponent(const std::function<void(Component*)>& visit) const {
+  for (GameObject* o : objectOrder_) {
+    if (o->IsDestroyRequested() || !o->ActiveInHierarchy()) continue;
+    for (auto& c : o->components_)
+      if (c->live_ && !c->IsDestroyRequested()) visit(c.get());
+  }
+}
+
+void Runtime::ForEachSystem(void (EngineSystem::*hook)()) {
+  systemsInPass_.assign(systems_.begin(), systems_.end());
+  for (EngineSystem* s : systemsInPass_) (s->*hook)();
 }
 
 GameObject* Runtime::Adopt(std::unique_ptr<GameObject> object) {
+  BumpStructure();
   GameObject* raw = object.get();
   objects_.push_back(std::move(object));
   objectOrder_.push_back(raw);
@@ -88,6 +107,7 @@ void Runtime::RegisterBehaviour(Behaviour* b) {
 
 void Runtime::RequestDestroy(GameObject* object) {
   if (object->IsDestroyRequested()) return;
+  BumpStructure();
   std::vector<Transform*> stack{&object->GetTransform()};
   while (!stack.empty()) {
     Transform* t = stack.back();
@@ -101,6 +121,7 @@ void Runtime::RequestDestroy(GameObject* object) {
 
 void Runtime::RequestDestroy(Component* component) {
   if (component->IsDestroyRequested()) return;
+  BumpStructure();
   component->MarkDestroyRequested();
   destroyedComponents_.push_back(component);
 }
@@ -119,6 +140,7 @@ void ForgetBehaviour(std::vector<Behaviour*>& list, const Component* c) {
 void Runtime::RemoveDestroyed() {
   // Handlers may request more destruction; loop until nothing is left.
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+    BumpStructure();
     auto components = std::move(destroyedComponents_);
     destroyedComponents_.clear();
     for (Component* c : components) {
@@ -160,7 +182,7 @@ void Runtime::RemoveDestroyed() {
       std::reverse(order.begin(), order.end());
       for (GameObject* o : order) {
         auto listeners = std::move(o->destroyListeners_);
-        for (auto& [id, fn] : listeners) fn();
+        for (auto& [id, fn] : listeners) Guarded("a destroy listener", fn);
         for (auto& c : o->components_) {
           ForgetBehaviour(behaviours_, c.get());
           ForgetBehaviour(pendingStarts_, c.get());
@@ -187,9 +209,10 @@ void Runtime::RemoveDestroyed() {
 }
 
 void Runtime::ReplaceActiveScene(const std::string& name, int buildIndex) {
+  // The old scene's routines end with their owners (RemoveDestroyed stops them); those of
+  // objects kept across loads go on.
   DestroyAllIn(activeScene_.get());
   RemoveDestroyed();
-  routines_.Clear();
   activeScene_ = std::make_unique<Scene>(name, buildIndex);
 }
 
@@ -200,8 +223,8 @@ void Runtime::RunFixedStep() {
     if (b && b->live_ && b->started_ && !b->IsDestroyRequested())
       Guarded("a fixed step", [b] { b->OnFixedStep(); });
   }
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_))
-    s->FixedStep(static_cast<float>(Clock::FixedStep));
+  systemsInPass_.assign(systems_.begin(), systems_.end());
+  for (EngineSystem* s : systemsInPass_) s->FixedStep(static_cast<float>(Clock::FixedStep));
   routines_.ResumeFixedStep();
   clock_.inFixedStep = false;
   ++clock_.fixedStepCount;
@@ -267,7 +290,8 @@ void Runtime::RunDelayedCalls() {
 
 void Runtime::NotifyApplicationPause(bool paused) {
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->live_) b->OnApplicationPause(paused);
+    if (Behaviour* b = behaviours_[i]; b && b->live_)
+      Guarded("a pause handler", [b, paused] { b->OnApplicationPause(paused); });
 }
 
 void Runtime::Frame(double realDelta) {
@@ -278,7 +302,7 @@ void Runtime::Frame(double realDelta) {
   c.unscaledTime += c.unscaledDeltaTime;
   c.gameTime += c.deltaTime;
 
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->BeginFrame();
+  ForEachSystem(&EngineSystem::BeginFrame);
 
   c.accumulator += c.deltaTime;
   while (c.accumulator + 1e-9 >= Clock::FixedStep) {
@@ -298,20 +322,20 @@ void Runtime::Frame(double realDelta) {
 
   routines_.ResumeDue(c.frameCount, c.gameTime, c.unscaledTime);
   RunDelayedCalls();
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->AfterUpdate();
+  ForEachSystem(&EngineSystem::AfterUpdate);
 
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->live_ && b->started_ && !b->IsDestroyRequested())
       Guarded("a late update", [b] { b->OnLateUpdate(); });
   }
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->LateUpdate();
+  ForEachSystem(&EngineSystem::LateUpdate);
 
   SceneManager::ProcessPendingLoads();
   RemoveDestroyed();
 
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->Render();
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
+  ForEachSystem(&EngineSystem::Render);
+  ForEachSystem(&EngineSystem::EndFrame);
 }
 
 }  // namespace engine

@@ -9,8 +9,11 @@
 namespace engine {
 namespace {
 
+// Names compare as string views, so a query by a literal builds no string.
+using NameSet = std::set<std::string, std::less<>>;
+
 struct ButtonSet {
-  std::set<std::string> held, down, up;
+  NameSet held, down, up;
   void Press(const std::string& n) {
     if (held.insert(n).second) down.insert(n);
   }
@@ -27,7 +30,7 @@ struct State {
   std::mutex queueMutex;
   std::vector<InputEvent> queue;
   ButtonSet keys, pads, pointer;
-  std::map<std::string, float> padAxes;
+  std::map<std::string, float, std::less<>> padAxes;
   Vec2 pointerPosition{0};
   bool pointerIsMouse = true;
   std::vector<TouchPoint> touches;
@@ -41,8 +44,9 @@ std::string PadName(const std::string& number) {
   return "joystick button " + number;
 }
 
-float KeyAxis(const char* negA, const char* negB, const char* posA, const char* posB) {
-  auto& k = S().keys.held;
+float KeyAxis(std::string_view negA, std::string_view negB, std::string_view posA,
+              std::string_view posB) {
+  const NameSet& k = S().keys.held;
   float v = 0;
   if (k.count(negA) || k.count(negB)) v -= 1;
   if (k.count(posA) || k.count(posB)) v += 1;
@@ -99,13 +103,13 @@ void Apply(const InputEvent& e) {
 }
 
 // Virtual buttons are made of keys and pad buttons.
-const std::map<std::string, std::pair<std::string, std::string>>& Virtuals() {
-  static const std::map<std::string, std::pair<std::string, std::string>> v{
+const std::map<std::string, std::pair<std::string, std::string>, std::less<>>& Virtuals() {
+  static const std::map<std::string, std::pair<std::string, std::string>, std::less<>> v{
       {"Submit", {"Return", "joystick button 16"}}, {"Cancel", {"Escape", "joystick button 17"}}};
   return v;
 }
 
-bool Query(const std::string& name, const std::set<std::string> ButtonSet::*which) {
+bool Query(std::string_view name, const NameSet ButtonSet::*which) {
   State& s = S();
   auto it = Virtuals().find(name);
   if (it == Virtuals().end()) return (s.pads.*which).count(name) > 0;
@@ -115,13 +119,13 @@ bool Query(const std::string& name, const std::set<std::string> ButtonSet::*whic
 
 }  // namespace
 
-bool Input::GetKey(const std::string& n) {
+bool Input::GetKey(std::string_view n) {
   return S().keys.held.count(n) > 0;
 }
-bool Input::GetKeyDown(const std::string& n) {
+bool Input::GetKeyDown(std::string_view n) {
   return S().keys.down.count(n) > 0;
 }
-bool Input::GetKeyUp(const std::string& n) {
+bool Input::GetKeyUp(std::string_view n) {
   return S().keys.up.count(n) > 0;
 }
 bool Input::AnyKeyDown() {
@@ -158,31 +162,40 @@ const std::vector<TouchPoint>& Input::Touches() {
   return S().touches;
 }
 
-bool Input::GetButton(const std::string& n) {
+bool Input::GetButton(std::string_view n) {
   return Query(n, &ButtonSet::held);
 }
-bool Input::GetButtonDown(const std::string& n) {
+bool Input::GetButtonDown(std::string_view n) {
   return Query(n, &ButtonSet::down);
 }
-bool Input::GetButtonUp(const std::string& n) {
+bool Input::GetButtonUp(std::string_view n) {
   return Query(n, &ButtonSet::up);
 }
 
-float Input::GetAxis(const std::string& name) {
+namespace {
+// The pad axis `name`, 0 when it has not moved yet.
+float PadAxis(std::string_view name) {
+  const auto& axes = S().padAxes;
+  auto it = axes.find(name);
+  return it == axes.end() ? 0.f : it->second;
+}
+}  // namespace
+
+float Input::GetAxis(std::string_view name) {
   State& s = S();
   float keys = 0, stick = 0, dpad = 0;
   if (name == "Horizontal") {
     keys = KeyAxis("Left", "A", "Right", "D");
-    stick = s.padAxes.count("LeftX") ? s.padAxes["LeftX"] : 0;
+    stick = PadAxis("LeftX");
     dpad = (s.pads.held.count("joystick button 3") ? 1.f : 0.f) -
            (s.pads.held.count("joystick button 2") ? 1.f : 0.f);
   } else if (name == "Vertical") {
     keys = KeyAxis("Down", "S", "Up", "W");
-    stick = s.padAxes.count("LeftY") ? s.padAxes["LeftY"] : 0;
+    stick = PadAxis("LeftY");
     dpad = (s.pads.held.count("joystick button 0") ? 1.f : 0.f) -
            (s.pads.held.count("joystick button 1") ? 1.f : 0.f);
   } else {
-    return s.padAxes.count(name) ? s.padAxes[name] : 0;
+    return PadAxis(name);
   }
   float best = keys;
   for (float v : {stick, dpad})

@@ -9,6 +9,7 @@
 // and "Cancel" (Escape, or the east button 17); axes "Horizontal" and "Vertical" in -1..1
 // (arrow keys, A/D and W/S, the pad's left stick and d-pad).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -47,9 +48,9 @@ struct InputEvent {
 
 class Input {
  public:
-  static bool GetKey(const std::string& name);
-  static bool GetKeyDown(const std::string& name);
-  static bool GetKeyUp(const std::string& name);
+  static bool GetKey(std::string_view name);
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
   static bool AnyKeyDown();
 
   static bool GetPointer(int button = 0);
@@ -65,10 +66,10 @@ class Input {
   static const std::vector<TouchPoint>& Touches();
 
   // Game-pad and virtual buttons: "joystick button N", "Submit", "Cancel".
-  static bool GetButton(const std::string& name);
-  static bool GetButtonDown(const std::string& name);
-  static bool GetButtonUp(const std::string& name);
-  static float GetAxis(const std::string& name);
+  static bool GetButton(std::string_view name);
+  static bool GetButtonDown(std::string_view name);
+  static bool GetButtonUp(std::string_view name);
+  static float GetAxis(std::string_view name);
 
   // Backend side: queue an event for the next snapshot; build the snapshot.
   static void Feed(const InputEvent& event);

@@ -1,28 +1,45 @@
 #include "engine/input/ScriptedInput.h"
 
-#include <fstream>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <sstream>
+#include <string_view>
+
+#include "engine/core/FileReader.h"
 
 namespace engine {
+
+namespace {
+
+// Digits with at most one decimal point ("2", "0.547", ".5"); no sign, exponent, hex, "inf"
+// or "nan", so every time is finite and not negative, and times compare in order.
+bool ParseSeconds(const std::string& word, double& seconds) {
+  const bool plain = std::all_of(word.begin(), word.end(),
+                                 [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+  if (!plain || std::count(word.begin(), word.end(), '.') > 1 || word == ".") return false;
+  const auto [end, ec] =
+      std::from_chars(word.data(), word.data() + word.size(), seconds, std::chars_format::fixed);
+  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(seconds);
+}
+
+}  // namespace
 
 void ScriptedInput::Add(double time, InputEvent event) {
   events_.push_back({time, std::move(event)});
 }
 
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path, error);
+  std::string text;
+  return FileReader::Read(path, text, error) && LoadText(text, path, error);
 }
 
 bool ScriptedInput::LoadText(const std::string& text, const std::string& sourceName,
                              std::string& error) {
-  std::istringstream lines(text);
+  // A byte-order mark that some editors put at the start of a UTF-8 file is not part of it.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size())
+                                                           : text);
   std::string line;
   int number = 0;
   double last = 0;
@@ -36,14 +53,9 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& sourceN
     std::istringstream words(line);
     std::string first;
     if (!(words >> first) || first[0] == '#') continue;
-    double time;
-    try {
-      size_t used = 0;
-      time = std::stod(first, &used);
-      if (used != first.size() || time < 0) return fail("bad time '" + first + "'");
-    } catch (...) {
-      return fail("bad time '" + first + "'");
-    }
+    double time = 0;
+    if (!ParseSeconds(first, time))
+      return fail("bad time '" + first + "' (seconds as a plain decimal number, e.g. 1.25)");
     if (time < last) return fail("events must be in time order");
     last = time;
     std::string kind;

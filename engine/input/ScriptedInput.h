@@ -1,12 +1,14 @@
 #pragma once
 // Input played from a file, for headless runs, bots and replays. One event per line:
 //   <seconds> <event> [args]
-// seconds: time since start on the frame clock (unscaled), when the event is fed. Events:
+// seconds: time since start on the frame clock (unscaled), when the event is fed, written as
+// a plain decimal number (0, 1.25, .5; no sign, exponent, hex, inf or nan). Events:
 //   key-down NAME | key-up NAME | pointer-down X Y | pointer-up X Y | pointer-move X Y |
 //   touch-down ID X Y | touch-move ID X Y | touch-up ID X Y | pad-down N | pad-up N |
 //   press | release            (the Space key)
 // X and Y in pixels from the bottom-left corner. Blank lines and lines starting with '#' are
-// skipped. Lines must be in time order.
+// skipped. Lines must be in time order. A UTF-8 byte-order mark at the start is skipped.
+// Files are read with engine::FileReader (regular files up to its size limit).
 #include <string>
 #include <vector>
 

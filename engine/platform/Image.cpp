@@ -1,11 +1,11 @@
 #include "engine/platform/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ImageLibrary.h"
 
 namespace engine {
 
@@ -34,16 +34,22 @@ bool Image::SavePng(const std::string& path) const {
     Log::Warning("PNG " + path + " not written: the image is empty");
     return false;
   }
+  std::string error;
+  const ImageFunctions* img = ImageLibrary(error);
+  if (!img) {
+    Log::Warning("PNG " + path + " not written: " + error);
+    return false;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint8_t*>(bytes_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Warning("PNG " + path + " not written: " + SDL_GetError());
     return false;
   }
-  int result = IMG_SavePNG(surface, path.c_str());
+  int result = img->SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);
   if (result != 0) {
-    Log::Warning("PNG " + path + " not written: " + IMG_GetError());
+    Log::Warning("PNG " + path + " not written: " + SDL_GetError());
     return false;
   }
   return true;

@@ -1,9 +1,10 @@
 #include "engine/platform/ImageDecode.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "engine/platform/ImageLibrary.h"
 
 namespace engine {
 
@@ -109,15 +110,17 @@ Image ImageDecode::FromBytes(const uint8_t* bytes, size_t size, int maxSide, std
     error = "PNG cut short or malformed";
     return {};
   }
+  const ImageFunctions* img = ImageLibrary(error);
+  if (!img) return {};
   SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!source) {
     error = SDL_GetError();
     return {};
   }
-  SDL_Surface* decoded = IsPng(bytes, size) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+  SDL_Surface* decoded = IsPng(bytes, size) ? img->LoadPNG_RW(source) : img->LoadJPG_RW(source);
   SDL_RWclose(source);
   if (!decoded) {
-    error = std::string("picture not decoded: ") + IMG_GetError();
+    error = std::string("picture not decoded: ") + SDL_GetError();
     return {};
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -43,7 +43,7 @@ void CameraBrain::Step(float dt, const std::vector<VirtualCamera*>& cameras) {
   Transform& self = OwnerTransform();
   self.SetPosition(output_.position);
   self.SetRotation(output_.rotation);
-  if (Camera* camera = Owner().GetComponent<Camera>()) camera->SetFieldOfView(output_.fieldOfView);
+  if (Camera* camera = camera_.Get(Owner())) camera->SetFieldOfView(output_.fieldOfView);
 }
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 // following the new shot while it moves. The first shot is taken without a blend.
 #include <vector>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/CameraPose.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace engine {
+
+class Camera;
 
 class CameraBrain : public CopyableComponent<CameraBrain> {
  public:
@@ -38,6 +41,7 @@ class CameraBrain : public CopyableComponent<CameraBrain> {
   float blendElapsed_ = 0;
   CameraPose blendFrom_;
   CameraPose output_;
+  CachedComponent<Camera> camera_;
 };
 
 }  // namespace engine

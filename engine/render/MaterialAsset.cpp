@@ -1,9 +1,9 @@
 #include "engine/render/MaterialAsset.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -102,8 +102,12 @@ class MaterialReader {
 }  // namespace
 
 LoadedAsset MaterialAsset::Load(const AssetFile& file, const TextureLookup& findTexture) {
-  std::ifstream in(file.file, std::ios::binary);
-  const Json doc = in ? Json::parse(in, nullptr, /*allow_exceptions=*/false) : Json();
+  std::string text, error;
+  if (!FileReader::Read(file.file, text, error)) {
+    Log::Warning("material " + error);
+    return {};
+  }
+  const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) {
     Log::Warning("material " + file.file.string() + " is not a JSON object");
     return {};

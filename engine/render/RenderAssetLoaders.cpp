@@ -11,7 +11,7 @@ void RenderAssetLoaders::Register(ResourceStore& store, Slicer slicer) {
     std::string error;
     std::shared_ptr<Texture> texture = Texture::FromFile(file.file, file.path, error);
     if (!texture) {
-      Log::Warning("picture " + file.file.string() + " cannot be used: " + error);
+      Log::Warning("picture " + error);
       return {};
     }
     LoadedAsset loaded{texture, {}};

@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <vector>
-
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -14,29 +12,14 @@
 
 namespace engine {
 
-namespace {
-
-// Enabled components of type T on active objects, in object creation order.
-template <class T>
-std::vector<T*> ActiveComponents() {
-  std::vector<T*> out;
-  for (GameObject* o : Runtime::Get().Objects()) {
-    if (o->IsDestroyRequested() || !o->ActiveInHierarchy()) continue;
-    for (T* c : o->GetComponents<T>())
-      if (c->IsActiveAndEnabled()) out.push_back(c);
-  }
-  return out;
-}
-
-}  // namespace
-
 RenderSystem::RenderSystem(Renderer* renderer) : renderer_(renderer) {}
 
 void RenderSystem::LateUpdate() {
   float dt = Time::DeltaTime();
-  std::vector<VirtualCamera*> cameras = ActiveComponents<VirtualCamera>();
+  Runtime& runtime = Runtime::Get();
+  const ComponentList<VirtualCamera> cameras = runtime.Live<VirtualCamera>();
   for (VirtualCamera* c : cameras) c->Step(dt);
-  for (CameraBrain* brain : ActiveComponents<CameraBrain>()) brain->Step(dt, cameras);
+  for (CameraBrain* brain : runtime.Live<CameraBrain>()) brain->Step(dt, cameras.Items());
 }
 
 void RenderSystem::Render() {
@@ -44,8 +27,9 @@ void RenderSystem::Render() {
   FrameTarget target = target_.value_or(FrameTarget{0, {Screen::Width(), Screen::Height()}});
   if (target.size.width <= 0 || target.size.height <= 0) return;
 
-  LightSettings light = SkySettings::LightFor(look_, renderer_->Light());
-  std::vector<DirectionalLight*> lights = ActiveComponents<DirectionalLight>();
+  LightSettings light = look_.Light(renderer_->Light());
+  Runtime& runtime = Runtime::Get();
+  const ComponentList<DirectionalLight> lights = runtime.Live<DirectionalLight>();
   if (!lights.empty()) {
     const DirectionalLight& sun = *lights.front();
     light.direction = sun.OwnerTransform().Forward();
@@ -55,14 +39,14 @@ void RenderSystem::Render() {
     light.shadows = sun.Shadows();
   }
   renderer_->SetLight(light);
-  renderer_->SetSky(SkySettings::For(look_));
-  renderer_->SetFog(SkySettings::FogFor(look_, renderer_->Fog()));
+  renderer_->SetSky(look_.sky);
+  renderer_->SetFog(look_.Fog(renderer_->Fog()));
 
-  std::vector<Camera*> cameras = ActiveComponents<Camera>();
+  const ComponentList<Camera> cameras = runtime.Live<Camera>();
   if (!cameras.empty()) renderer_->SetCamera(cameras.front()->View());
 
   renderer_->Clear();
-  for (MeshRenderer* m : ActiveComponents<MeshRenderer>()) {
+  for (MeshRenderer* m : runtime.Live<MeshRenderer>()) {
     DrawItem item;
     item.mesh = renderer_->Mesh(m->GetShape());
     item.material = m->GetMaterial();

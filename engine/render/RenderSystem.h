@@ -20,16 +20,18 @@ class RenderSystem : public EngineSystem {
   void LateUpdate() override;
   void Render() override;
 
-  // Switches the sky, light colours and fog; takes effect from the next Render.
-  void SetSkyLook(SkyLook look) { look_ = look; }
-  SkyLook Look() const { return look_; }
+  // Switches the sky, light colours and fog (a built-in look, or one a sky material carries);
+  // takes effect from the next Render and holds until the next switch, across scene loads.
+  void SetSkyLook(SkyLook look) { look_ = SkyLookSettings::For(look); }
+  void SetSkyLook(const SkyLookSettings& look) { look_ = look; }
+  const SkyLookSettings& Look() const { return look_; }
   // Draw into an offscreen target instead of the window (whose size is engine::Screen's).
   void SetTarget(std::optional<FrameTarget> target) { target_ = target; }
   Renderer* GetRenderer() const { return renderer_; }
 
  private:
   Renderer* renderer_;
-  SkyLook look_ = SkyLook::Day;
+  SkyLookSettings look_ = SkyLookSettings::For(SkyLook::Day);
   std::optional<FrameTarget> target_;
 };
 

@@ -101,9 +101,13 @@ void Renderer::DestroyTexture(TextureId texture) {
 }
 
 void Renderer::SetLook(SkyLook look) {
-  sky_ = SkySettings::For(look);
-  light_ = SkySettings::LightFor(look, light_);
-  fog_ = SkySettings::FogFor(look, fog_);
+  SetLook(SkyLookSettings::For(look));
+}
+
+void Renderer::SetLook(const SkyLookSettings& look) {
+  sky_ = look.sky;
+  light_ = look.Light(light_);
+  fog_ = look.Fog(fog_);
 }
 
 void Renderer::Submit(const DrawItem& item) {

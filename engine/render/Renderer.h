@@ -71,6 +71,7 @@ class Renderer {
   const SkySettings& Sky() const { return sky_; }
   // Sky, light colours and fog colour of a look at once (the light's direction stays).
   void SetLook(SkyLook look);
+  void SetLook(const SkyLookSettings& look);
 
   // The draw list of the next frame; Render leaves it in place, Clear empties it.
   void Clear() { items_.clear(); }

@@ -3,33 +3,37 @@
 namespace engine {
 
 SkySettings SkySettings::For(SkyLook look) {
-  if (look == SkyLook::Night) return {Color::Hex(0x0b1d3a), Color::Hex(0x2a4572), 0.02f};
-  return {Color::Hex(0x7cc8ff), Color::Hex(0xe9f7ff), 0};
+  return SkyLookSettings::For(look).sky;
 }
 
-LightSettings SkySettings::LightFor(SkyLook look, const LightSettings& base) {
-  LightSettings light = base;
+SkyLookSettings SkyLookSettings::For(SkyLook look) {
+  SkyLookSettings settings;
   if (look == SkyLook::Night) {
-    light.color = Color::Hex(0xa9c1ff);
-    light.intensity = 0.55f;
-    light.ambientSky = Color::Hex(0x3b5683);
-    light.ambientGround = Color::Hex(0x2b3447);
-    light.ambientIntensity = 0.6f;
-  } else {
-    LightSettings day;
-    light.color = day.color;
-    light.intensity = day.intensity;
-    light.ambientSky = day.ambientSky;
-    light.ambientGround = day.ambientGround;
-    light.ambientIntensity = day.ambientIntensity;
+    settings.sky = {Color::Hex(0x0b1d3a), Color::Hex(0x2a4572), 0.02f};
+    settings.lightColor = Color::Hex(0xa9c1ff);
+    settings.lightIntensity = 0.55f;
+    settings.ambientSky = Color::Hex(0x3b5683);
+    settings.ambientGround = Color::Hex(0x2b3447);
+    settings.ambientIntensity = 0.6f;
+    settings.fog = settings.sky.horizon;
   }
+  return settings;
+}
+
+LightSettings SkyLookSettings::Light(const LightSettings& base) const {
+  LightSettings light = base;
+  light.color = lightColor;
+  light.intensity = lightIntensity;
+  light.ambientSky = ambientSky;
+  light.ambientGround = ambientGround;
+  light.ambientIntensity = ambientIntensity;
   return light;
 }
 
-FogSettings SkySettings::FogFor(SkyLook look, const FogSettings& base) {
-  FogSettings fog = base;
-  fog.color = For(look).horizon;
-  return fog;
+FogSettings SkyLookSettings::Fog(const FogSettings& base) const {
+  FogSettings settings = base;
+  settings.color = fog;
+  return settings;
 }
 
 }  // namespace engine

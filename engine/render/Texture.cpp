@@ -1,10 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-#include <vector>
+#include <cstdint>
 
+#include "engine/core/FileReader.h"
 #include "engine/platform/ImageDecode.h"
 
 namespace engine {
@@ -22,24 +20,14 @@ Texture::Texture(Image picture, std::string path)
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file,
                                            const std::string& path, std::string& error) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || !std::filesystem::is_regular_file(file, ec)) {
-    error = "not a readable file";
+  std::string bytes;
+  if (!FileReader::Read(file, bytes, error, MaxFileBytes)) return nullptr;
+  Image picture = ImageDecode::FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                         bytes.size(), MaxSide, error);
+  if (picture.Empty()) {
+    error = file.string() + ": " + error;
     return nullptr;
   }
-  if (size > MaxFileBytes) {
-    error = "larger than " + std::to_string(MaxFileBytes >> 20) + " MiB";
-    return nullptr;
-  }
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  if (!in.good() && !in.eof()) {
-    error = "cannot be read";
-    return nullptr;
-  }
-  Image picture = ImageDecode::FromBytes(bytes.data(), bytes.size(), MaxSide, error);
-  if (picture.Empty()) return nullptr;
   return std::make_shared<Texture>(std::move(picture), path);
 }
 

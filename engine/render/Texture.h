@@ -30,8 +30,8 @@ class Texture : public Asset {
   // Different for every texture of the process: the renderer's key for its upload.
   std::uint64_t Serial() const { return serial_; }
 
-  // The PNG or JPEG picture in `file`; null with `error` set when the file cannot be read, is
-  // neither, is too large or does not decode.
+  // The PNG or JPEG picture in `file`; null with "<file>: <reason>" in `error` when the file
+  // cannot be read (engine::FileReader, at most MaxFileBytes), is neither or does not decode.
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file,
                                            const std::string& path, std::string& error);
 

@@ -42,7 +42,7 @@ void TimerSystem::AfterUpdate() {
     if (now + DueSlack < e->due) continue;
     e->done = true;
     std::function<void()> fire = std::move(e->fire);
-    fire();
+    Runtime::Guarded("a timer", fire);
   }
   std::erase_if(timers_, [](const std::shared_ptr<Entry>& e) { return e->done; });
 }

@@ -45,6 +45,11 @@ Tween& Tween::SetUnscaled(bool unscaled) {
   return *this;
 }
 
+Tween& Tween::SetFixedStep(bool fixedStep) {
+  if (core_) core_->fixedStep = fixedStep;
+  return *this;
+}
+
 Tween& Tween::OnUpdated(std::function<void()> fn) {
   if (core_) core_->SetOnUpdate(std::move(fn));
   return *this;

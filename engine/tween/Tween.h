@@ -60,6 +60,10 @@ class Tween {
   Tween& SetLoops(int count, LoopMode mode = LoopMode::Restart);
   // Advanced by real time: runs while the time scale is 0.
   Tween& SetUnscaled(bool unscaled = true);
+  // Advanced once per physics step by the step's length (scaled time) instead of once per
+  // frame, for tweens that move kinematic bodies: every step then sweeps the body by the same
+  // stretch of the tween, whatever the frame rate.
+  Tween& SetFixedStep(bool fixedStep = true);
   Tween& OnUpdated(std::function<void()> fn);
   Tween& OnCompleted(std::function<void()> fn);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 void TweenCore::SetTarget(Object* target) {
@@ -18,6 +20,16 @@ void TweenCore::SetOnUpdate(std::function<void()> fn) {
 void TweenCore::SetOnComplete(std::function<void()> fn) {
   if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
   callbacks_->onComplete = std::move(fn);
+}
+
+void TweenCore::RunOnUpdate() const {
+  if (callbacks_ && callbacks_->onUpdate)
+    Runtime::Guarded("a tween's update callback", callbacks_->onUpdate);
+}
+
+void TweenCore::RunOnComplete() const {
+  if (callbacks_ && callbacks_->onComplete)
+    Runtime::Guarded("a tween's completion callback", callbacks_->onComplete);
 }
 
 bool TweenCore::TargetGone() const {

@@ -31,7 +31,8 @@ class TweenCore {
   int loops = 1;        // passes: >= 1, or Forever
   LoopMode loopMode = LoopMode::Restart;
   Easing easing = Easing::OutQuad;
-  bool unscaled = false;  // advanced by real time (runs while the time scale is 0)
+  bool unscaled = false;   // advanced by real time (runs while the time scale is 0)
+  bool fixedStep = false;  // advanced once per physics step by its length, not per frame
   bool paused = false;
   bool nested = false;  // owned and driven by a sequence
 
@@ -85,12 +86,9 @@ class TweenCore {
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
   };
-  void RunOnUpdate() const {
-    if (callbacks_ && callbacks_->onUpdate) callbacks_->onUpdate();
-  }
-  void RunOnComplete() const {
-    if (callbacks_ && callbacks_->onComplete) callbacks_->onComplete();
-  }
+  // An exception out of a callback is logged and the tween goes on (Runtime::Guarded).
+  void RunOnUpdate() const;
+  void RunOnComplete() const;
 
   // Kept apart: most tweens have none, and a step then reads only a few cache lines.
   std::unique_ptr<Callbacks> callbacks_;

@@ -23,11 +23,21 @@ void TweenSystem::Step(double scaledDelta, double unscaledDelta) {
   size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     TweenCore* t = tweens_[i].get();  // stays put if a callback adds tweens
-    if (!Finished(*t) && !t->paused) t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
+    if (!Finished(*t) && !t->paused && !t->fixedStep)
+      t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
     sweep |= Finished(*t);
   }
   if (sweep)
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return Finished(*t); });
+}
+
+void TweenSystem::FixedStep(float dt) {
+  // Finished ones are swept by the frame's step.
+  size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenCore* t = tweens_[i].get();
+    if (t->fixedStep && !Finished(*t) && !t->paused) t->Advance(dt);
+  }
 }
 
 void TweenSystem::KillAll(bool complete) {

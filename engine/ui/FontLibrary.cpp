@@ -4,14 +4,91 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
+#include <future>
+#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
+
+// SDL2_ttf's functions used here, from the library opened by the first font library: a run
+// that draws no text never maps it, nor FreeType and the shaping libraries it links.
+struct TtfFunctions {
+  decltype(&::TTF_CloseFont) CloseFont = nullptr;
+  decltype(&::TTF_FontAscent) FontAscent = nullptr;
+  decltype(&::TTF_FontDescent) FontDescent = nullptr;
+  decltype(&::TTF_FontLineSkip) FontLineSkip = nullptr;
+  decltype(&::TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+  decltype(&::TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
+  decltype(&::TTF_Init) Init = nullptr;
+  decltype(&::TTF_OpenFontIndex) OpenFontIndex = nullptr;
+  decltype(&::TTF_RenderGlyph32_Blended) RenderGlyph32_Blended = nullptr;
+  decltype(&::TTF_SetFontHinting) SetFontHinting = nullptr;
+  decltype(&::TTF_SetFontOutline) SetFontOutline = nullptr;
+  decltype(&::TTF_SetFontStyle) SetFontStyle = nullptr;
+  decltype(&::TTF_WasInit) WasInit = nullptr;
+};
+
+bool BindTtf(const SharedLibrary& l, TtfFunctions& f, std::string& e) {
+  return l.Bind("TTF_CloseFont", f.CloseFont, e) && l.Bind("TTF_FontAscent", f.FontAscent, e) &&
+         l.Bind("TTF_FontDescent", f.FontDescent, e) &&
+         l.Bind("TTF_FontLineSkip", f.FontLineSkip, e) &&
+         l.Bind("TTF_GlyphIsProvided32", f.GlyphIsProvided32, e) &&
+         l.Bind("TTF_GlyphMetrics32", f.GlyphMetrics32, e) && l.Bind("TTF_Init", f.Init, e) &&
+         l.Bind("TTF_OpenFontIndex", f.OpenFontIndex, e) &&
+         l.Bind("TTF_RenderGlyph32_Blended", f.RenderGlyph32_Blended, e) &&
+         l.Bind("TTF_SetFontHinting", f.SetFontHinting, e) &&
+         l.Bind("TTF_SetFontOutline", f.SetFontOutline, e) &&
+         l.Bind("TTF_SetFontStyle", f.SetFontStyle, e) && l.Bind("TTF_WasInit", f.WasInit, e);
+}
+
+// The table of a text library's functions; null when it or one of them is missing, which is
+// logged once (texts then draw placeholder boxes). Safe on any thread.
+template <class Table, class BindAll>
+const Table* TextLibrary(const char* file, BindAll bind) {
+  static const Table* const table = [&] {
+    std::string error;
+    const Table* functions = SharedLibrary::Functions<Table>(file, bind, error);
+    if (!functions) Log::Error("UI text: " + error);
+    return functions;
+  }();
+  return table;
+}
+
+const TtfFunctions* Ttf() {
+  return TextLibrary<TtfFunctions>("libSDL2_ttf-2.0.so.0", BindTtf);
+}
+
+// fontconfig's functions used here, opened with the first match of the system faces.
+struct FontconfigFunctions {
+  decltype(&::FcConfigSubstitute) ConfigSubstitute = nullptr;
+  decltype(&::FcDefaultSubstitute) DefaultSubstitute = nullptr;
+  decltype(&::FcFontMatch) FontMatch = nullptr;
+  decltype(&::FcInit) Init = nullptr;
+  decltype(&::FcNameParse) NameParse = nullptr;
+  decltype(&::FcPatternDestroy) PatternDestroy = nullptr;
+  decltype(&::FcPatternGetInteger) PatternGetInteger = nullptr;
+  decltype(&::FcPatternGetString) PatternGetString = nullptr;
+};
+
+bool BindFontconfig(const SharedLibrary& l, FontconfigFunctions& f, std::string& e) {
+  return l.Bind("FcConfigSubstitute", f.ConfigSubstitute, e) &&
+         l.Bind("FcDefaultSubstitute", f.DefaultSubstitute, e) &&
+         l.Bind("FcFontMatch", f.FontMatch, e) && l.Bind("FcInit", f.Init, e) &&
+         l.Bind("FcNameParse", f.NameParse, e) && l.Bind("FcPatternDestroy", f.PatternDestroy, e) &&
+         l.Bind("FcPatternGetInteger", f.PatternGetInteger, e) &&
+         l.Bind("FcPatternGetString", f.PatternGetString, e);
+}
+
+const FontconfigFunctions* Fontconfig() {
+  return TextLibrary<FontconfigFunctions>("libfontconfig.so.1", BindFontconfig);
+}
 
 struct FoundFile {
   std::string path;
@@ -22,26 +99,26 @@ struct FoundFile {
 // closest match of another family would give wrong glyph shapes for the chain).
 FoundFile FindFace(const char* pattern, const char* family) {
   FoundFile found;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  FcPattern* pat = Fontconfig()->NameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (!pat) return found;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
+  Fontconfig()->ConfigSubstitute(nullptr, pat, FcMatchPattern);
+  Fontconfig()->DefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  FcPattern* match = Fontconfig()->FontMatch(nullptr, pat, &result);
   if (match) {
     FcChar8* file = nullptr;
     FcChar8* matchedFamily = nullptr;
     int index = 0;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+    if (Fontconfig()->PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        Fontconfig()->PatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
         strcasecmp(reinterpret_cast<const char*>(matchedFamily), family) == 0) {
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      Fontconfig()->PatternGetInteger(match, FC_INDEX, 0, &index);
       found.path = reinterpret_cast<const char*>(file);
       found.index = index;
     }
-    FcPatternDestroy(match);
+    Fontconfig()->PatternDestroy(match);
   }
-  FcPatternDestroy(pat);
+  Fontconfig()->PatternDestroy(pat);
   return found;
 }
 
@@ -67,7 +144,7 @@ Ink FindInk(SDL_Surface* s) {
 }
 
 SDL_Surface* RenderGlyph(TTF_Font* font, char32_t cp, SDL_Color color) {
-  SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, cp, color);
+  SDL_Surface* raw = Ttf()->RenderGlyph32_Blended(font, cp, color);
   if (!raw) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
@@ -96,39 +173,69 @@ void BlendOnto(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
   }
 }
 
+// The game's system faces, in the order of the library's slots: Latin regular, Latin bold,
+// CJK.
+struct SystemFace {
+  const char* pattern;
+  const char* family;
+  bool cjk;
+};
+constexpr SystemFace SystemFaces[] = {
+    {"DejaVu Sans:style=Book", "DejaVu Sans", false},
+    {"DejaVu Sans:style=Bold", "DejaVu Sans", false},
+    {"WenQuanYi Micro Hei", "WenQuanYi Micro Hei", true},
+};
+
+struct SystemMatch {
+  bool started = false;                                 // fontconfig could start
+  std::array<FoundFile, std::size(SystemFaces)> files;  // empty paths for faces not found
+};
+
+// Touches only fontconfig, so it may run on another thread.
+SystemMatch MatchSystemFaces() {
+  SystemMatch match;
+  match.started = Fontconfig() && Fontconfig()->Init();
+  if (match.started)
+    for (size_t i = 0; i < match.files.size(); ++i)
+      match.files[i] = FindFace(SystemFaces[i].pattern, SystemFaces[i].family);
+  return match;
+}
+
+std::future<SystemMatch>& EarlyMatch() {
+  static std::future<SystemMatch> match;
+  return match;
+}
+
 }  // namespace
 
+void FontLibrary::FindFacesEarly() {
+  std::future<SystemMatch>& match = EarlyMatch();
+  if (!match.valid()) match = std::async(std::launch::async, MatchSystemFaces);
+}
+
 FontLibrary::FontLibrary() {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    Log::Error(std::string("UI text: SDL_ttf failed to start: ") + TTF_GetError());
+  if (!Ttf()) return;  // logged: texts draw placeholder boxes
+  if (!Ttf()->WasInit() && Ttf()->Init() != 0) {
+    Log::Error(std::string("UI text: SDL_ttf failed to start: ") + SDL_GetError());
     return;
   }
-  if (!FcInit()) Log::Warning("UI text: fontconfig failed to start");
-  struct Wanted {
-    const char* pattern;
-    const char* family;
-    int* slot;
-    bool cjk;
-  };
-  const Wanted wanted[] = {
-      {"DejaVu Sans:style=Book", "DejaVu Sans", &latinRegular_, false},
-      {"DejaVu Sans:style=Bold", "DejaVu Sans", &latinBold_, false},
-      {"WenQuanYi Micro Hei", "WenQuanYi Micro Hei", &cjk_, true},
-  };
-  for (const Wanted& w : wanted) {
-    FoundFile f = FindFace(w.pattern, w.family);
-    if (f.path.empty()) {
-      Log::Warning(std::string("UI text: font not found: ") + w.pattern);
+  std::future<SystemMatch>& early = EarlyMatch();
+  const SystemMatch match = early.valid() ? early.get() : MatchSystemFaces();
+  if (!match.started) Log::Warning("UI text: fontconfig failed to start");
+  int* const slots[] = {&latinRegular_, &latinBold_, &cjk_};
+  for (size_t i = 0; i < match.files.size(); ++i) {
+    if (match.files[i].path.empty()) {
+      Log::Warning(std::string("UI text: font not found: ") + SystemFaces[i].pattern);
       continue;
     }
-    *w.slot = static_cast<int>(faces_.size());
-    faces_.push_back({f.path, f.index, w.cjk});
+    *slots[i] = static_cast<int>(faces_.size());
+    faces_.push_back({match.files[i].path, match.files[i].index, SystemFaces[i].cjk});
   }
 }
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : open_)
-    if (font) TTF_CloseFont(font);
+    if (font) Ttf()->CloseFont(font);
 }
 
 std::vector<std::string> FontLibrary::FaceFiles() const {
@@ -141,16 +248,16 @@ int FontLibrary::AddFace(const std::string& file, int index, std::string& error)
   for (size_t i = 0; i < faces_.size(); ++i) {
     if (faces_[i].path == file && faces_[i].index == index) return static_cast<int>(i);
   }
-  if (!TTF_WasInit()) {
+  if (!Ttf() || !Ttf()->WasInit()) {
     error = "SDL_ttf did not start";
     return -1;
   }
-  TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, index);
+  TTF_Font* probe = Ttf()->OpenFontIndex(file.c_str(), 16, index);
   if (!probe) {
-    error = TTF_GetError();
+    error = SDL_GetError();
     return -1;
   }
-  TTF_CloseFont(probe);
+  Ttf()->CloseFont(probe);
   faces_.push_back({file, index, true});
   return static_cast<int>(faces_.size()) - 1;
 }
@@ -169,13 +276,13 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int outline, bool synthetic
   const auto key = std::make_tuple(face, pixelSize, outline, syntheticBold);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   const Face& f = faces_[face];
-  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+  TTF_Font* font = Ttf()->OpenFontIndex(f.path.c_str(), pixelSize, f.index);
   if (!font) {
-    Log::Warning("UI text: cannot open " + f.path + ": " + TTF_GetError());
+    Log::Warning("UI text: cannot open " + f.path + ": " + SDL_GetError());
   } else {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontOutline(font, outline);
-    if (syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    Ttf()->SetFontHinting(font, TTF_HINTING_LIGHT);
+    Ttf()->SetFontOutline(font, outline);
+    if (syntheticBold) Ttf()->SetFontStyle(font, TTF_STYLE_BOLD);
   }
   open_[key] = font;
   return font;
@@ -187,9 +294,9 @@ FontMetrics FontLibrary::Metrics(int pixelSize, FontWeight weight, int firstFace
   for (int face : Chain(weight, firstFace)) {
     TTF_Font* font = Open(face, pixelSize, 0, false);
     if (!font) continue;
-    m.ascent = std::max(m.ascent, static_cast<float>(TTF_FontAscent(font)));
-    m.descent = std::max(m.descent, static_cast<float>(-TTF_FontDescent(font)));
-    m.lineHeight = std::max(m.lineHeight, static_cast<float>(TTF_FontLineSkip(font)));
+    m.ascent = std::max(m.ascent, static_cast<float>(Ttf()->FontAscent(font)));
+    m.descent = std::max(m.descent, static_cast<float>(-Ttf()->FontDescent(font)));
+    m.lineHeight = std::max(m.lineHeight, static_cast<float>(Ttf()->FontLineSkip(font)));
   }
   if (m.lineHeight <= 0) {  // no font at all: keep layout sane for the placeholder boxes
     m.ascent = pixelSize * 0.8f;
@@ -205,9 +312,9 @@ bool FontLibrary::Rasterize(char32_t cp, int pixelSize, FontWeight weight, int o
   for (int face : Chain(weight, firstFace)) {
     const bool syntheticBold = weight == FontWeight::Bold && faces_[face].syntheticBold;
     TTF_Font* font = Open(face, pixelSize, 0, syntheticBold);
-    if (!font || !TTF_GlyphIsProvided32(font, cp)) continue;
+    if (!font || !Ttf()->GlyphIsProvided32(font, cp)) continue;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance);
+    Ttf()->GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance);
     *out = GlyphBitmap{};
     out->advance = static_cast<float>(advance);
     SDL_Surface* fill = RenderGlyph(font, cp, SDL_Color{255, 255, 255, 255});
@@ -219,7 +326,7 @@ bool FontLibrary::Rasterize(char32_t cp, int pixelSize, FontWeight weight, int o
     }
     // The rendered surface puts the pen at x = max(0, -minx) on the baseline y = ascent.
     const int originX = std::max(0, -minx);
-    const int baseline = TTF_FontAscent(font);
+    const int baseline = Ttf()->FontAscent(font);
     SDL_Surface* result = fill;
     Ink box = ink;
     if (outline > 0) {

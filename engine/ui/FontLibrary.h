@@ -36,6 +36,10 @@ struct FontMetrics {
 
 class FontLibrary {
  public:
+  // Starts matching the system faces on a worker thread, so that the first library made
+  // (at the first text drawn) does not wait for fontconfig's start; without it the match runs
+  // then. Call it at start-up, when text will be drawn.
+  static void FindFacesEarly();
   FontLibrary();
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;

@@ -3,6 +3,7 @@
 // colour tags, clipped to the box so a text larger than it never spills outside. Glyphs are
 // rasterised at the canvas's pixel size, so text is sharp at any screen resolution.
 #include <string>
+#include <string_view>
 
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiGraphic.h"
@@ -14,7 +15,11 @@ class UiLabel : public CopyableComponent<UiLabel, UiGraphic> {
   UiLabel() { acceptsPointer = false; }
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  // Setting the text it already shows changes nothing (and allocates nothing), so a label
+  // may be set every frame.
+  void SetText(std::string_view text) {
+    if (text != text_) text_.assign(text);
+  }
   // The style's colour is ignored: the graphic's colour is the text colour.
   TextStyle style;
   bool clipToBox = true;

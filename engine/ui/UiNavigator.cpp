@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -95,7 +96,8 @@ void UiNavigator::Move(NavDirection direction, uint64_t frame) {
 }
 
 void UiNavigator::Submit() {
-  if (UiSelectable* s = selected_.Get(); s && s->IsInteractable()) s->Submit();
+  if (UiSelectable* s = selected_.Get(); s && s->IsInteractable())
+    Runtime::Guarded("a submit handler", [s] { s->Submit(); });
 }
 
 }  // namespace engine

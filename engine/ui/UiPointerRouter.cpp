@@ -1,36 +1,15 @@
 #include "engine/ui/UiPointerRouter.h"
 
 #include <algorithm>
-#include <set>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
 namespace {
-
-// The nearest handler from `hit` up to the root that takes `kind`.
-Component* FindHandler(GameObject* hit, PointerEventKind kind) {
-  for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
-    for (PointerHandler* h : t->Owner().GetComponents<PointerHandler>()) {
-      auto* c = dynamic_cast<Component*>(h);
-      if (c && c->IsActiveAndEnabled() && h->AcceptsPointer(kind)) return c;
-    }
-  return nullptr;
-}
-
-std::vector<Component*> EnterHandlers(GameObject* hit) {
-  std::vector<Component*> out;
-  for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
-    for (PointerHandler* h : t->Owner().GetComponents<PointerHandler>()) {
-      auto* c = dynamic_cast<Component*>(h);
-      if (c && c->IsActiveAndEnabled() && h->AcceptsPointer(PointerEventKind::Enter))
-        out.push_back(c);
-    }
-  return out;
-}
 
 void Send(Component* target, PointerEventKind kind, int id, Vec2 position, Vec2 delta,
           Vec2 pressPosition, GameObject* hit) {
@@ -43,31 +22,55 @@ void Send(Component* target, PointerEventKind kind, int id, Vec2 position, Vec2 
   e.delta = delta;
   e.pressPosition = pressPosition;
   e.hit = hit;
-  h->OnPointer(e);
+  Runtime::Guarded("a pointer handler", [h, &e] { h->OnPointer(e); });
 }
 
 }  // namespace
 
+void UiPointerRouter::FindChain(Pointer& p, GameObject* hit) {
+  const uint64_t version = Runtime::Get().StructureVersion();
+  if (hit == p.chainHit && version == p.chainVersion) return;
+  p.chain.clear();
+  for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+    for (const auto& c : t->Owner().Components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && !c->IsDestroyRequested())
+        p.chain.push_back({c.get(), h});
+  p.chainHit = hit;
+  p.chainVersion = version;
+}
+
+Component* UiPointerRouter::FindHandler(Pointer& p, GameObject* hit, PointerEventKind kind) {
+  FindChain(p, hit);
+  for (const Handler& h : p.chain)
+    if (h.component->IsActiveAndEnabled() && h.handler->AcceptsPointer(kind)) return h.component;
+  return nullptr;
+}
+
 void UiPointerRouter::SetHovered(int id, Pointer& p, GameObject* hit) {
-  const std::vector<Component*> now = EnterHandlers(hit);
-  std::vector<Ref<Component>> kept;
+  FindChain(p, hit);
+  entered_.clear();
+  for (const Handler& h : p.chain)
+    if (h.component->IsActiveAndEnabled() && h.handler->AcceptsPointer(PointerEventKind::Enter))
+      entered_.push_back(h.component);
+  if (entered_.empty() && p.hovered.empty()) return;
+  keptHovers_.clear();
   for (Ref<Component>& old : p.hovered) {
     Component* c = old.Get();
     if (!c) continue;
-    if (std::find(now.begin(), now.end(), c) == now.end())
+    if (std::find(entered_.begin(), entered_.end(), c) == entered_.end())
       Send(c, PointerEventKind::Exit, id, p.position, Vec2(0), p.pressPosition, hit);
     else
-      kept.push_back(old);
+      keptHovers_.push_back(old);
   }
-  for (Component* c : now) {
-    const bool had = std::any_of(kept.begin(), kept.end(),
+  for (Component* c : entered_) {
+    const bool had = std::any_of(keptHovers_.begin(), keptHovers_.end(),
                                  [c](const Ref<Component>& r) { return r.Get() == c; });
     if (!had) {
       Send(c, PointerEventKind::Enter, id, p.position, Vec2(0), p.pressPosition, hit);
-      kept.emplace_back(c);
+      keptHovers_.emplace_back(c);
     }
   }
-  p.hovered = std::move(kept);
+  p.hovered.swap(keptHovers_);
 }
 
 void UiPointerRouter::Update(int id, Pointer& p, const PointerSample& s, const HitTest& hitTest,
@@ -81,9 +84,9 @@ void UiPointerRouter::Update(int id, Pointer& p, const PointerSample& s, const H
     p.pressed = true;
     p.dragging = false;
     p.pressPosition = s.position;
-    p.downTarget = FindHandler(hit, PointerEventKind::Down);
-    p.clickTarget = FindHandler(hit, PointerEventKind::Click);
-    p.dragTarget = FindHandler(hit, PointerEventKind::BeginDrag);
+    p.downTarget = FindHandler(p, hit, PointerEventKind::Down);
+    p.clickTarget = FindHandler(p, hit, PointerEventKind::Click);
+    p.dragTarget = FindHandler(p, hit, PointerEventKind::BeginDrag);
     if (onPress) onPress(hit);
     Send(p.downTarget.Get(), PointerEventKind::Down, id, s.position, Vec2(0), p.pressPosition, hit);
   } else if (s.pressed && p.pressed) {
@@ -104,7 +107,7 @@ void UiPointerRouter::Update(int id, Pointer& p, const PointerSample& s, const H
       Send(p.dragTarget.Get(), PointerEventKind::EndDrag, id, s.position, delta, p.pressPosition,
            hit);
     } else if (Component* click = p.clickTarget.Get();
-               click && FindHandler(hit, PointerEventKind::Click) == click) {
+               click && FindHandler(p, hit, PointerEventKind::Click) == click) {
       Send(click, PointerEventKind::Click, id, s.position, delta, p.pressPosition, hit);
     }
     p.dragging = false;
@@ -117,15 +120,15 @@ void UiPointerRouter::Update(int id, Pointer& p, const PointerSample& s, const H
 
 void UiPointerRouter::Process(const std::vector<PointerSample>& pointers, const HitTest& hitTest,
                               const PressListener& onPress) {
-  std::set<int> present;
+  present_.clear();
   for (const PointerSample& s : pointers) {
-    present.insert(s.id);
+    present_.push_back(s.id);
     auto [it, fresh] = pointers_.try_emplace(s.id);
     if (fresh) it->second.position = s.position;
     Update(s.id, it->second, s, hitTest, onPress);
   }
   for (auto it = pointers_.begin(); it != pointers_.end();) {
-    if (present.count(it->first)) {
+    if (std::find(present_.begin(), present_.end(), it->first) != present_.end()) {
       ++it;
       continue;
     }

@@ -4,6 +4,10 @@
 // a click when the press and the release land on the same click handler without a drag
 // having been taken, and begin-drag, drag and end-drag once the pointer travels past a
 // threshold while pressed on something that takes drags.
+//
+// The handlers above a pointer's hit object are looked up when that object or the scene's
+// structure changes, not every frame; whether each one takes an event kind is asked each time.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -34,6 +38,10 @@ class UiPointerRouter {
   void Reset();
 
  private:
+  struct Handler {
+    Component* component;
+    PointerHandler* handler;
+  };
   struct Pointer {
     Vec2 position{0};
     Vec2 pressPosition{0};
@@ -41,12 +49,23 @@ class UiPointerRouter {
     bool dragging = false;
     Ref<Component> downTarget, clickTarget, dragTarget;
     std::vector<Ref<Component>> hovered;  // enter/exit handlers currently entered
+    // Handlers on the hit object and up to its root, nearest first, for `chainHit` as the
+    // scene was at `chainVersion`.
+    std::vector<Handler> chain;
+    GameObject* chainHit = nullptr;
+    uint64_t chainVersion = UINT64_MAX;
   };
   std::map<int, Pointer> pointers_;
+  std::vector<int> present_;                // reused by Process
+  std::vector<Component*> entered_;         // reused by SetHovered
+  std::vector<Ref<Component>> keptHovers_;  // reused by SetHovered
 
   void Update(int id, Pointer& p, const PointerSample& s, const HitTest& hitTest,
               const PressListener& onPress);
   void SetHovered(int id, Pointer& p, GameObject* hit);
+  static void FindChain(Pointer& p, GameObject* hit);
+  // The nearest active handler from `hit` up to its root that takes `kind`; null when none.
+  static Component* FindHandler(Pointer& p, GameObject* hit, PointerEventKind kind);
 };
 
 }  // namespace engine

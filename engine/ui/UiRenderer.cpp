@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/render/ShaderProgram.h"
 #include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiBatch.h"
 
@@ -82,50 +83,18 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, std::string& error) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    error = std::string("UI shader: ") + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource, error);
-  if (!vs) return nullptr;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return nullptr;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    error = std::string("UI shader link: ") + log;
-    glDeleteProgram(program);
+  std::unique_ptr<ShaderProgram> program =
+      ShaderProgram::Create(VertexSource, FragmentSource, error);
+  if (!program) {
+    error = "UI shader: " + error;
     return nullptr;
   }
   auto r = std::unique_ptr<UiRenderer>(new UiRenderer());
-  r->program_ = program;
-  r->screenUniform_ = glGetUniformLocation(program, "uScreen");
+  r->screenUniform_ = program->Uniform("uScreen");
+  r->program_ = std::move(program);
   glGenVertexArrays(1, &r->vao_);
   glGenBuffers(1, &r->vbo_);
   glGenBuffers(1, &r->ibo_);
@@ -159,26 +128,29 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
   return r;
 }
 
+UiRenderer::UiRenderer() = default;
+
 UiRenderer::~UiRenderer() {
   glDeleteTextures(1, &texture_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
 }
 
 void UiRenderer::Upload(UiAtlas& atlas) {
   // A fresh renderer uploads everything: the atlas may have been filled before it existed.
   if (firstUpload_) {
     firstUpload_ = false;
-    atlas.MarkAllDirty();
+    atlas.MarkUsedDirty();
   }
-  const int first = atlas.DirtyFirstRow(), end = atlas.DirtyEndRow();
-  if (first >= end) return;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, UiAtlas::Size, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                  atlas.Pixels() + static_cast<size_t>(first) * UiAtlas::Size * 4);
+  for (const UiAtlas::RowRange& rows : atlas.DirtyRows()) {
+    if (rows.Empty()) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::Size, rows.end - rows.first, GL_RGBA,
+                    GL_UNSIGNED_BYTE,
+                    atlas.Pixels() + static_cast<size_t>(rows.first) * UiAtlas::Size * 4);
+  }
   atlas.MarkUploaded();
 }
 
@@ -192,7 +164,7 @@ void UiRenderer::Draw(const UiBatch& batch, UiAtlas& atlas, Vec2 screen) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
+  program_->Use();
   glUniform2f(screenUniform_, screen.x, screen.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);

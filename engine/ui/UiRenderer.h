@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ShaderProgram;
 class UiAtlas;
 class UiBatch;
 
@@ -26,8 +27,9 @@ class UiRenderer {
   int LastDrawCalls() const { return drawCalls_; }
 
  private:
-  UiRenderer() = default;
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, texture_ = 0;
+  UiRenderer();
+  std::unique_ptr<ShaderProgram> program_;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, texture_ = 0;
   int screenUniform_ = -1;
   int drawCalls_ = 0;
   bool firstUpload_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/AlphaGroup.h"
 
 namespace engine {
@@ -36,11 +37,22 @@ void UiSelectable::OnDisable() {
   Refresh();
 }
 
+const UiSelectable::Lookups& UiSelectable::Found() const {
+  const uint64_t version = Runtime::Get().StructureVersion();
+  if (lookups_.version == version) return lookups_;
+  lookups_.graphic = Owner().GetComponent<UiGraphic>();
+  lookups_.rect = Owner().GetComponent<UiRect>();
+  lookups_.groups.clear();
+  for (const Transform* t = &OwnerTransform(); t; t = t->Parent())
+    for (const AlphaGroup* g : t->Owner().GetComponents<AlphaGroup>()) lookups_.groups.push_back(g);
+  lookups_.version = version;
+  return lookups_;
+}
+
 bool UiSelectable::IsInteractable() const {
   if (!interactable || !IsActiveAndEnabled()) return false;
-  for (const Transform* t = &OwnerTransform(); t; t = t->Parent())
-    for (const AlphaGroup* g : t->Owner().GetComponents<AlphaGroup>())
-      if (!g->interactable) return false;
+  for (const AlphaGroup* g : Found().groups)
+    if (!g->interactable) return false;
   return true;
 }
 
@@ -54,7 +66,7 @@ SelectableState UiSelectable::State() const {
 
 UiGraphic* UiSelectable::Target() const {
   if (UiGraphic* g = targetGraphic.Get()) return g;
-  return Owner().GetComponent<UiGraphic>();
+  return Found().graphic;
 }
 
 void UiSelectable::Refresh() {
@@ -78,7 +90,7 @@ void UiSelectable::Refresh() {
         break;
     }
   }
-  if (auto* rect = Owner().GetComponent<UiRect>())
+  if (UiRect* rect = Found().rect)
     rect->visualScale = state == SelectableState::Pressed ? look.pressedScale : Vec2(1);
 }
 

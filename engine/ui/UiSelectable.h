@@ -4,6 +4,7 @@
 // graphic and a squash of the rectangle while pressed), and the hooks of keyboard and
 // game-pad navigation. A control is usable when interactable, active and under no alpha group
 // that is not interactable.
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct SelectableLook {
   Color disabled{0.7f, 0.72f, 0.76f, 0.8f};
   Vec2 pressedScale{1.04f, 0.9f};  // squash while held
 };
+
+class AlphaGroup;
+class UiRect;
 
 class UiSelectable : public Component, public PointerHandler {
  public:
@@ -71,6 +75,16 @@ class UiSelectable : public Component, public PointerHandler {
   std::set<int> hoveredBy_;
   std::set<int> pressedBy_;
   bool selected_ = false;
+  // What Refresh and IsInteractable read, looked up again only when the scene's structure
+  // changed: the first graphic and rectangle on this object, the alpha groups on it and above.
+  struct Lookups {
+    uint64_t version = UINT64_MAX;
+    UiGraphic* graphic = nullptr;
+    UiRect* rect = nullptr;
+    std::vector<const AlphaGroup*> groups;
+  };
+  mutable Lookups lookups_;
+  const Lookups& Found() const;
 };
 
 }  // namespace engine

@@ -71,7 +71,8 @@ void UiSystem::ProcessPointers(const std::vector<PointerSample>& pointers) {
 }
 
 void UiSystem::ReadInput() {
-  std::vector<PointerSample> samples;
+  std::vector<PointerSample>& samples = samples_;
+  samples.clear();
   if (Input::PointerIsMouse())
     samples.push_back({-1, Input::PointerPosition(), Input::GetPointer(0), true});
   for (const TouchPoint& t : Input::Touches())
@@ -128,9 +129,12 @@ void UiSystem::Render() {
   const float dt = Time::UnscaledDeltaTime();
   for (const UiNode& n : layout_.Nodes())
     if (n.scrollView && n.scrollView->IsActiveAndEnabled()) n.scrollView->Tick(dt);
+  // Without a GL renderer nothing is shown: no second layout, no batch, no text shaping (and
+  // so no fonts or atlas are ever loaded). The next BeginFrame lays out before anyone reads it.
+  if (!renderer_) return;
   Layout();
   BuildBatch();
-  if (renderer_) renderer_->Draw(batch_, UiResources::Get().Atlas(), screen_);
+  renderer_->Draw(batch_, UiResources::Get().Atlas(), screen_);
 }
 
 }  // namespace engine

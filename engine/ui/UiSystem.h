@@ -4,8 +4,8 @@
 //
 // Frame: BeginFrame (register the UI system after the input system, so the snapshot is
 // fresh) lays out, sends this frame's pointer events and moves the selection; handlers run
-// there, before behaviours update. Render glides scroll views, lays out again with what the
-// frame changed, builds the batch and draws it when drawing is enabled (a GL context).
+// there, before behaviours update. Render glides scroll views and, when drawing is enabled (a
+// GL context), lays out again with what the frame changed, builds the batch and draws it.
 // Screen coordinates are pixels from the bottom-left corner, y up.
 #include <memory>
 #include <string>
@@ -73,6 +73,7 @@ class UiSystem : public EngineSystem {
   UiPointerRouter router_;
   UiNavigator navigator_;
   std::unique_ptr<UiRenderer> renderer_;
+  std::vector<PointerSample> samples_;  // this frame's pointers (reused)
   // Held-direction repeat of navigation.
   int heldX_ = 0, heldY_ = 0;
   float nextRepeat_ = 0;

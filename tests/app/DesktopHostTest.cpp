@@ -202,6 +202,51 @@ TEST_F(DesktopHostTest, QuitEndsTheGameAndOtherCommandsAreOnlyLogged) {
   EXPECT_EQ(engine::MessageQueue::PendingCount(), 0u);
 }
 
+TEST_F(DesktopHostTest, TheConfigurationCanAnswerPicturesEmptyOrNotAtAllAndKeepsItsOwnSettings) {
+  engine::Image picture(4, 2);
+  ASSERT_TRUE(picture.SavePng((root / "host" / "CustomizeImg_1.png").string()));
+  struct Case {
+    const char* pictures;
+    size_t answers;
+    bool withPicture;
+  } cases[] = {{"files", 1, true}, {"none", 1, false}, {"silent", 0, false}, {"bogus", 1, true}};
+  for (const Case& c : cases) {
+    Write("channel.json",
+          std::string(R"({"AGE":2,"desktopHost":{"pictures":")") + c.pictures + R"("}})");
+    if (host) runtime.RemoveSystem(host.get());
+    Start(VideoAnswer::Success, root / "host" / "channel.json");
+    EXPECT_EQ(host->ChannelAnswerText(), R"({"AGE":2})") << "the host's own settings stay home";
+    std::vector<HostPictureRef> got;
+    ClientIdeSystem::Control("CustomizeImg", 1, [&](HostPictureRef p) { got.push_back(p); });
+    RunFrames(2);
+    ASSERT_EQ(got.size(), c.answers) << c.pictures;
+    if (c.answers) {
+      EXPECT_EQ(got[0] != nullptr, c.withPicture) << c.pictures;
+    }
+    ClientIdeMessage::Instance()->ActionIMG.clear();
+  }
+}
+
+TEST_F(DesktopHostTest, AdPlacementsGoToTheAdSinkAndThePolicyPageToTheNotices) {
+  Start();
+  std::vector<std::string> ads, notices;
+  host->SetAdSink([&](const std::string& command, const std::string& code) {
+    ads.push_back(command + ":" + code);
+  });
+  host->SetNoticeSink(
+      [&](const std::string& command, const std::string&) { notices.push_back(command); });
+  ClientIdeSystem::Control("ADShowNative", "106");
+  ClientIdeSystem::Control("ADShowNative", "103", true);
+  ClientIdeSystem::Control("ADInterstitial", "", true);
+  ClientIdeSystem::Control("showIconNavtive", "0_100");
+  ClientIdeSystem::Control("onReqOperate", 2);
+  ClientIdeSystem::Control("YinSiZhengCe");
+  EXPECT_EQ(ads, (std::vector<std::string>{"ADShowNative:106", "TestADShowNative:103",
+                                           "TestADInterstitial:", "showIconNavtive:0_100"}));
+  EXPECT_EQ(notices, std::vector<std::string>{"YinSiZhengCe"});
+  EXPECT_EQ(engine::MessageQueue::PendingCount(), 0u) << "onReqOperate is only logged";
+}
+
 TEST(DesktopHostOptionsTest, VideoModesAreReadByName) {
   EXPECT_EQ(DesktopHost::ParseVideoAnswer("success"), VideoAnswer::Success);
   EXPECT_EQ(DesktopHost::ParseVideoAnswer("fail"), VideoAnswer::Fail);

@@ -118,8 +118,9 @@ class PictureRoutingTest : public HostBridgeTest {
     }
     receiver->customizeImgArr = defaults;
   }
-  void Request(std::vector<HostPictureRef>& out, int index) {
-    ClientIdeSystem::Control("CustomizeImg", index, [&out](HostPictureRef p) { out.push_back(p); });
+  ClientIdeSystem::PictureTicket Request(std::vector<HostPictureRef>& out, int index) {
+    return ClientIdeSystem::Control("CustomizeImg", index,
+                                    [&out](HostPictureRef p) { out.push_back(p); });
   }
   ClientIdeMessage* receiver;
   std::vector<HostPictureRef> defaults;
@@ -162,6 +163,34 @@ TEST_F(PictureRoutingTest, AMalformedAnswerOrABadPictureServesTheOldestRequestWi
   EXPECT_EQ(second[0], nullptr);
   ASSERT_EQ(third.size(), 1u);
   EXPECT_EQ(third[0], defaults[2]);  // the third answer reached the third request
+  EXPECT_TRUE(receiver->ActionIMG.empty());
+}
+
+TEST_F(PictureRoutingTest, ARequestGivenUpOnNeverTakesTheAnswerOfALaterOne) {
+  // The host never answers the first request: the second one's answer passes it.
+  std::vector<HostPictureRef> lost, next;
+  Request(lost, 1).Abandon();
+  Request(next, 2);
+  Answer("callImgArr", "2_QVX_");
+  RunFrames();
+  EXPECT_TRUE(lost.empty());
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0], defaults[1]);
+  EXPECT_TRUE(receiver->ActionIMG.empty());
+
+  // The host answers late: the late answer is dropped, the later request gets its own.
+  std::vector<HostPictureRef> slow, after;
+  Request(slow, 1).Abandon();
+  Request(after, 3);
+  Answer("callImgArr", "1_QVX_");
+  RunFrames();
+  EXPECT_TRUE(slow.empty());
+  EXPECT_TRUE(after.empty());
+  EXPECT_TRUE(Logged("late picture answer"));
+  Answer("callImgArr", "3_QVX_");
+  RunFrames();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0], defaults[2]);
   EXPECT_TRUE(receiver->ActionIMG.empty());
 }
 

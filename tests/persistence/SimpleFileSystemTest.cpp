@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +137,21 @@ TEST_F(SimpleFileSystemTest, LoadingAMissingFileThrowsNotFound) {
     FAIL() << "no error";
   } catch (const std::system_error& error) {
     EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+  }
+}
+
+TEST_F(SimpleFileSystemTest, OnlyARegularFileIsReadSoADeviceOrAFolderNeverHangsTheLoad) {
+  std::filesystem::create_directory(dir.Path() / "folder.json");
+  std::filesystem::create_symlink("/dev/zero", dir.Path() / "zero.json");
+  ASSERT_EQ(::mkfifo((dir.Path() / "pipe.json").c_str(), 0600), 0);
+  for (const char* name : {"folder.json", "zero.json", "pipe.json"}) {
+    try {
+      controller.LoadText(name);
+      ADD_FAILURE() << name << " was read";
+    } catch (const std::system_error& error) {
+      EXPECT_EQ(error.code(), std::errc::invalid_argument) << name;
+      EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos);
+    }
   }
 }
 

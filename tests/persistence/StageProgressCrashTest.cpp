@@ -50,7 +50,9 @@ TEST(StageProgressCrashTest, AKillAtAnyMomentLeavesACompleteRecordOldOrNew) {
   int kills = 0;
   int lastSeen = -1;
   int advances = 0;
-  while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+  // At least 300 kills, and more while too few of them caught the child after a save: a
+  // slow child (a loaded machine, a sanitizer build) spends most short lives starting up.
+  while ((kills < 300 || advances < 10) && std::chrono::steady_clock::now() < deadline) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever();

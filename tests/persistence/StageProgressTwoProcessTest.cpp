@@ -17,14 +17,14 @@
 namespace {
 
 constexpr int SavesPerWriter = 400;
-constexpr int StageEntries = 42;
+constexpr int StagesSaved = 42;
 
 // A second game instance on the same data folder: saves `SavesPerWriter` records of its own
 // (every score and count carries `writer`), then exits 0, or 1 when a save failed.
 [[noreturn]] void SaveRecords(int writer) {
   auto* store = engine::GameObject::Create()->AddComponent<SaveDataManager>();
   store->StartStore();
-  for (int stage = 0; stage < StageEntries; ++stage)
+  for (int stage = 0; stage < StagesSaved; ++stage)
     store->UpdateScore("Stage" + std::to_string(stage), writer);
   bool failed = store->LastSaveFailed();
   for (int i = 0; i < SavesPerWriter; ++i) {

@@ -18,57 +18,12 @@ void AppendUtf16(std::u16string& out, char32_t c) {
   }
 }
 
-// Length of the sequence a lead byte starts and the allowed range of its second byte, which
-// excludes overlong forms, UTF-16 surrogates and code points above U+10FFFF. 0: not a lead.
-struct Lead {
-  int length;
-  unsigned char secondMin;
-  unsigned char secondMax;
-};
-
-Lead ClassifyLead(unsigned char b) {
-  if (b < 0x80) return {1, 0, 0};
-  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
-  if (b == 0xE0) return {3, 0xA0, 0xBF};
-  if (b == 0xED) return {3, 0x80, 0x9F};
-  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
-  if (b == 0xF0) return {4, 0x90, 0xBF};
-  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
-  if (b == 0xF4) return {4, 0x80, 0x8F};
-  return {0, 0, 0};
-}
-
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    Lead lead = ClassifyLead(b);
-    if (lead.length == 1) {
-      out.push_back(b);
-      ++i;
-      continue;
-    }
-    if (lead.length == 0) {
-      out.push_back(Replacement);
-      ++i;
-      continue;
-    }
-    char32_t c = b & (0xFF >> (lead.length + 1));
-    size_t used = 1;
-    for (; used < static_cast<size_t>(lead.length) && i + used < utf8.size(); ++used) {
-      auto next = static_cast<unsigned char>(utf8[i + used]);
-      unsigned char lo = used == 1 ? lead.secondMin : 0x80;
-      unsigned char hi = used == 1 ? lead.secondMax : 0xBF;
-      if (next < lo || next > hi) break;
-      c = (c << 6) | (next & 0x3F);
-    }
-    AppendUtf16(out, used == static_cast<size_t>(lead.length) ? c : Replacement);
-    i += used;
-  }
+  for (size_t pos = 0; pos < utf8.size();) AppendUtf16(out, engine::DecodeUtf8At(utf8, pos));
   return out;
 }
 

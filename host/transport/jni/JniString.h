@@ -1,7 +1,7 @@
 #pragma once
 // Text between the game (UTF-8) and Java (UTF-16). The JNI "UTF" functions use a modified
 // UTF-8 that differs for characters outside the basic plane (emoji) and for U+0000, so text
-// crosses as UTF-16 instead. Malformed input becomes U+FFFD, one per maximal bad sequence.
+// crosses as UTF-16 instead. Malformed UTF-8 becomes U+FFFD by the rule of engine/core/Utf8.h.
 #include <jni.h>
 
 #include <string>

@@ -287,6 +287,16 @@ TEST_F(PreferenceStoreTest, AWriteThatCannotBeCommittedIsReportedAndHeldForTheSe
   EXPECT_FALSE(Problems().empty());
 }
 
+TEST_F(PreferenceStoreTest, AWriteOfTheValueAKeyHoldsCommitsNothing) {
+  auto store = Open();
+  store->SetFloat("Volume", 1.0f);
+  Sql("DROP TABLE prefs");  // any write that reaches the file now fails
+  EXPECT_TRUE(store->SetFloat("Volume", 1.0f)) << "the same value and type: nothing to write";
+  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->SetInt("Volume", 1)) << "another type is a change";
+  EXPECT_FALSE(store->SetInt("Volume", 1)) << "after a failure every write goes through";
+}
+
 TEST_F(PreferenceStoreTest, TheFacadeOpensPrefsInTheDataDirectoryOnFirstUse) {
   engine::DataDirectory::Set(Dir() / "data" / "quorbelin");
   engine::Preferences::Close();

@@ -157,6 +157,31 @@ TEST_F(ResourceStoreTest, AFileThatFailsToLoadIsNullLoggedOnceAndNotRetried) {
   EXPECT_NE(Problems()[1].find("Table.json"), std::string::npos);
 }
 
+TEST_F(ResourceStoreTest, AFolderLoaderTakesItsFolderAndTheDeepestFolderWins) {
+  Write("root/Stage/Park.json", "{}");
+  Write("root/Stage/Night/Park.json", "{}");
+  Write("root/Stages/Park.json", "{}");  // a sibling folder that only shares the prefix
+  store_.Rescan();
+  store_.RegisterFolderLoader("Stage", {".json"}, [](const AssetFile&) {
+    return LoadedAsset{std::make_shared<Sound>(), {}};
+  });
+  store_.RegisterFolderLoader("Stage/Night", {".JSON"}, [](const AssetFile& file) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = file.path;
+    return LoadedAsset{sprite, {}};
+  });
+
+  EXPECT_NE(store_.Load<Sound>("Stage/Park"), nullptr);
+  EXPECT_EQ(store_.Load<TextAsset>("Stage/Park"), nullptr) << "the folder's loader replaces text";
+  auto night = store_.Load<Sprite>("Stage/Night/Park");
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(night->name, "Stage/Night/Park");
+  EXPECT_NE(store_.Load<TextAsset>("Stages/Park"), nullptr);
+  EXPECT_NE(store_.Load<TextAsset>("masterdata/Stage"), nullptr);
+  const std::vector<std::string> listed = store_.List("Stage");
+  EXPECT_EQ(listed, (std::vector<std::string>{"Stage/Night/Park", "Stage/Park"}));
+}
+
 TEST_F(ResourceStoreTest, APrefabReRegistrationReplacesTheRecipeAndShadowsOnlyItsKind) {
   std::vector<std::string> built;
   store_.RegisterPrefab("UI/MainPanel", [&](engine::Transform*) {

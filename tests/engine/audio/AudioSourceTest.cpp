@@ -23,6 +23,8 @@ class AudioSourceTest : public ::testing::Test {
     return GameObject::Create("Speaker")->AddComponent<AudioSource>(std::move(settings));
   }
 
+  // The sound system goes first (members end in reverse order), as it does when the game
+  // stops early: it leaves the runtime, so the sources the runtime then disables fall silent.
   Runtime runtime;
   AudioSystem audio;
 };

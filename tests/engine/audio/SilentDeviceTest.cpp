@@ -64,6 +64,38 @@ TEST_F(SilentDeviceTest, AClipsLengthIsItsFileLengthWhateverItsSampleRate) {
   EXPECT_EQ(clips.Load("Sounds/Long"), longClip) << "decoded once, then shared";
 }
 
+// Threads of this process (Linux).
+size_t ThreadCount() {
+  return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/task"), {}));
+}
+
+// Whether a library whose file name contains `name` is mapped into this process (Linux).
+bool Mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(name) != std::string::npos) return true;
+  return false;
+}
+
+// Not on the fixture: its device must not exist before the count is taken.
+TEST(SilentDeviceStart, ItsLibraryDecoderAndAudioThreadStartOnlyWithTheFirstClip) {
+  const size_t before = ThreadCount();
+  SilentAudioDevice device;
+  device.Advance(1.0);
+  EXPECT_EQ(ThreadCount(), before) << "a run that plays nothing starts no audio thread";
+  EXPECT_FALSE(Mapped("libSDL2_mixer")) << "nor loads the mixer and its decoders";
+  const fs::path root = fs::temp_directory_path() / "quorbelin-audio-first-clip";
+  fs::create_directories(root / "Sounds");
+  WriteSineWav(root / "Sounds/Beep.wav", 44100, 4410);
+  ClipCache clips(device, root.string());
+  auto clip = clips.Load("Sounds/Beep");
+  fs::remove_all(root);
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->Length(), 0.1, 1e-9);
+  EXPECT_TRUE(Mapped("libSDL2_mixer"));
+}
+
 TEST_F(SilentDeviceTest, OggIsPreferredOverWavAndDecodes) {
   fs::copy_file(fs::path(QUORBELIN_ASSETS_DIR) / "Sounds/Win.ogg", root / "Sounds/Both.ogg");
   WriteSineWav(root / "Sounds/Both.wav", 44100, 100);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
 #include "engine/core/Runtime.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -146,6 +152,68 @@ TEST(Lifecycle, CopyOfALiveTreeCopiesCopyableComponentsAndChildren) {
   ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
   EXPECT_EQ(copy->GetTransform().Child(0)->Owner().Name(), "child");
   EXPECT_FLOAT_EQ(copy->GetTransform().Child(0)->Position().y, 3);
+}
+
+// Throws from its pause handler, or counts the call when given a counter.
+class PauseHandler : public Behaviour {
+ public:
+  explicit PauseHandler(int* calls = nullptr) : calls_(calls) {}
+
+ protected:
+  void OnApplicationPause(bool) override {
+    if (!calls_) throw std::runtime_error("pause failed");
+    ++*calls_;
+  }
+
+ private:
+  int* calls_;
+};
+
+// Each case makes one hook throw before a second hook of the same kind: the error is logged
+// with the hook's name, the second hook still runs and the next frame goes on.
+TEST(Lifecycle, AnExceptionFromADestroyListenerOrAPauseHandlerIsLoggedAndTheFrameGoesOn) {
+  struct Case {
+    const char* hook;
+    const char* message;
+    std::function<void(Runtime&, int& later)> provoke;
+  };
+  const Case cases[] = {
+      {"a destroy listener", "listener failed",
+       [](Runtime& rt, int& later) {
+         GameObject* dying = GameObject::Create("dying");
+         dying->AddDestroyListener([] { throw std::runtime_error("listener failed"); });
+         dying->AddDestroyListener([&later] { ++later; });
+         GameObject::Destroy(dying);
+         rt.Frame(Frame60);
+       }},
+      {"a pause handler", "pause failed",
+       [](Runtime&, int& later) {
+         GameObject::Create("thrower")->AddComponent<PauseHandler>();
+         GameObject::Create("counter")->AddComponent<PauseHandler>(&later);
+         Runtime::Get().NotifyApplicationPause(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    CallLog log;
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors.push_back(line);
+    });
+    int later = 0;
+    {
+      Runtime rt;
+      GameObject::Create("watcher")->AddComponent<Recorder>(log, "w");
+      rt.Frame(Frame60);
+      c.provoke(rt, later);
+      rt.Frame(Frame60);
+      EXPECT_GE(std::count(log.calls.begin(), log.calls.end(), "w.update"), 2) << c.hook;
+    }
+    Log::RemoveSink(sink);
+    EXPECT_EQ(later, 1) << c.hook;
+    ASSERT_EQ(errors.size(), 1u) << c.hook;
+    EXPECT_NE(errors[0].find(c.hook), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+  }
 }
 
 }  // namespace

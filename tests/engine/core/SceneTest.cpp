@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -46,6 +47,30 @@ TEST_F(SceneFixture, AnAsynchronousLoadCompletesOverSeveralFrames) {
   EXPECT_TRUE(load->isDone);
   EXPECT_GT(frames, 1);
   EXPECT_NE(GameObject::FindByName("second-object"), nullptr);
+}
+
+class Waiter : public Behaviour {};
+
+TEST_F(SceneFixture, RoutinesOfKeptObjectsGoOnAcrossALoadAndThoseOfTheOldSceneEnd) {
+  SceneManager::Load("First");
+  rt.Frame(0.016);
+  GameObject* keeper = GameObject::Create("keeper");
+  SceneManager::KeepAcrossLoads(keeper);
+  auto* kept = keeper->AddComponent<Waiter>();
+  auto* local = GameObject::Create("local")->AddComponent<Waiter>();
+  int keptSteps = 0, localSteps = 0;
+  auto count = [](int& steps) -> Routine {
+    // Waits until a load has finished, the way a scene transition does.
+    WaitUntil loaded{[] { return GameObject::FindByName("second-object") != nullptr; }};
+    co_await loaded;
+    ++steps;
+  };
+  kept->StartRoutine(count(keptSteps));
+  local->StartRoutine(count(localSteps));
+  SceneManager::Load("Second");
+  for (int i = 0; i < 3; ++i) rt.Frame(0.016);
+  EXPECT_EQ(keptSteps, 1);
+  EXPECT_EQ(localSteps, 0);
 }
 
 TEST_F(SceneFixture, UnknownScenesAreRefused) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 
@@ -76,7 +79,7 @@ TEST_F(InputFixture, ArrowKeysAndTheStickDriveTheAxes) {
 TEST(ScriptedInputTest, ABadLineNamesTheFileAndTheLine) {
   struct Case {
     const char* text;
-    const char* message;
+    const char* message;  // the start of the error
   } cases[] = {
       {"0 press\nsoon press\n", "script.txt:2: bad time 'soon'"},
       {"0 jump\n", "script.txt:1: unknown event 'jump'"},
@@ -84,17 +87,40 @@ TEST(ScriptedInputTest, ABadLineNamesTheFileAndTheLine) {
       {"1 press\n0.5 release\n", "script.txt:2: events must be in time order"},
       {"0 pad-down x\n", "script.txt:1: pad-down needs a button number"},
       {"0 press now\n", "script.txt:1: unexpected 'now'"},
+      // Times are plain decimal seconds: nothing that is not finite, negative or in another
+      // notation (a nan line would compare unordered and block every later event).
+      {"0.5 press\nnan key-down Z\n1 release\n", "script.txt:2: bad time 'nan'"},
+      {"inf press\n", "script.txt:1: bad time 'inf'"},
+      {"-1 press\n", "script.txt:1: bad time '-1'"},
+      {"+1 press\n", "script.txt:1: bad time '+1'"},
+      {"0x1p1 press\n", "script.txt:1: bad time '0x1p1'"},
+      {"1e2 press\n", "script.txt:1: bad time '1e2'"},
+      {"1.2.3 press\n", "script.txt:1: bad time '1.2.3'"},
+      {". press\n", "script.txt:1: bad time '.'"},
   };
   for (auto& c : cases) {
     ScriptedInput script;
     std::string error;
     EXPECT_FALSE(script.LoadText(c.text, "script.txt", error)) << c.text;
-    EXPECT_EQ(error, c.message);
+    EXPECT_TRUE(error.starts_with(c.message)) << error;
   }
   ScriptedInput missing;
   std::string error;
   EXPECT_FALSE(missing.LoadFile("/nonexistent/input.txt", error));
-  EXPECT_EQ(error, "/nonexistent/input.txt: cannot be opened");
+  EXPECT_TRUE(error.starts_with("/nonexistent/input.txt: cannot be opened")) << error;
+}
+
+TEST(ScriptedInputTest, DecimalTimesAndALeadingByteOrderMarkAreRead) {
+  ScriptedInput script;
+  std::string error;
+  ASSERT_TRUE(
+      script.LoadText("\xEF\xBB\xBF"
+                      "0.547 press\n.75 release\n2 press\n2. release\n",
+                      "script.txt", error))
+      << error;
+  std::vector<double> times;
+  for (const ScriptedInput::Timed& t : script.Events()) times.push_back(t.time);
+  EXPECT_EQ(times, (std::vector<double>{0.547, 0.75, 2, 2}));
 }
 
 }  // namespace

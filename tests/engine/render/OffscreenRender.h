@@ -38,11 +38,18 @@ class OffscreenRender : public ::testing::Test {
     renderer_->Render({target_->Id(), Size});
     return target_->ReadPixels();
   }
-  // The pixel where a world point lands with the renderer's camera.
+  // The pixel where a world point lands with the renderer's camera; a point outside the
+  // picture fails the test and reads black.
   static Rgba8 PixelAt(const Image& image, const CameraView& camera, Vec3 world) {
     Vec3 p =
         camera.WorldToPixel(world, static_cast<float>(Size.width), static_cast<float>(Size.height));
-    return image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    if (x < 0 || x >= image.Width() || y < 0 || y >= image.Height()) {
+      ADD_FAILURE() << "(" << world.x << ", " << world.y << ", " << world.z
+                    << ") is outside the picture at pixel " << x << ", " << y;
+      return {};
+    }
+    return image.At(x, y);
   }
   void Add(const ShapeDesc& shape, Color colour, Vec3 position, bool castsShadow = true) {
     DrawItem item;

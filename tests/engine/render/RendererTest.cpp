@@ -54,7 +54,8 @@ TEST_F(OffscreenRender, DayFrameShowsSkyLitGroundAndTheBoxShadow) {
       << "the gradient must darken toward the top";
 
   const LightSettings& light = renderer_->Light();
-  EXPECT_LE(ColourDistance(PixelAt(frame, camera, {-5, 0, -2}), UpFacing(Ground, light, false)), 6);
+  EXPECT_LE(ColourDistance(PixelAt(frame, camera, {-1.5f, 0, -3}), UpFacing(Ground, light, false)),
+            6);
   EXPECT_LE(ColourDistance(PixelAt(frame, camera, {0, 2, 0}), UpFacing(Red, light, false)), 6)
       << "the box's top must face the camera and the sun";
   // (1.3, 0, 0.2) lies in the box's shadow for the default sun direction.

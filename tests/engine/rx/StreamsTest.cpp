@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "tests/engine/rx/RxFixture.h"
 
 namespace engine {
@@ -113,6 +116,19 @@ TEST_F(StreamsTest, TimerMadeInsideATimerCallbackStartsFromThatMoment) {
   });
   Frames(40);
   EXPECT_EQ(frames, (std::vector<uint64_t>{15, 30}));
+}
+
+TEST_F(StreamsTest, AThrowingTimerIsLoggedAndTheNextTimerStillFires) {
+  int errors = 0, fired = 0;
+  const int sink = Log::AddSink([&](LogLevel level, const std::string&) {
+    if (level == LogLevel::Error) ++errors;
+  });
+  Streams::Timer(0.5f).Subscribe([] { throw std::runtime_error("timer failed"); });
+  Streams::Timer(0.5f).Subscribe([&] { ++fired; });
+  Frames(60);
+  Log::RemoveSink(sink);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(fired, 1);
 }
 
 }  // namespace

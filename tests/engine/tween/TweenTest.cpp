@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "tests/engine/tween/TweenFixture.h"
 
@@ -131,6 +133,27 @@ TEST_F(TweenTest, UnscaledTweenRunsWhileTimeIsStoppedAndScaledOneWaits) {
   EXPECT_FLOAT_EQ(scaled, 0.75f);
 }
 
+TEST_F(TweenTest, FixedStepTweenMovesOnlyWithPhysicsStepsByTheirLength) {
+  float framed = 0;
+  Tween::Float(
+      nullptr, [&] { return framed; }, [&](float v) { framed = v; }, 1, 1)
+      .SetEasing(Easing::Linear);
+  Tween fixed = FloatTo(1, 1).SetEasing(Easing::Linear).SetFixedStep();
+  Frames(1, 0.01);  // no physics step yet
+  EXPECT_EQ(value, 0);
+  EXPECT_NEAR(framed, 0.01f, 1e-6);
+  Frames(1, 0.03);  // 0.04 s in all: two steps
+  EXPECT_NEAR(value, 2 * Clock::FixedStep, 1e-6);
+  EXPECT_NEAR(framed, 0.04f, 1e-6);
+  fixed.Pause();
+  Frames(1, 0.02);
+  EXPECT_NEAR(value, 2 * Clock::FixedStep, 1e-6);
+  fixed.Play();
+  Frames(48, 0.02);
+  EXPECT_NEAR(value, 50 * Clock::FixedStep, 1e-5);
+  EXPECT_TRUE(fixed.IsComplete());
+}
+
 TEST_F(TweenTest, DiesWithItsTargetWithoutCompleting) {
   GameObject* panel = GameObject::Create("Panel");
   bool completed = false;
@@ -236,6 +259,21 @@ TEST_F(TweenTest, EmptyHandleIgnoresEveryCall) {
   t.Kill(true);
   EXPECT_FALSE(t.IsActive());
   EXPECT_FALSE(t.IsComplete());
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenStillEnds) {
+  int errors = 0;
+  const int sink = Log::AddSink([&](LogLevel level, const std::string&) {
+    if (level == LogLevel::Error) ++errors;
+  });
+  FloatTo(10, 0.5f).OnUpdated([] { throw std::runtime_error("update failed"); }).OnCompleted([] {
+    throw std::runtime_error("completion failed");
+  });
+  Frames(8);
+  Log::RemoveSink(sink);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(errors, 5);  // four updates, one completion
+  EXPECT_EQ(TweenSystem::Installed().RunningCount(), 0u);
 }
 
 }  // namespace

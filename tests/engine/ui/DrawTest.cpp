@@ -97,5 +97,21 @@ TEST_F(UiDraw, RadialAndHorizontalFillsCoverTheirShare) {
   EXPECT_EQ(At(image, {100, -300}).g, 0);
 }
 
+// Headless, nothing is shown: a frame lays out (for hit tests) but builds no batch, so no
+// text is shaped and no glyph is rasterised.
+using UiHeadless = UiFixture;
+
+TEST_F(UiHeadless, AFrameWithoutDrawingBuildsNoBatch) {
+  Panel(canvas, "Card", {0, 0}, {400, 200});
+  auto* label = Box(canvas, "Title", {0, 0}, {400, 100})->Owner().AddComponent<UiLabel>();
+  label->SetText("Hello");
+  runtime.AddSystem(&ui);
+  runtime.Frame(1.0 / 60);
+  EXPECT_EQ(ui.Batch().QuadCount(), 0u);
+  EXPECT_EQ(ui.HitTestName(Screen({0, 60})), "Card") << "the layout is there for the pointer";
+  EXPECT_GT(ui.BuildBatch().QuadCount(), 1u) << "what a drawing frame would show";
+  runtime.RemoveSystem(&ui);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/UiButton.h"
@@ -189,6 +192,22 @@ TEST_F(UiEvents, ASliderFollowsThePointerAndAToggleFlipsOnClick) {
   EXPECT_TRUE(mark->ActiveSelf());
   Tap({0, 300});
   EXPECT_EQ(states, (std::vector<bool>{true, false}));
+}
+
+TEST_F(UiEvents, AThrowingClickOrSubmitHandlerIsLoggedAndTheUiGoesOn) {
+  int errors = 0, clicks = 0;
+  const int sink = Log::AddSink([&](LogLevel level, const std::string&) {
+    if (level == LogLevel::Error) ++errors;
+  });
+  UiButton* button = MakeButton(canvas, "A", {0, 0}, &clicks);
+  button->AddClickListener([] { throw std::runtime_error("the host is gone"); });
+  Tap({0, 0});
+  ui.Select(button);
+  ui.Submit();
+  Tap({0, 0});
+  Log::RemoveSink(sink);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(errors, 3);
 }
 
 }  // namespace

@@ -195,5 +195,31 @@ TEST_F(UiLayout, DrawOrderIsHierarchyOrderAndMovingLastRaises) {
   EXPECT_EQ(order(), "Canvas A C ");
 }
 
+// The layout keeps what the tree is made of between passes; what may change without a
+// structural change (a group's alpha, the canvases' sort order) is read on every pass, and a
+// component added later takes part at once.
+TEST_F(UiLayout, APassSeesValuesSortOrderAndLateComponentsWithoutARebuildOfTheScene) {
+  auto* group = canvas->AddComponent<AlphaGroup>();
+  Box(canvas, "Late", {0, 0}, {10, 10});
+  GameObject* second = GameObject::Create("Second");
+  second->AddComponent<Canvas>()->sortOrder = 1;
+  second->AddComponent<UiRect>();
+  GameObject* plain = GameObject::Create("Plain", &second->GetTransform());
+  auto pass = [&] {
+    ui.Layout();
+    std::string names;
+    for (const UiNode& n : ui.LastLayout().Nodes())
+      names += n.object->Name() + (n.rect ? "" : "(no rect)") + " ";
+    return names;
+  };
+  EXPECT_EQ(pass(), "Canvas Late Second Plain(no rect) ");
+  group->alpha = 0.25f;
+  second->GetComponent<Canvas>()->sortOrder = -1;
+  EXPECT_EQ(pass(), "Second Plain(no rect) Canvas Late ");
+  EXPECT_FLOAT_EQ(ui.LastLayout().Nodes()[2].alpha, 0.25f);
+  plain->AddComponent<UiRect>();
+  EXPECT_EQ(pass(), "Second Plain Canvas Late ");
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -13,17 +13,6 @@
 namespace engine::test {
 namespace {
 
-TEST(Utf8, DecodesMixedTextAndReplacesBrokenSequences) {
-  EXPECT_EQ(DecodeUtf8("A中\xF0\x9F\x98\x80"), (std::u32string{U'A', 0x4E2D, 0x1F600}));
-  // A lone continuation byte, a truncated lead and an overlong '/' each become one U+FFFD.
-  EXPECT_EQ(DecodeUtf8("a\x80"
-                       "b\xE4\xB8"
-                       "c\xC0\xAF"),
-            (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, U'c', 0xFFFD}));
-  for (char32_t cp : {U'A', char32_t(0x4E2D), char32_t(0x1F600), char32_t(0x7FF)})
-    EXPECT_EQ(DecodeUtf8(EncodeUtf8(cp)), std::u32string(1, cp));
-}
-
 struct RichCase {
   const char* text;
   std::vector<std::pair<std::u32string, unsigned>> runs;  // text, rgb

@@ -1,0 +1,70 @@
+#pragma once
+// Building blocks of the shell's panel recipes, in the look of content/widgets: a panel root
+// that fills the canvas (optionally dimmed), its content box (the first child, kept inside the
+// device's safe area), dialog cards with a ribbon title, pill buttons with an icon, and text in
+// the shell language. Recipes build the whole tree with the root inactive and then call
+// Finish, so the panel script wakes with every field set, as a loaded asset would.
+#include <string>
+
+#include "content/widgets/Icons.h"
+#include "content/widgets/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
+#include "shell/BasePanel.h"
+
+namespace panels {
+
+// The shell text: `zh` when the shell language is Chinese, else `en`.
+std::string Text(const char* zh, const char* en);
+
+// The game's name in large yellow outlined letters, filling `rect`.
+engine::UiLabel* GameTitle(engine::UiRect* rect);
+
+struct PanelRoot {
+  engine::GameObject* root;  // inactive until Finish
+  engine::UiRect* content;   // the first child: the box that pops in and slides out
+};
+// A panel named `name` filling `parent`; `dim` lays black at 55 % behind the content.
+PanelRoot BeginPanel(engine::Transform* parent, const std::string& name, bool dim);
+// Sets the base fields every panel shares and wakes the panel.
+void Finish(const PanelRoot& built, BasePanel* panel);
+
+// A dimmed panel (see BeginPanel) with a white card of `size` centred in its content box under
+// a ribbon title in the `ribbon` role colours.
+struct DialogRoot {
+  PanelRoot built;
+  engine::Transform* card;
+  engine::UiLabel* title;  // on the ribbon
+};
+DialogRoot BeginDialog(engine::Transform* parent, const std::string& name, engine::Vec2 size,
+                       const std::string& title, widgets::Role ribbon);
+// A bold line of `width` centred at height `y` on a card, empty until set.
+engine::UiLabel* BoldLine(engine::Transform* card, float y, float width,
+                          float fontSize = widgets::BodySize);
+// A grey rounded row of `width` at height `y` on a card with its left-aligned caption; the
+// row is the caption's parent.
+engine::UiLabel* CheckRow(engine::Transform* card, float y, float width,
+                          const std::string& caption);
+// A disc of `diameter` in `colour` at `at` with `glyph` in white inside it, `inset` from its rim.
+engine::UiImage* GlyphDisc(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                           float diameter, engine::Color colour, widgets::Glyph glyph, float inset);
+// The big green check disc of a cleared stage, centred at height `y` on a card.
+void ClearBadge(engine::Transform* card, float y);
+// A body text block on a card.
+engine::UiLabel* BodyText(engine::Transform* parent, engine::Vec2 at, engine::Vec2 size,
+                          const std::string& text, float fontSize = widgets::BodySize);
+
+// A pill button with an optional glyph left of its caption.
+engine::UiButton* IconButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                             engine::Vec2 size, widgets::Role role, const std::string& text,
+                             const widgets::Glyph* glyph = nullptr);
+// A round button of `diameter` showing `glyph`.
+engine::UiButton* RoundButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                              float diameter, widgets::Role role, widgets::Glyph glyph);
+// A small "−1 ⚡" badge at a button's top-right corner: the restart costs one brawn.
+void EnergyCostBadge(engine::UiButton* button);
+
+}  // namespace panels

@@ -1,0 +1,13 @@
+#pragma once
+// Pictures drawn in code for the shell's screens: the four age-rating marks (8+, 12+, 16+,
+// 18+) of the health-advice page and the coin and energy prizes of the prize tip.
+#include <memory>
+
+#include "engine/ui/UiSprite.h"
+
+namespace panels {
+// Rating 1..4; null outside.
+std::shared_ptr<const engine::UiSprite> AgeMark(int rating);
+std::shared_ptr<const engine::UiSprite> CoinPrize();
+std::shared_ptr<const engine::UiSprite> EnergyPrize();
+}  // namespace panels

@@ -1,0 +1,187 @@
+// The HUD of a stage (score pill, stage name and clear score, pause and restart, the touch
+// jump button), the pause card, the win and lose cards and the four tutorial pages.
+#include "content/panels/StagePanels.h"
+
+#include "content/panels/PanelKit.h"
+#include "engine/ui/AlphaGroup.h"
+#include "shell/panels/GamePanel.h"
+#include "shell/panels/LostPanel.h"
+#include "shell/panels/NewTutorialPanel.h"
+#include "shell/panels/PausePanel.h"
+#include "shell/panels/TouchButton.h"
+#include "shell/panels/WinPanel.h"
+
+namespace panels {
+
+using engine::Color;
+using engine::UiRect;
+using engine::Vec2;
+using namespace widgets;
+
+namespace {
+
+constexpr Vec2 WinCard{900, 960};
+constexpr Vec2 LostCard{900, 1040};
+constexpr Vec2 WideButton{640, 150};
+
+constexpr float ScoreWidth = 760;
+
+// A check row of the lose card: its caption and two marks at its right end, the passed one
+// green.
+void MarkedCheckRow(engine::Transform* card, float y, const std::string& caption,
+                    engine::Ref<engine::GameObject>& passed,
+                    engine::Ref<engine::GameObject>& failed) {
+  engine::Transform* row = CheckRow(card, y, 700, caption)->OwnerTransform().Parent();
+  auto mark = [row](const char* name, Color colour, Glyph glyph) {
+    engine::UiImage* disc = GlyphDisc(row, name, {-70, 0}, 72, colour, glyph, 12);
+    disc->acceptsPointer = false;
+    UiRect* rect = disc->Owner().GetComponent<UiRect>();
+    rect->anchorMin = rect->anchorMax = {1, 0.5f};
+    return &disc->Owner();
+  };
+  passed = mark("Passed", ConfirmRole().face, Glyph::Check);
+  failed = mark("Failed", DangerRole().face, Glyph::Cross);
+}
+
+}  // namespace
+
+engine::GameObject* BuildGamePanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, GamePanel::PanelName, false);
+  engine::Transform* content = &built.content->OwnerTransform();
+  auto* panel = built.root->AddComponent<GamePanel>();
+
+  UiRect* top = Rect(content, "TopBar", {0, -110}, {984, 140});
+  top->anchorMin = top->anchorMax = {0.5f, 1};
+  panel->pauseBtn =
+      RoundButton(&top->OwnerTransform(), "Pause", {-420, 0}, 128, SecondaryRole(), Glyph::Pause);
+  panel->restartBtn =
+      RoundButton(&top->OwnerTransform(), "Restart", {-270, 0}, 128, MainRole(), Glyph::Retry);
+  UiRect* scorePill = Rect(&top->OwnerTransform(), "ScorePill", {150, 0}, {540, 110});
+  Image(scorePill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle)->acceptsPointer = false;
+  engine::UiLabel* score =
+      Label(Fill(&scorePill->OwnerTransform(), "NowScore"), " 0", BodySize, Slate);
+  score->style.weight = engine::FontWeight::Bold;
+  panel->NowScore = score;
+
+  UiRect* info = Rect(content, "StageInfo", {0, -270}, {900, 150});
+  info->anchorMin = info->anchorMax = {0.5f, 1};
+  panel->LevelName =
+      CaptionOnColour(Rect(&info->OwnerTransform(), "LevelName", {0, 30}, {900, 80}), "", 56);
+  panel->ClearScore = CaptionOnColour(
+      Rect(&info->OwnerTransform(), "ClearScore", {0, -40}, {900, 60}), "", SmallSize);
+
+  UiRect* jump = Rect(content, "JumpButton", {-190, 230}, {260, 260});
+  jump->anchorMin = jump->anchorMax = {1, 0};
+  engine::UiImage* disc = Image(jump, Color(1, 1, 1, 0.35f), engine::ImageShape::Circle);
+  disc->shadowSoftness = 16;
+  UiRect* ring = Fill(&jump->OwnerTransform(), "Ring");
+  Image(ring, Color(1, 1, 1, 0.9f), engine::ImageShape::Circle)->outlineWidth = 8;
+  ring->Owner().GetComponent<engine::UiImage>()->acceptsPointer = false;
+  CaptionOnColour(Fill(&jump->OwnerTransform(), "Caption"), Text("跳", "JUMP"), BodySize);
+  panel->jumpBtn = jump->Owner().AddComponent<TouchButton>();
+  Finish(built, panel);
+  return built.root;
+}
+
+engine::GameObject* BuildPausePanel(engine::Transform* parent) {
+  const DialogRoot dialog = BeginDialog(parent, PausePanel::PanelName, {860, 900},
+                                        Text("暂停", "Paused"), SecondaryRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<PausePanel>();
+  const Glyph play = Glyph::Play, retry = Glyph::Retry, home = Glyph::Home;
+  panel->resumeBtn =
+      IconButton(c, "Resume", {0, 180}, WideButton, ConfirmRole(), Text("继续", "Resume"), &play);
+  panel->restartBtn = IconButton(c, "Restart", {0, -20}, WideButton, MainRole(),
+                                 Text("重新开始", "Restart"), &retry);
+  EnergyCostBadge(panel->restartBtn.Get());
+  panel->homeBtn =
+      IconButton(c, "Home", {0, -220}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
+  Finish(dialog.built, panel);
+  return dialog.built.root;
+}
+
+engine::GameObject* BuildWinPanel(engine::Transform* parent) {
+  const DialogRoot dialog = BeginDialog(parent, WinPanel::PanelName, WinCard,
+                                        Text("过关！", "Stage clear!"), ConfirmRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<WinPanel>();
+  ClearBadge(c, 240);
+  panel->HighScore = BoldLine(c, 70, ScoreWidth);
+  panel->TargetScore = BoldLine(c, -10, ScoreWidth);
+  const Glyph next = Glyph::Next, retry = Glyph::Retry, home = Glyph::Home;
+  panel->nextBtn =
+      IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
+  EnergyCostBadge(panel->nextBtn.Get());
+  panel->restartBtn = IconButton(c, "Restart", {-165, -330}, {310, 130}, SecondaryRole(),
+                                 Text("重玩", "Retry"), &retry);
+  EnergyCostBadge(panel->restartBtn.Get());
+  panel->homeBtn =
+      IconButton(c, "Home", {165, -330}, {310, 130}, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->OpenButtnAnime = true;
+  panel->fadeTime = 0.6f;
+  panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
+                    &panel->homeBtn->Owner()};
+  Finish(dialog.built, panel);
+  return dialog.built.root;
+}
+
+engine::GameObject* BuildLostPanel(engine::Transform* parent) {
+  const DialogRoot dialog =
+      BeginDialog(parent, LostPanel::PanelName, LostCard, Text("失败了", "Failed"), DangerRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<LostPanel>();
+  panel->HighScore = BoldLine(c, 380, ScoreWidth);
+  panel->TargetScore = BoldLine(c, 300, ScoreWidth);
+  MarkedCheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
+  MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
+  MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
+  const Glyph retry = Glyph::Retry, home = Glyph::Home;
+  panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
+                                 Text("再试一次", "Try again"), &retry);
+  EnergyCostBadge(panel->restartBtn.Get());
+  panel->homeBtn =
+      IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->OpenButtnAnime = true;
+  panel->fadeTime = 0.6f;
+  panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
+  Finish(dialog.built, panel);
+  return dialog.built.root;
+}
+
+engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
+  PanelRoot built = BeginPanel(parent, NewTutorialPanel::PanelName, false);
+  // The tutorial lies over the stage without taking its touches.
+  auto* group = built.root->AddComponent<engine::AlphaGroup>();
+  group->blocksPointer = false;
+  auto* panel = built.root->AddComponent<NewTutorialPanel>();
+  const std::string pages[NewTutorialPanel::PageCount] = {
+      Text("按住：下蹲蓄力", "Hold: squat"), Text("松开：起跳", "Release: jump"),
+      Text("空中按住：抱膝翻转", "Hold in the air: tuck and spin"),
+      Text("再次松开：展开落地", "Release again: open up and land")};
+  for (int i = 0; i < NewTutorialPanel::PageCount; ++i) {
+    UiRect* page = Rect(&built.content->OwnerTransform(), "Page" + std::to_string(i + 1), {0, 620},
+                        {860, 200});
+    page->anchorMin = page->anchorMax = {0.5f, 0};
+    auto* pageGroup = page->Owner().AddComponent<engine::AlphaGroup>();
+    pageGroup->alpha = 0;
+    engine::UiImage* card =
+        Image(page, Color(1, 1, 1, 0.95f), engine::ImageShape::RoundedRectangle);
+    card->cornerRadius = 40;
+    card->shadowSoftness = 24;
+    card->acceptsPointer = false;
+    UiRect* step = Rect(&page->OwnerTransform(), "Step", {90, 0}, {120, 120});
+    step->anchorMin = step->anchorMax = {0, 0.5f};
+    Image(step, MainRole().face, engine::ImageShape::Circle)->acceptsPointer = false;
+    CaptionOnColour(Fill(&step->OwnerTransform(), "Number"), std::to_string(i + 1), 60);
+    UiRect* text = Fill(&page->OwnerTransform(), "Text");
+    text->SetOffsetMin({180, 0});
+    text->SetOffsetMax({-30, 0});
+    Label(text, pages[i], BodySize, Slate, engine::TextAlign::Left)->style.weight =
+        engine::FontWeight::Bold;
+    panel->canvasGroupPages.push_back(pageGroup);
+  }
+  Finish(built, panel);
+  return built.root;
+}
+
+}  // namespace panels

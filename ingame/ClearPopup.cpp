@@ -1,0 +1,7 @@
+#include "ingame/ClearPopup.h"
+
+#include "ingame/SceneReload.h"
+
+void ClearPopup::OnStart() {
+  ReloadOnClick(_nextBtn, &Owner());
+}

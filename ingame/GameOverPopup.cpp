@@ -1,0 +1,7 @@
+#include "ingame/GameOverPopup.h"
+
+#include "ingame/SceneReload.h"
+
+void GameOverPopup::OnStart() {
+  ReloadOnClick(_retryBtn, &Owner());
+}

@@ -1,0 +1,272 @@
+#include "ingame/InGameSceneVM.h"
+
+#include <cmath>
+
+#include "engine/assets/ResourceStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/rx/Streams.h"
+#include "engine/scene/SkyMaterial.h"
+#include "foundation/SceneTransitionManager.h"
+#include "ingame/BossPuppet.h"
+#include "ingame/CameraVM.h"
+#include "ingame/ClearPanel.h"
+#include "ingame/InGameSound.h"
+#include "ingame/InGameUIVM.h"
+#include "ingame/SceneReload.h"
+#include "persistence/SaveDataManager.h"
+#include "player/PlayerViewModel.h"
+#include "shell/UIManager.h"
+#include "shell/panels/LostPanel.h"
+#include "shell/panels/WinPanel.h"
+#include "shell/scenes/ShellScenes.h"
+
+namespace {
+
+int Truncated(float score) {
+  return static_cast<int>(std::trunc(score));
+}
+
+void TransitionTo(const std::string& scene) {
+  if (!SceneTransitionManager::FadeTo(scene)) engine::SceneManager::Load(scene);
+}
+
+bool AnyButtonDown(std::initializer_list<const char*> buttons) {
+  for (const char* button : buttons)
+    if (engine::Input::GetButtonDown(button)) return true;
+  return false;
+}
+
+}  // namespace
+
+int InGameSceneVM::NowStageOrder() const {
+  SaveDataManager* progress = SaveDataManager::I();
+  return progress ? progress->GetStageOrder() : 0;
+}
+
+void InGameSceneVM::SetNowStageOrder(int order) {
+  if (SaveDataManager* progress = SaveDataManager::I()) progress->UpdateStageOrder(order);
+}
+
+const InGameSceneVM::StageNormalOrderDTO* InGameSceneVM::FindOrder(int orderId) const {
+  if (!_stageNormalOrderMasterData) return nullptr;
+  for (const StageNormalOrderDTO& order : _stageNormalOrderMasterData->Values)
+    if (order.OrderId == orderId) return &order;
+  return nullptr;
+}
+
+const InGameSceneVM::StageNormalDTO* InGameSceneVM::FindStage(int stageId) const {
+  if (!_stageNormalMasterData) return nullptr;
+  for (const StageNormalDTO& stage : _stageNormalMasterData->Values)
+    if (stage.StageId == stageId) return &stage;
+  return nullptr;
+}
+
+void InGameSceneVM::OnWake() {
+  const int saved = NowStageOrder();
+  const StageNormalOrderDTO* order = FindOrder(saved);
+  if (!order) {
+    engine::Log::Warning("stage order " + std::to_string(saved) +
+                         " has no record in the stage order table; playing order 0");
+    order = FindOrder(0);
+  }
+  const StageNormalDTO* stage = order ? FindStage(order->StageId) : nullptr;
+  if (!stage) {
+    LeaveBrokenStage(order ? "the stage table has no stage " + std::to_string(order->StageId)
+                           : "the stage order table has no order 0");
+    return;
+  }
+  auto model = std::make_shared<InGameSceneModel>(*order, *stage);
+  Init(model);
+  if (!_stageBuilt) return;
+  if (_camera) _camera->Init(model->Camera());
+  if (UI) UI->Init(model->UI());
+}
+
+void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
+  VM::Init(std::move(prop));
+  if (!BuildStage()) return;
+  if (_prop->FailCount() > 0 || _prop->StageOrder().OrderId != 0) {
+    _prop->SetPlaying();
+  } else if (UI) {
+    engine::Ref<InGameSceneVM> self = this;
+    UI->ShowTutorial([self] {
+      if (self && self->_prop) self->_prop->SetPlaying();
+    });
+  }
+}
+
+void InGameSceneVM::Bind() {
+  engine::GameObject* self = &Owner();
+  PlayerModel& player = *_prop->Player();
+  player.IsFinish()
+      .Where([](bool finished) { return finished; })
+      .Subscribe([this] { _prop->SetState(_prop->Player()->Score().Value()); })
+      .AddTo(self);
+  player.Score()
+      .AsObservable()
+      .Subscribe([this](float score) {
+        if (UI) UI->UpdateScore(Truncated(score));
+      })
+      .AddTo(self);
+  _prop->State()
+      .AsObservable()
+      .Subscribe([this](InGameState state) { OnState(state); })
+      .AddTo(self);
+  player.IsCountDown()
+      .AsObservable()
+      .Subscribe([this](bool countDown) { _prop->Camera()->SetCountDown(countDown); })
+      .AddTo(self);
+  engine::Streams::EveryUpdate(self)
+      .Where([](engine::Unit) { return engine::Input::GetKeyDown("Escape"); })
+      .Subscribe([] { TransitionTo(ShellScenes::Home); })
+      .AddTo(self);
+  engine::Streams::EveryUpdate(self)
+      .Where([](engine::Unit) {
+        return AnyButtonDown({"joystick button 9", "joystick button 10"});
+      })
+      .Subscribe([] { TransitionTo(ShellScenes::Home); })
+      .AddTo(self);
+  engine::Streams::Timer(RetryHintSeconds)
+      .Where([this](engine::Unit) { return _prop->State().Value() == InGameState::Playing; })
+      .Subscribe([this] {
+        if (UI) UI->ShowRetryText(_prop->InputType());
+      })
+      .AddTo(self);
+  player.IsClear()
+      .Where([](bool clear) { return clear; })
+      .Subscribe([this] {
+        if (UI && UI->_clearPanel) UI->_clearPanel->Show();
+      })
+      .AddTo(self);
+}
+
+void InGameSceneVM::OnState(InGameState state) {
+  switch (state) {
+    case InGameState::NotStarted:
+      return;
+    case InGameState::Playing:
+      _prop->Player()->SetReady(true);
+      engine::Log::Info("___IsPlaying ");
+      if (engine::GameObject* boss = BossRoot()) boss->SetActive(true);
+      if (_prop->StageOrder().OrderId <= LastTutorialHintOrder)
+        engine::Streams::Timer(TutorialHintSeconds)
+            .Subscribe([this] {
+              if (UI) UI->ShowTutorialText();
+            })
+            .AddTo(&Owner());
+      return;
+    case InGameState::Clear:
+      InGameSound::Play();
+      [[fallthrough]];
+    case InGameState::Fail:
+      if (UI)
+        UI->ShowResultPanel(
+            _prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
+            _prop->GetHighScore(), _prop->IsClear(), _prop->Player()->IsCheckPose().Value(),
+            _prop->IsBossLoseBalance().Value(), _prop->InputType(), _prop->StageOrder().OrderId);
+      return;
+  }
+}
+
+void InGameSceneVM::OnBossLoseBalance() {
+  if (_prop->State().Value() == InGameState::Clear) return;
+  _prop->SetBossLoseBalance(true);
+  _prop->SetState(0);
+  _prop->Player()->Finish();
+  _prop->Camera()->SetCountDown(true);
+  InGameSound::Play();
+}
+
+void InGameSceneVM::OnUpdate() {
+  if (!_prop) return;
+  if (engine::Input::GetKeyDown("R")) Retry();
+  if (engine::Input::GetButtonDown("joystick button 18")) Retry();
+  const bool pointer = engine::Input::GetPointerDown(0) ||
+                       (engine::Input::TouchCount() > 0 &&
+                        engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+  if (pointer || engine::Input::GetKeyDown("Space") || engine::Input::GetKeyDown("Return"))
+    _prop->SetInputType(::InputType::Keyboard);
+  if (AnyButtonDown(
+          {"joystick button 16", "joystick button 17", "joystick button 18", "joystick button 19"}))
+    _prop->SetInputType(::InputType::GamePad);
+}
+
+void InGameSceneVM::Retry() {
+  _prop->SetFailCount(_prop->FailCount() + 1);
+  // The shell's cards live on the persistent canvas: the last run's result must not cover the
+  // next one.
+  UIManager& panels = UIManager::Instance();
+  panels.HidePanel<WinPanel>();
+  panels.HidePanel<LostPanel>();
+  ReloadActiveScene();
+}
+
+void InGameSceneVM::ApplySky() {
+  if (_prop->Stage().SkyBoxType == Shared::Database::Game::SkyBoxType::Night) {
+    if (auto sky = engine::ResourceStore::Default().Load<engine::SkyMaterial>(NightSkyPath)) {
+      sky->Apply();
+      return;
+    }
+    engine::Log::Warning(std::string(NightSkyPath) + " is missing; the built-in night sky shows");
+  }
+  // A day stage after a night one gets the day back: the sky holds across scene loads.
+  if (!engine::Runtime::Exists()) return;
+  if (auto* render = engine::Runtime::Get().GetSystem<engine::RenderSystem>())
+    render->SetSkyLook(_prop->Stage().SkyBoxType == Shared::Database::Game::SkyBoxType::Night
+                           ? engine::SkyLook::Night
+                           : engine::SkyLook::Day);
+}
+
+bool InGameSceneVM::BuildStage() {
+  ApplySky();
+  const StageNormalDTO& stage = _prop->Stage();
+  engine::Log::Info("_prop.Stage.StageName: " + stage.StageName);
+  engine::ResourceStore& store = engine::ResourceStore::Default();
+  auto instantiate = [&store, this](const std::string& path) -> engine::GameObject* {
+    auto prefab = store.Load<engine::Prefab>(path);
+    engine::GameObject* built = prefab ? prefab->Instantiate() : nullptr;
+    if (!built) LeaveBrokenStage(path + (prefab ? " could not be built" : " is not a stage asset"));
+    return built;
+  };
+  _stage = instantiate(StageFolder + stage.StageName);
+  if (!_stage) return false;
+  _background = instantiate(BackgroundFolder + stage.BgName);
+  if (!_background) return false;
+  _player = _stage->GetComponentInChildren<PlayerViewModel>();
+  if (!_player) {
+    LeaveBrokenStage(StageFolder + stage.StageName + " has no character under \"Player\"");
+    return false;
+  }
+  _player->Init(_prop->Player());
+  _boss = _stage->GetComponentInChildren<BossPuppet>();
+  if (_boss) {
+    _boss->OnLoseBalance().Subscribe([this] { OnBossLoseBalance(); }).AddTo(&Owner());
+    if (engine::GameObject* boss = BossRoot()) boss->SetActive(false);
+  }
+  _camera = _stage->GetComponentInChildren<CameraVM>();
+  if (!_camera)
+    engine::Log::Warning(StageFolder + stage.StageName +
+                         " has no camera switch; the run keeps the scene's camera");
+  _stageBuilt = true;
+  return true;
+}
+
+engine::GameObject* InGameSceneVM::BossRoot() const {
+  if (!_boss) return nullptr;
+  // The puppet's grandparent, but never the stage itself.
+  engine::Transform* at = &_boss->OwnerTransform();
+  const engine::Transform* stage = _stage ? &_stage->GetTransform() : nullptr;
+  for (int up = 0; up < 2 && at->Parent() && at->Parent() != stage; ++up) at = at->Parent();
+  return &at->Owner();
+}
+
+void InGameSceneVM::LeaveBrokenStage(const std::string& why) {
+  engine::Log::Warning("stage not played: " + why + "; back to " + leaveOnBrokenStage);
+  if (_stage) engine::GameObject::Destroy(_stage.Get());
+  if (_background) engine::GameObject::Destroy(_background.Get());
+  _stageBuilt = false;
+  TransitionTo(leaveOnBrokenStage);
+}

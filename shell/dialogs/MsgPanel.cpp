@@ -1,0 +1,13 @@
+#include "shell/dialogs/MsgPanel.h"
+
+#include "shell/UIManager.h"
+#include "shell/ads/AdShow.h"
+
+void MsgPanel::Init() {
+  OnClick(okBtm, [] { UIManager::Instance().HidePanel<MsgPanel>(); });
+}
+
+void MsgPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  AdShow::AdInGame();
+}

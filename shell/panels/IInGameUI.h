@@ -1,0 +1,17 @@
+#pragma once
+// What the shell's game, win and lose panels read of the in-game HUD's view-model, which lives
+// in the in-game layer (the shell never includes it). The view-model implements this interface
+// and sits on the scene object named ScriptsObject; the panels find it there.
+class IInGameUI {
+ public:
+  static constexpr const char* ScriptsObject = "Scripts";
+
+  virtual ~IInGameUI() = default;
+  // The score shown last by the HUD (the run's score, truncated).
+  virtual int GetScore() const = 0;
+  // The stage's clear score.
+  virtual int GetClearScore() const = 0;
+
+  // The view-model on the scene object "Scripts"; null when there is none.
+  static IInGameUI* Find();
+};

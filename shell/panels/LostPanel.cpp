@@ -1,0 +1,52 @@
+#include "shell/panels/LostPanel.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "host/ClientIde.h"
+#include "host/ClientIdeSystem.h"
+#include "host/audio/BKMusic.h"
+#include "shell/ads/AdShow.h"
+#include "shell/panels/ResultTexts.h"
+#include "shell/panels/StageFlow.h"
+#include "shell/scenes/ShellScenes.h"
+
+namespace {
+
+// Shows the passed or the failed mark of one check.
+void Check(bool passed, const engine::Ref<engine::GameObject>& passedMark,
+           const engine::Ref<engine::GameObject>& failedMark) {
+  if (passedMark) passedMark->SetActive(passed);
+  if (failedMark) failedMark->SetActive(!passed);
+}
+
+}  // namespace
+
+void LostPanel::Init() {
+  UI = IInGameUI::Find();
+  ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
+  Check(firstBool, firstTrue, firstFalse);
+  Check(!secondBool, secondTrue, secondFalse);
+  Check(UI && UI->GetClearScore() < UI->GetScore(), thirdTrue, thirdFalse);
+  OnClick(restartBtn, [this] { Restart(); });
+  OnClick(homeBtn, [this] { GoHome(); });
+}
+
+void LostPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Lost");
+  AdShow::AdLost();
+  ClientIdeSystem::Control(ClientIde::ReqOperate, 4);
+}
+
+void LostPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  AdShow::AdInGame();
+}
+
+void LostPanel::Restart() {
+  StageFlow::Restart();
+}
+
+void LostPanel::GoHome() {
+  StageFlow::GoHome();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The lose card: the run's score against the clear score, the three checks (pose held, boss
+// standing, score above the clear score), retry (one brawn) and home. The in-game layer sets
+// firstBool and secondBool before the panel starts.
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "shell/BasePanel.h"
+#include "shell/panels/IInGameUI.h"
+
+class LostPanel : public BasePanel {
+ public:
+  static constexpr const char* PanelName = "LostPanel";
+
+  engine::Ref<engine::UiButton> restartBtn;
+  engine::Ref<engine::UiButton> homeBtn;
+  engine::Ref<engine::UiLabel> HighScore;
+  engine::Ref<engine::UiLabel> TargetScore;
+  engine::Ref<engine::GameObject> firstTrue, firstFalse, secondTrue, secondFalse, thirdTrue,
+      thirdFalse;
+  IInGameUI* UI = nullptr;
+  bool firstBool = false;   // the landing pose held
+  bool secondBool = false;  // the boss lost its balance
+
+  void Init() override;
+  void ShowPanel() override;
+  void HidePanel(std::function<void()> cellBack) override;
+  void Restart();
+  void GoHome();
+  const char* Name() const override { return PanelName; }
+};

@@ -1,0 +1,43 @@
+#include "shell/panels/StageFlow.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "shell/BrawnManager.h"
+#include "shell/UIManager.h"
+#include "shell/ads/AdShow.h"
+#include "shell/dialogs/MsgPanel.h"
+#include "shell/panels/PanelNames.h"
+#include "shell/scenes/ShellScenes.h"
+
+void StageFlow::OpenEnergyPanel() {
+  UIManager& ui = UIManager::Instance();
+  if (UIManager::HasPanelAsset(PanelNames::BrawnPanel)) {
+    ui.ShowPanel(PanelNames::BrawnPanel);
+    return;
+  }
+  if (MsgPanel* message = ui.ShowPanel<MsgPanel>())
+    message->message->SetText(AdShow::AdFanYi(
+        "体力不足，每 5 分钟恢复 1 点。", "Out of energy: one brawn comes back every 5 minutes."));
+}
+
+bool StageFlow::SpendAndReload() {
+  BrawnManager& wallet = BrawnManager::Instance();
+  if (wallet.Brawns() <= 0) {
+    OpenEnergyPanel();
+    return false;
+  }
+  wallet.SetBrawns(wallet.Brawns() - 1);
+  engine::SceneManager::Load(ShellScenes::Load);
+  return true;
+}
+
+void StageFlow::Restart() {
+  engine::Time::SetTimeScale(1);
+  if (SpendAndReload()) AdShow::AdInGame();
+}
+
+void StageFlow::GoHome() {
+  engine::Time::SetTimeScale(1);
+  engine::SceneManager::Load(ShellScenes::LoadHome);
+  AdShow::AdHome();
+}

@@ -1,0 +1,69 @@
+#include "shell/panels/WinPanel.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "host/ClientIde.h"
+#include "host/ClientIdeSystem.h"
+#include "host/audio/BKMusic.h"
+#include "persistence/SaveDataManager.h"
+#include "shell/BrawnManager.h"
+#include "shell/ads/AdShow.h"
+#include "shell/panels/ResultTexts.h"
+#include "shell/panels/StageFlow.h"
+#include "shell/scenes/ShellScenes.h"
+
+namespace {
+
+void Play(const char* sound) {
+  if (BKMusic* music = BKMusic::Instance()) music->PlaySound(sound);
+}
+
+}  // namespace
+
+void WinPanel::Init() {
+  UI = IInGameUI::Find();
+  ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
+  OnClick(nextBtn, [this] { Next(); });
+  OnClick(restartBtn, [this] { Restart(); });
+  OnClick(homeBtn, [this] { GoHome(); });
+}
+
+void WinPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  Play("Sounds/Win");
+  BrawnManager& wallet = BrawnManager::Instance();
+  if (wallet.tempLevelId >= wallet.Levels()) wallet.NextLevel();
+  AdShow::AdWin();
+  ClientIdeSystem::Control(ClientIde::ReqOperate, 3);
+}
+
+void WinPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  AdShow::AdInGame();
+}
+
+void WinPanel::Next() {
+  engine::Time::SetTimeScale(1);
+  BrawnManager& wallet = BrawnManager::Instance();
+  if (wallet.Brawns() <= 0) {
+    StageFlow::OpenEnergyPanel();
+    return;
+  }
+  wallet.SetBrawns(wallet.Brawns() - 1);
+  wallet.tempLevelId += 1;
+  if (SaveDataManager* progress = SaveDataManager::I()) {
+    const int order = progress->GetStageOrder();
+    progress->UpdateStageOrder(order > LevelCount ? 1 : order + 1);
+  }
+  if (wallet.Levels() > LevelCount) wallet.tempLevelId = 1;
+  engine::SceneManager::Load(ShellScenes::Load);
+  AdShow::AdInGame();
+}
+
+void WinPanel::Restart() {
+  StageFlow::Restart();
+}
+
+void WinPanel::GoHome() {
+  StageFlow::GoHome();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The game scene's shell script: tells the host "onReqOperate" 2 when it wakes, and one second
+// (scaled time) after it starts shows the HUD panel, with the tutorial on the first play
+// ("QuorbelinPlayTimes" not yet 1).
+#include "engine/core/Behaviour.h"
+
+class GameScene : public engine::Behaviour {
+ public:
+  static constexpr float ShowAdDelaySeconds = 1.0f;
+  void ShowAd();
+  const char* TypeName() const override { return "GameScene"; }
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+};

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::test {
+namespace {
+
+class CountingSystem : public EngineSystem {
+ public:
+  void BeginFrame() override { ++frames; }
+  int frames = 0;
+};
+
+class OtherSystem : public EngineSystem {};
+
+TEST(EngineSystemTest, ASystemThatIsDestroyedLeavesTheRuntime) {
+  Runtime runtime;
+  CountingSystem kept;
+  auto leaving = std::make_unique<OtherSystem>();
+  runtime.AddSystem(&kept);
+  runtime.AddSystem(leaving.get());
+  runtime.Frame(0.016);
+  leaving.reset();
+  EXPECT_EQ(runtime.GetSystem<OtherSystem>(), nullptr);
+  runtime.Frame(0.016);  // reaches only the system still there
+  EXPECT_EQ(kept.frames, 2);
+  EXPECT_EQ(runtime.GetSystem<CountingSystem>(), &kept);
+}
+
+TEST(EngineSystemTest, ASystemMayOutliveTheRuntime) {
+  CountingSystem system;
+  {
+    Runtime runtime;
+    runtime.AddSystem(&system);
+    runtime.Frame(0.016);
+  }
+  EXPECT_EQ(system.frames, 1);
+}
+
+}  // namespace
+}  // namespace engine::test

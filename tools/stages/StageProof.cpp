@@ -1,0 +1,232 @@
+// stage_proof: plays the stages headless as the game plays them, to prove each can be cleared.
+//   stage_proof run ORDER FILE                one replay (an --input script); its report
+//   stage_proof grid ORDER FILE [HALF]        share of the tuck × open-up grid (±HALF × 10 ms,
+//                                             default 5) around the replay's timing that
+//                                             clears, and the widest windows
+//   stage_proof find ORDER [TRIALS] [SEED]    the stage bot's tries; of those that clear, the
+//                                             one whose ±20 ms neighbourhood clears most,
+//                                             printed as a replay file
+//   stage_proof scores ORDER FILE [HALF]      the grid's runs, one per line: the score of each
+//                                             run that ended with the pose held (whatever the
+//                                             clear score), -1 for the others; for choosing a
+//                                             stage's clear score
+//   stage_proof landing ORDER FILE            the frame at which the replay's character has
+//                                             just come down and settled (a fifth of a second
+//                                             into its rest, before the finish camera takes
+//                                             over), or crashed; for pictures of the landing
+//   stage_proof survey ORDER [TRIALS] [SEED]  how the bot's tries end: cleared, failed with the
+//                                             pose held (too low a score), failed the pose,
+//                                             crashed, reached the goal, never ended; and the
+//                                             scores of the landings
+// ORDER is a stage order (0..41). Set TMPDIR to a memory file system for speed: every run
+// writes its own scratch data directory.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/StageBot.h"
+#include "app/StageTrial.h"
+#include "content/stages/TimingGrid.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "player/PlayerModel.h"
+#include "player/PlayerViewModel.h"
+
+namespace {
+
+bool Cleared(const RunReport& r) {
+  return r.run.hasRun && r.run.state == InGameState::Clear;
+}
+
+std::string ReadFile(const char* path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "stage_proof: cannot read %s\n", path);
+    std::exit(1);
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+FlipTiming TimingOf(const std::string& script, const char* path) {
+  std::string error;
+  std::optional<FlipTiming> timing = FlipTiming::FromScript(script, &error);
+  if (!timing) {
+    std::fprintf(stderr, "stage_proof: %s: %s\n", path, error.c_str());
+    std::exit(1);
+  }
+  return *timing;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: stage_proof run ORDER FILE | grid ORDER FILE [HALF] | "
+               "find ORDER [TRIALS] [SEED]\n");
+  return 2;
+}
+
+std::string Window(const TimingWindow& w) {
+  char text[96];
+  std::snprintf(text, sizeof text, "{\"from\":%.3f,\"to\":%.3f,\"ms\":%.0f}", w.from, w.to,
+                w.Width() * 1000);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  StageTrialSettings settings;
+  settings.stageOrder = std::atoi(argv[2]);
+  engine::Log::SetConsoleEnabled(false);
+  if (command == "run" && argc == 4) {
+    std::string error;
+    const RunReport report = RunStageScript(ReadFile(argv[3]), argv[3], settings, &error);
+    if (!error.empty()) std::fprintf(stderr, "stage_proof: %s\n", error.c_str());
+    std::puts(report.Object().dump().c_str());
+    return 0;
+  }
+  if (command == "grid" && (argc == 4 || argc == 5)) {
+    const std::string script = ReadFile(argv[3]);
+    const FlipTiming centre = TimingOf(script, argv[3]);
+    const int half = argc == 5 ? std::atoi(argv[4]) : 5;
+    const RunReport replay = RunStageScript(script, argv[3], settings);
+    const TimingGridResult grid = MeasureTimingGrid(centre, 0.01, half, [&](const FlipTiming& t) {
+      const RunReport r = RunStageTrial(t, settings);
+      return GridRun{Cleared(r), StageRunEnded(r)};
+    });
+    std::printf(
+        "{\"order\":%d,\"stage\":\"%s\",\"state\":\"%s\",\"score\":%.1f,\"trials\":%d,"
+        "\"cleared\":%d,\"unended\":%d,\"share\":%.3f,\"openWindow\":%s,\"jumpWindow\":%s}\n",
+        settings.stageOrder, replay.run.stage.c_str(),
+        replay.Object()["state"].get<std::string>().c_str(), replay.score, grid.trials, grid.landed,
+        grid.unfinished, grid.Share(), Window(grid.openWindow).c_str(),
+        Window(grid.jumpWindow).c_str());
+    return 0;
+  }
+  if (command == "scores" && (argc == 4 || argc == 5)) {
+    const FlipTiming centre = TimingOf(ReadFile(argv[3]), argv[3]);
+    const int half = argc == 5 ? std::atoi(argv[4]) : 5;
+    MeasureTimingGrid(centre, 0.01, half, [&](const FlipTiming& t) {
+      const RunReport r = RunStageTrial(t, settings);
+      const bool held = r.run.hasRun && r.isCheckPose && !r.crashed && !r.run.bossFell;
+      std::printf("%.0f\n", held ? r.score : -1.f);
+      return GridRun{held, StageRunEnded(r)};
+    });
+    return 0;
+  }
+  if (command == "landing" && argc == 4) {
+    // The countdown shows after 1 s of rest; the landing picture is 0.8 s before that.
+    uint64_t countdown = 0, crash = 0;
+    settings.onFrame = [&](uint64_t frame) {
+      const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
+      if (!player || !player->GetModel()) return;
+      if (!countdown && player->GetModel()->IsCountDown().Value()) countdown = frame;
+      if (!crash && player->HasCrashed()) crash = frame;
+    };
+    const RunReport report = RunStageScript(ReadFile(argv[3]), argv[3], settings);
+    const uint64_t landed = countdown ? countdown - settings.fps * 8 / 10
+                            : crash   ? crash + 10
+                                      : report.frames;
+    std::printf("%llu\n", static_cast<unsigned long long>(landed));
+    return 0;
+  }
+  if (command == "survey" && argc >= 3 && argc <= 5) {
+    const int trials = argc >= 4 ? std::atoi(argv[3]) : 100;
+    engine::Random::Seed(argc == 5 ? std::strtoull(argv[4], nullptr, 10) : 1);
+    std::vector<FlipTiming> tries;
+    for (int i = 0; i < trials; ++i) tries.push_back(i == 0 ? FlipTiming{} : StageBot::RandomTry());
+    int cleared = 0, lowScore = 0, badPose = 0, crashed = 0, goal = 0, unended = 0;
+    std::vector<float> landed;
+    for (const FlipTiming& t : tries) {
+      const RunReport r = RunStageTrial(t, settings);
+      if (!StageRunEnded(r))
+        ++unended;
+      else if (r.isClear)
+        ++goal;
+      else if (r.crashed)
+        ++crashed;
+      else if (!r.isCheckPose)
+        ++badPose;
+      else if (Cleared(r))
+        ++cleared;
+      else
+        ++lowScore;
+      if (StageRunEnded(r) && r.isCheckPose && !r.crashed) landed.push_back(r.score);
+    }
+    std::sort(landed.begin(), landed.end());
+    auto at = [&](double q) {
+      return landed.empty() ? 0.f : landed[static_cast<size_t>(q * (landed.size() - 1))];
+    };
+    std::printf(
+        "{\"order\":%d,\"trials\":%d,\"cleared\":%d,\"lowScore\":%d,\"badPose\":%d,"
+        "\"crashed\":%d,\"goal\":%d,\"unended\":%d,\"landedScores\":[%.0f,%.0f,%.0f,%.0f,%.0f]}\n",
+        settings.stageOrder, trials, cleared, lowScore, badPose, crashed, goal, unended, at(0),
+        at(0.25), at(0.5), at(0.75), at(1));
+    return 0;
+  }
+  if (command == "find" && argc >= 3 && argc <= 5) {
+    StageBot::Options options{.stageOrder = settings.stageOrder};
+    if (argc >= 4) options.trials = std::atoi(argv[3]);
+    if (argc == 5) options.seed = std::strtoull(argv[4], nullptr, 10);
+    const StageBot::Result found = StageBot::Search(options);
+    if (found.clears.empty()) {
+      std::fprintf(stderr, "stage_proof: no clear of stage order %d in %d tries\n",
+                   settings.stageOrder, found.trials);
+      return 1;
+    }
+    // Of the clears, the one most forgiving of a slip: first each is played with one of its
+    // timings 20 ms off either way; the best few are then played over a 5 x 5 grid of tuck and
+    // open-up 20 ms apart, and the one that clears most of it wins (ties: the earlier try).
+    struct Candidate {
+      FlipTiming timing;
+      int score = 0;
+    };
+    std::vector<Candidate> candidates;
+    for (const FlipTiming& c : found.clears) {
+      int around = 0;
+      for (double FlipTiming::*at :
+           {&FlipTiming::releaseAt, &FlipTiming::tuckAt, &FlipTiming::openAt})
+        for (double slip : {-0.02, 0.02}) {
+          FlipTiming t = c;
+          if (t.*at < 0) continue;
+          t.*at += slip;
+          around += Cleared(RunStageTrial(t, settings));
+        }
+      candidates.push_back({c, around});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    candidates.resize(std::min<size_t>(candidates.size(), 8));
+    for (Candidate& c : candidates) {
+      c.score = 0;
+      for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j) {
+          FlipTiming t = c.timing;
+          if (t.tuckAt >= 0) t.tuckAt += 0.02 * i;
+          if (t.openAt >= 0) t.openAt += 0.02 * j;
+          c.score += Cleared(RunStageTrial(t, settings));
+        }
+    }
+    const FlipTiming best =
+        std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+          return a.score < b.score;
+        })->timing;
+    const RunReport report = RunStageTrial(best, settings);
+    std::printf("# %s at stage order %d, found by the stage bot (%d tries, seed %llu).\n",
+                report.run.stage.c_str(), settings.stageOrder, found.trials,
+                static_cast<unsigned long long>(options.seed));
+    std::printf("# expect: %s %.0f\n%s", report.Object()["state"].get<std::string>().c_str(),
+                report.score, best.Script().c_str());
+    return 0;
+  }
+  return Usage();
+}
