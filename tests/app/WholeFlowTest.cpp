@@ -39,7 +39,7 @@ std::string FirstLaunchInput() {
   click(7.0, Play);
   in.precision(10);
   for (auto [t, event] :
-       {std::pair{0.547, "press"}, {0.997, "release"}, {1.277, "press"}, {1.48, "release"}})
+       {std::pair{0.547, "press"}, {0.982, "release"}, {1.286, "press"}, {1.733, "release"}})
     in << GameSceneStart + t << " " << event << "\n";
   click(19.5, Next);  // the win card has popped in by then
   return in.str();
