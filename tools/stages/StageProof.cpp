@@ -206,26 +206,44 @@ int main(int argc, char** argv) {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     candidates.resize(std::min<size_t>(candidates.size(), 8));
-    for (Candidate& c : candidates) {
-      c.score = 0;
+    auto clearsAround = [&](const FlipTiming& centre) {
+      int clears = 0;
       for (int i = -2; i <= 2; ++i)
         for (int j = -2; j <= 2; ++j) {
-          FlipTiming t = c.timing;
+          FlipTiming t = centre;
           if (t.tuckAt >= 0) t.tuckAt += 0.02 * i;
           if (t.openAt >= 0) t.openAt += 0.02 * j;
-          c.score += Cleared(RunStageTrial(t, settings));
+          clears += Cleared(RunStageTrial(t, settings));
         }
+      return clears;
+    };
+    for (Candidate& c : candidates) c.score = clearsAround(c.timing);
+    Candidate best =
+        *std::max_element(candidates.begin(), candidates.end(),
+                          [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    // The winner's tuck and open-up then move 20 ms at a time toward the middle of what clears,
+    // while a move clears more of the grid around it (at most 12 moves) and the centre itself
+    // still clears.
+    for (int move = 0; move < 12; ++move) {
+      Candidate next = best;
+      for (double FlipTiming::*at : {&FlipTiming::tuckAt, &FlipTiming::openAt})
+        for (double slip : {-0.02, 0.02}) {
+          Candidate c = best;
+          if (c.timing.*at < 0) continue;
+          c.timing.*at += slip;
+          if (!Cleared(RunStageTrial(c.timing, settings))) continue;
+          c.score = clearsAround(c.timing);
+          if (c.score > next.score) next = c;
+        }
+      if (next.score == best.score) break;
+      best = next;
     }
-    const FlipTiming best =
-        std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-          return a.score < b.score;
-        })->timing;
-    const RunReport report = RunStageTrial(best, settings);
+    const RunReport report = RunStageTrial(best.timing, settings);
     std::printf("# %s at stage order %d, found by the stage bot (%d tries, seed %llu).\n",
                 report.run.stage.c_str(), settings.stageOrder, found.trials,
                 static_cast<unsigned long long>(options.seed));
     std::printf("# expect: %s %.0f\n%s", report.Object()["state"].get<std::string>().c_str(),
-                report.score, best.Script().c_str());
+                report.score, best.timing.Script().c_str());
     return 0;
   }
   return Usage();
