@@ -4,6 +4,7 @@
 //   flip_timing ends SQUAT RELEASE TUCK OPEN     whether every run of a ±60 ms grid ends
 //   flip_timing score SQUAT RELEASE TUCK OPEN    a tuning candidate's figures (one JSON line)
 //   flip_timing scan                             coarse search for the most forgiving timing
+//   flip_timing trace | map | census | mapcount | stand | stretch   (see the README)
 // Times in seconds on the frame clock; TUCK or OPEN negative for "never".
 #include <algorithm>
 #include <cmath>
@@ -385,7 +386,8 @@ int main(int argc, char** argv) {
   if (mode == "census") return Census();
   if (mode == "mapcount") {
     setenv("FLIP_COUNT", "1", 1);
-    return Map(0.547, 0.997, 0.16, 0.6, 0.04, 1.0, 0.04);
+    const FlipTiming shipped = WellTimed(Style());
+    return Map(shipped.squatAt, shipped.releaseAt, 0.16, 0.6, 0.04, 1.0, 0.04);
   }
   if (mode == "map" && argc >= 9)
     return Map(std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
