@@ -162,7 +162,8 @@ std::vector<FlipTiming> Variants(const FlipTiming& replay) {
   noTuck.tuckAt = noTuck.openAt = -1;
   holdTuck.openAt = -1;
   openEarly.openAt = openEarly.tuckAt + 0.05;
-  for (double* t : {&late.squatAt, &late.releaseAt, &late.tuckAt, &late.openAt}) *t += 1.5;
+  for (double* t : {&late.squatAt, &late.releaseAt, &late.tuckAt, &late.openAt})
+    if (*t >= 0) *t += 1.5;  // a negative time stays "never"
   return {replay, noTuck, holdTuck, openEarly, late};
 }
 
