@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -98,14 +99,37 @@ BossStance BossPuppet::Measure() const {
   return s;
 }
 
+bool BossPuppet::IsAsleep() const {
+  if (_bodies.empty()) return false;
+  for (const auto& b : _bodies)
+    if (b && !b->IsSleeping()) return false;
+  return true;
+}
+
 void BossPuppet::OnFixedStep() {
   if (_lost || !_hips || !_rig) return;
   if (IsFallen(TiltDegrees(), HeightRatio())) {
     LoseBalance();
     return;
   }
+  // A torque or a spring written would wake it.
+  if (IsAsleep()) {
+    _stillSteps = 0;
+    return;
+  }
   _stance = Measure();
   Drive(balance.Step(_stance));
+  RestWhenStill(_stance);
+}
+
+void BossPuppet::RestWhenStill(const BossStance& s) {
+  const bool still =
+      std::abs(s.comSpeed) < restSpeed && std::abs(s.lean) * engine::RadToDeg < restLeanDegrees;
+  _stillSteps = still ? _stillSteps + 1 : 0;
+  if (_stillSteps * engine::Time::FixedDeltaTime() < restSeconds) return;
+  _stillSteps = 0;
+  for (const auto& b : _bodies)
+    if (b) b->Sleep();
 }
 
 void BossPuppet::Drive(const BossDrive& drive) {

@@ -20,8 +20,12 @@
 //   above the rig's origin they stood at when the puppet started. Then LoseBalance fires, once
 //   in the puppet's life, and the puppet goes limp: every spring keeps limpSpring (a tenth) of
 //   its strength and the controller stops.
-// A boss standing still needs next to no drive; a drive that small is not applied, so its
-// bodies may sleep until something touches them.
+// A boss standing still needs next to no drive; a drive that small is not applied. Once it has
+// stood still for restSeconds (its centre of mass slower than restSpeed along the facing, its
+// hips within restLeanDegrees of upright) every part is put to sleep: its stiff joints and the
+// feet on the ground keep a standing boss trembling by a tenth of a degree, awake, and the
+// controller would answer the tremble for ever. A sleeping boss is not driven; whatever wakes a
+// part (a touch, a push) wakes them all, and the drive goes on.
 #include <string>
 #include <vector>
 
@@ -43,6 +47,9 @@ class BossPuppet : public engine::Behaviour {
   float maxTiltDegrees = DefaultMaxTiltDegrees;  // degrees from upright
   float minHeightRatio = DefaultMinHeightRatio;  // of the standing hips height
   float limpSpring = 0.1f;                       // share of each spring kept once fallen
+  float restSeconds = 2;                         // s standing still before it sleeps
+  float restSpeed = 0.02f;                       // m/s of the centre of mass
+  float restLeanDegrees = 0.5f;                  // degrees of the hips from upright
   std::string source;  // the layout file and entry that described it, for log lines; may be ""
 
   // One item, the moment the boss loses its balance.
@@ -61,6 +68,8 @@ class BossPuppet : public engine::Behaviour {
   const BossStance& Stance() const { return _stance; }
   // Whether the puppet found its hips and drives them.
   bool HasHips() const { return static_cast<bool>(_hips); }
+  // Whether every part it found is asleep (false without parts).
+  bool IsAsleep() const;
 
   const char* TypeName() const override { return "BossPuppet"; }
 
@@ -79,6 +88,8 @@ class BossPuppet : public engine::Behaviour {
   void FindParts();
   BossStance Measure() const;
   void Drive(const BossDrive& drive);
+  // Counts the steps it has stood still and puts every part to sleep after restSeconds.
+  void RestWhenStill(const BossStance& stance);
   void GoLimp();
 
   engine::Subject<engine::Unit> _loseBalance;
@@ -91,5 +102,6 @@ class BossPuppet : public engine::Behaviour {
   std::vector<Joint> _ankles;
   float _standingHeight = 0;  // m, hips above the rig's origin at start
   float _ankleLean = 0;       // degrees, last written
+  int _stillSteps = 0;        // physics steps it has stood still, awake
   BossStance _stance;
 };

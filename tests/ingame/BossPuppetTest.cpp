@@ -83,7 +83,7 @@ TEST_F(BossPuppetTest, AStandingBossKeepsItsBalanceForThirtySecondsAndComesToRes
   EXPECT_FALSE(puppet->HasLostBalance());
   EXPECT_LT(mostTilt, 1.f);
   EXPECT_GT(lowest, 0.95f);
-  EXPECT_TRUE(Part("hips")->IsSleeping()) << "standing still needs no drive, so it may sleep";
+  EXPECT_TRUE(puppet->IsAsleep()) << "standing still needs no drive, so it sleeps";
 }
 
 struct PushCase {
@@ -91,10 +91,12 @@ struct PushCase {
   float newtonSeconds;  // at the torso, + toward the boss's back
   bool falls;
   bool balancing = true;  // false: no uprighting torque, no ankle lean; only the springs
+  bool asleep = false;    // pushed once it has stood long enough to fall asleep
 };
 
 // The impulse a 20 kg player brings at 1 m/s is a light push; flying into the boss at a few
-// metres a second is a hit. The threshold lies between 18 and 20 N·s at the chest.
+// metres a second is a hit. The threshold lies between 18 and 20 N·s at the chest (19 to 19.5
+// awake, 18 to 18.5 asleep), between 17.5 and 19 at the back.
 TEST_F(BossPuppetTest, APushBelowTheThresholdIsRecoveredAndAStrongHitFallsAndTellsOnce) {
   for (const PushCase c :
        {PushCase{"a light push on the chest", 6, false},
@@ -102,13 +104,16 @@ TEST_F(BossPuppetTest, APushBelowTheThresholdIsRecoveredAndAStrongHitFallsAndTel
         PushCase{"a firm shove on the chest", 16, false},
         PushCase{"a firm shove on the back", -16, false},
         PushCase{"the same shove on a boss that does not balance", 16, true, false},
-        PushCase{"a hit on the chest", 30, true}, PushCase{"a hit on the back", -30, true}}) {
+        PushCase{"a hit on the chest", 30, true}, PushCase{"a hit on the back", -30, true},
+        PushCase{"a firm shove that wakes it", 16, false, true, true},
+        PushCase{"a hit that wakes it", 30, true, true, true}}) {
     SCOPED_TRACE(c.what);
     falls = 0;
     BossPuppet* puppet = Boss();
     if (!c.balancing)
       puppet->balance = {.maxUprightTorque = 0, .ankleGain = 0, .ankleSpeedGain = 0};
-    Run(1);
+    Run(c.asleep ? 5 : 1);
+    ASSERT_EQ(puppet->IsAsleep(), c.asleep);
     Part("torso")->AddImpulse({0, 0, -c.newtonSeconds});
     const float most = RunWatching(puppet, 6);
     EXPECT_GT(most, 2.f) << "the push moved it";

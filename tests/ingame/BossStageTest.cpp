@@ -76,25 +76,24 @@ TEST_F(BossStageTest, TheBossIsHiddenWhileTheRunWaitsAndStandsOnceItPlays) {
 
 struct BossRunCase {
   const char* what;
-  double squat, tuckDelay, hold;  // s: squat length, release to tuck, tuck held
+  FlipTiming timing;
   bool knocksTheBossOver;
 };
 
-class BossRunTest : public BossStageTest, public ::testing::WithParamInterface<BossRunCase> {
- protected:
-  static FlipTiming Timing(const BossRunCase& c) {
-    FlipTiming t;
-    t.releaseAt = t.squatAt + c.squat;
-    t.tuckAt = t.releaseAt + c.tuckDelay;
-    t.openAt = t.tuckAt + c.hold;
-    return t;
-  }
-};
+// The shipped backflip's press with its own squat length, release to tuck and tuck held (s).
+FlipTiming Flip(double squat, double tuckDelay, double hold) {
+  FlipTiming t;
+  t.releaseAt = t.squatAt + squat;
+  t.tuckAt = t.releaseAt + tuckDelay;
+  t.openAt = t.tuckAt + hold;
+  return t;
+}
+
+class BossRunTest : public BossStageTest, public ::testing::WithParamInterface<BossRunCase> {};
 
 TEST_P(BossRunTest, KnockingTheBossOverFailsTheRunAndLeavingHimStandingClearsIt) {
   const BossRunCase& c = GetParam();
-  const FlipTiming timing = Timing(c);
-  PlayArena(2, &timing);
+  PlayArena(2, &c.timing);
   BossPuppet* boss = Run()->Boss();
   int falls = 0;
   bool bossDownAtFinish = false;
@@ -136,15 +135,20 @@ TEST_P(BossRunTest, KnockingTheBossOverFailsTheRunAndLeavingHimStandingClearsIt)
   }
 }
 
-// Flips that land on the shed's roof leave the boss standing; a longer squat carries the
-// character's legs into his head. Found with these timings on this make-up of the character.
-INSTANTIATE_TEST_SUITE_P(
-    Flips, BossRunTest,
-    ::testing::Values(BossRunCase{"a short squat lands on the roof", 0.3, 0.28, 0.2, false},
-                      BossRunCase{"a long squat kicks the boss", 0.6, 0.2, 0.2, true}),
-    [](const ::testing::TestParamInfo<BossRunCase>& info) {
-      return info.param.knocksTheBossOver ? "KicksTheBossOver" : "LandsOnTheRoof";
-    });
+// The shipped backflip lands on the shed's roof and leaves the boss standing (so does every
+// timing within 20 ms of it on each of its three lengths); tucking early, 0.2 s after the jump,
+// and holding the tuck carries the character over the roof's back edge into the boss (squats
+// of 0.49 to 0.53 s at that tuck, held 0.5 to 0.68 s). Found with these timings on this
+// make-up of the character.
+INSTANTIATE_TEST_SUITE_P(Flips, BossRunTest,
+                         ::testing::Values(BossRunCase{"the shipped backflip lands on the roof",
+                                                       WellTimed(JumpStyle::Backflip), false},
+                                           BossRunCase{"an early tuck held long kicks the boss",
+                                                       Flip(0.5, 0.2, 0.6), true}),
+                         [](const ::testing::TestParamInfo<BossRunCase>& info) {
+                           return info.param.knocksTheBossOver ? "KicksTheBossOver"
+                                                               : "LandsOnTheRoof";
+                         });
 
 }  // namespace
 }  // namespace ingame_test

@@ -71,17 +71,20 @@ TEST_F(GimmickGalleryTest, TheCharacterBackflipsOntoTheEscalatorAndRidesItUp) {
   auto* player = GameObject::FindComponent<PlayerViewModel>();
   ASSERT_NE(player, nullptr);
   engine::Rigidbody* hips = player->hips_rb.Get();
-  // The gainer's timing in physics steps (0.5, 0.8, 1.21 and 1.41 s), pressed and released on
-  // Space.
+  // A quick tuck in physics steps, pressed and released on Space: a 0.4 s squat from 0.5 s, the
+  // tuck 0.18 s after the jump, held 0.28 s (0.5, 0.9, 1.08 and 1.36 s). The gainer's own timing
+  // carries it forward, away from the escalator; this one flips it back onto the lower stairs,
+  // and so does a step either way on the squat's press, on the jump (the rest following it) or
+  // on the open-up.
   struct Press {
     int step;
     engine::InputEvent::Kind kind;
   };
   int step = 0;
   for (Press p : {Press{25, engine::InputEvent::Kind::KeyDown},
-                  {40, engine::InputEvent::Kind::KeyUp},
-                  {61, engine::InputEvent::Kind::KeyDown},
-                  {71, engine::InputEvent::Kind::KeyUp}}) {
+                  {45, engine::InputEvent::Kind::KeyUp},
+                  {54, engine::InputEvent::Kind::KeyDown},
+                  {68, engine::InputEvent::Kind::KeyUp}}) {
     for (; step < p.step; ++step) Frame();
     engine::Input::Feed({.kind = p.kind, .name = "Space"});
   }
