@@ -5,9 +5,8 @@
 
 inline engine::PhysicsSettings StagePhysics() {
   engine::PhysicsSettings settings;
-  // 10 iterations with split impulse, at about three quarters of the cost of 20 per step. The
-  // character's landings depend on the count it was tuned at: the same make-up stepped with 20
-  // iterations lands a third fewer of its timings.
+  // 6 iterations with split impulse, at about half the cost of 20 per step. The character's
+  // landings depend on the count it was tuned at: change it only together with the rig's tuning.
   settings.solverIterations = 6;
   // The character's bodies turn about its side axis only: the gyroscopic term adds cost and no
   // motion.
