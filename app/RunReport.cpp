@@ -28,6 +28,7 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.airTime = player->Flight().AirTime();
   r.headClearance = player->Flight().HeadClearance();
   r.contactsInFlight = player->Flight().ContactsInFlight();
+  r.torsoLean = player->TorsoLeanDegrees();
   return r;
 }
 
@@ -47,6 +48,7 @@ nlohmann::ordered_json RunReport::Object() const {
           ? nlohmann::ordered_json(std::round(static_cast<double>(*r.headClearance) * 1000) / 1000)
           : nlohmann::ordered_json(nullptr);
   j["contactsInFlight"] = r.contactsInFlight;
+  j["torsoLean"] = std::round(static_cast<double>(r.torsoLean) * 10) / 10;
   j["frames"] = r.frames;
   j["hasPlayer"] = r.hasPlayer;
   const InGameReport& run = r.run;

@@ -33,11 +33,15 @@ struct RunReport {
   float airTime = 0;
   std::optional<float> headClearance;
   int contactsInFlight = 0;
+  // Degrees of the torso from vertical at the end: a landing that stands reads under 25, one
+  // that sits or lies far more.
+  float torsoLean = 0;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
   // {"score":..,"flips":..,"isFinish":..,"isCheckPose":..,"isClear":..,"isStop":..,"crashed":..,
-  //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"frames":..,"hasPlayer":..,
+  //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"torsoLean":..,"frames":..,
+  //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
   //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..]}
   std::string ToJson() const;

@@ -95,6 +95,9 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   static float PitchReading(engine::Quat rotation);
   // Whether head, right foot and left foot readings (degrees) match band A or band B.
   static bool PoseHolds(float h, float r, float l);
+  // Degrees between the torso's up axis and world up: near 0 standing, near 90 lying; 0 without
+  // a waist joint.
+  float TorsoLeanDegrees() const;
 
   // Read access for the HUD, tools and tests.
   struct DrivenJoint {

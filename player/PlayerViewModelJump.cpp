@@ -199,6 +199,12 @@ float PlayerViewModel::PitchReading(engine::Quat rotation) {
   return x > 180 ? x - 360 : x;
 }
 
+float PlayerViewModel::TorsoLeanDegrees() const {
+  if (!hip) return 0;
+  const engine::Vec3 up = hip->OwnerTransform().Up();
+  return std::acos(std::clamp(up.y / glm::length(up), -1.f, 1.f)) * engine::RadToDeg;
+}
+
 bool PlayerViewModel::PoseHolds(float h, float r, float l) {
   auto in = [](float v, float lo, float hi) { return v >= lo && v <= hi; };
   const bool bandA = in(h, 50, 75) && in(r, -90, -60) && in(l, -90, -60);

@@ -120,11 +120,7 @@ FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& sett
       outcome.airTime = flight.AirTime();
       outcome.headClearance = flight.HeadClearance();
       outcome.contactsInFlight = flight.ContactsInFlight();
-      if (player->hip) {
-        const engine::Vec3 up = player->hip->OwnerTransform().Up();
-        outcome.torsoLean =
-            std::acos(std::clamp(up.y / glm::length(up), -1.f, 1.f)) * engine::RadToDeg;
-      }
+      outcome.torsoLean = player->TorsoLeanDegrees();
       for (const engine::HingeJoint* knee : {player->downLeg_R.Get(), player->downLeg_L.Get()})
         if (knee) outcome.kneeBend = std::max(outcome.kneeBend, -knee->Angle());
     }

@@ -44,6 +44,12 @@ bool Cleared(const RunReport& r) {
   return r.run.hasRun && r.run.state == InGameState::Clear;
 }
 
+// A clear that comes to rest on its feet: the torso within 25 degrees of vertical at the end
+// (a sitting landing may hold the pose too, but is no picture of the jump).
+bool ClearedStanding(const RunReport& r) {
+  return Cleared(r) && r.torsoLean <= 25;
+}
+
 std::string ReadFile(const char* path) {
   std::ifstream in(path);
   if (!in) {
@@ -183,15 +189,25 @@ int main(int argc, char** argv) {
                    settings.stageOrder, found.trials);
       return 1;
     }
-    // Of the clears, the one most forgiving of a slip: first each is played with one of its
-    // timings 20 ms off either way; the best few are then played over a 5 x 5 grid of tuck and
-    // open-up 20 ms apart, and the one that clears most of it wins (ties: the earlier try).
+    // Of the clears, those that end standing when there are any; of these, the one most
+    // forgiving of a slip: first each is played with one of its timings 20 ms off either way;
+    // the best few are then played over a 5 x 5 grid of tuck and open-up 20 ms apart, and the
+    // one that clears most of it wins (ties: the earlier try).
+    std::vector<FlipTiming> standing;
+    for (const FlipTiming& c : found.clears)
+      if (ClearedStanding(RunStageTrial(c, settings))) standing.push_back(c);
+    const bool standingOnly = !standing.empty();
+    const std::vector<FlipTiming>& clears = standingOnly ? standing : found.clears;
+    auto counts = [&](const FlipTiming& t) {
+      const RunReport r = RunStageTrial(t, settings);
+      return standingOnly ? ClearedStanding(r) : Cleared(r);
+    };
     struct Candidate {
       FlipTiming timing;
       int score = 0;
     };
     std::vector<Candidate> candidates;
-    for (const FlipTiming& c : found.clears) {
+    for (const FlipTiming& c : clears) {
       int around = 0;
       for (double FlipTiming::*at :
            {&FlipTiming::releaseAt, &FlipTiming::tuckAt, &FlipTiming::openAt})
@@ -199,7 +215,7 @@ int main(int argc, char** argv) {
           FlipTiming t = c;
           if (t.*at < 0) continue;
           t.*at += slip;
-          around += Cleared(RunStageTrial(t, settings));
+          around += counts(t);
         }
       candidates.push_back({c, around});
     }
@@ -207,15 +223,15 @@ int main(int argc, char** argv) {
                      [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     candidates.resize(std::min<size_t>(candidates.size(), 8));
     auto clearsAround = [&](const FlipTiming& centre) {
-      int clears = 0;
+      int n = 0;
       for (int i = -2; i <= 2; ++i)
         for (int j = -2; j <= 2; ++j) {
           FlipTiming t = centre;
           if (t.tuckAt >= 0) t.tuckAt += 0.02 * i;
           if (t.openAt >= 0) t.openAt += 0.02 * j;
-          clears += Cleared(RunStageTrial(t, settings));
+          n += counts(t);
         }
-      return clears;
+      return n;
     };
     for (Candidate& c : candidates) c.score = clearsAround(c.timing);
     Candidate best =
@@ -231,7 +247,7 @@ int main(int argc, char** argv) {
           Candidate c = best;
           if (c.timing.*at < 0) continue;
           c.timing.*at += slip;
-          if (!Cleared(RunStageTrial(c.timing, settings))) continue;
+          if (!counts(c.timing)) continue;
           c.score = clearsAround(c.timing);
           if (c.score > next.score) next = c;
         }
