@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Finds a replay for every stage with the stage bot and writes it to tests/app/replays/: for
-# each stage, at its first stage order, the bot's clear most forgiving of a 20 ms slip
+# each stage, at its first stage order, the bot's standing clear most forgiving of a slip
 # (stage_proof find), with the header line the replay test checks ("# expect: Clear <score>").
 # Run it again whenever a stage, the character or the rules change. Needs a build.
 #   tools/stages/replays.sh [TRIALS] [STAGE_ORDER...]     (default 200 tries; orders 0..27)
