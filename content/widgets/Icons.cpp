@@ -119,18 +119,4 @@ engine::UiImage* GlyphImage(engine::UiRect* rect, Glyph glyph, engine::Color col
   return image;
 }
 
-void VideoIcon(engine::UiRect* icon, engine::Color color) {
-  auto* square = icon->Owner().AddComponent<engine::UiImage>();
-  square->color = color;
-  square->shape = engine::ImageShape::RoundedRectangle;
-  square->cornerRadius = icon->sizeDelta.x * 0.25f;
-  square->acceptsPointer = false;
-  auto* play =
-      engine::GameObject::Create("Play", &icon->OwnerTransform())->AddComponent<engine::UiRect>();
-  play->Stretch();
-  play->SetOffsetMin(icon->sizeDelta * 0.15f);
-  play->SetOffsetMax(icon->sizeDelta * -0.15f);
-  GlyphImage(play, Glyph::Play, engine::Color(1, 1, 1, 1));
-}
-
 }  // namespace widgets

@@ -1,7 +1,7 @@
 #pragma once
 // The game's code-drawn icons beyond the coin, energy and lock of Widgets.h: white shapes
-// rasterised once (4 x 4 samples per pixel) into sprites, tinted by the image's colour, and
-// recipes that put them on a coloured disc or a rounded square. Sizes in canvas units.
+// rasterised once (4 x 4 samples per pixel) into sprites, tinted by the image's colour. Sizes
+// in canvas units.
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -17,7 +17,5 @@ enum class Glyph { Gear, Home, Retry, Next, Pause, Play, Check, Cross, Bolt };
 std::shared_ptr<const engine::UiSprite> GlyphSprite(Glyph glyph);
 // An image of `glyph` in `color` filling `rect` (no pointer).
 engine::UiImage* GlyphImage(engine::UiRect* rect, Glyph glyph, engine::Color color);
-// A video icon: a white play triangle in a rounded square of `color`.
-void VideoIcon(engine::UiRect* icon, engine::Color color);
 
 }  // namespace widgets
