@@ -106,20 +106,12 @@ engine::UiButton* IconButton(engine::Transform* parent, const std::string& name,
 
 engine::UiButton* RoundButton(engine::Transform* parent, const std::string& name, Vec2 at,
                               float diameter, Role role, Glyph glyph) {
-  UiRect* root = Rect(parent, name, at, {diameter, diameter});
-  Image(root, role.edge, engine::ImageShape::Circle);
-  auto* button = root->Owner().AddComponent<engine::UiButton>();
-  UiRect* faceRect = Fill(&root->OwnerTransform(), "Face");
-  faceRect->SetOffsetMin({0, 8});
-  engine::UiImage* face = Image(faceRect, role.face, engine::ImageShape::Circle);
-  face->acceptsPointer = false;
-  button->targetGraphic = face;
-  button->look.pressedScale = {0.92f, 0.92f};
-  UiRect* icon = Fill(&faceRect->OwnerTransform(), "Icon");
+  const RoundButtonFace round = MakeRoundButton(parent, name, at, diameter, role);
+  UiRect* icon = Fill(&round.face->OwnerTransform(), "Icon");
   icon->SetOffsetMin(Vec2(diameter * 0.2f));
   icon->SetOffsetMax(Vec2(-diameter * 0.2f));
   GlyphImage(icon, glyph, Color(1, 1, 1, 1));
-  return button;
+  return round.button;
 }
 
 void EnergyCostBadge(engine::UiButton* button) {

@@ -123,19 +123,24 @@ PillButton MakePillButton(engine::Transform* parent, const std::string& name, Ve
   return {button, face, caption};
 }
 
-engine::UiButton* MakeCloseButton(engine::Transform* parent, Vec2 at) {
-  UiRect* root = Rect(parent, "Close", at, {112, 112});
-  Image(root, DangerRole().edge, ImageShape::Circle);
+RoundButtonFace MakeRoundButton(engine::Transform* parent, const std::string& name, Vec2 at,
+                                float diameter, Role role) {
+  UiRect* root = Rect(parent, name, at, {diameter, diameter});
+  Image(root, role.edge, ImageShape::Circle);
   auto* button = root->Owner().AddComponent<engine::UiButton>();
   UiRect* faceRect = Fill(&root->OwnerTransform(), "Face");
   faceRect->SetOffsetMin({0, 8});
-  UiImage* face = Image(faceRect, DangerRole().face, ImageShape::Circle);
+  UiImage* face = Image(faceRect, role.face, ImageShape::Circle);
   face->acceptsPointer = false;
-  face->outlineWidth = 0;
   button->targetGraphic = face;
   button->look.pressedScale = {0.92f, 0.92f};
-  CaptionOnColour(Fill(&faceRect->OwnerTransform(), "Cross"), "×", 72);
-  return button;
+  return {button, faceRect};
+}
+
+engine::UiButton* MakeCloseButton(engine::Transform* parent, Vec2 at) {
+  const RoundButtonFace round = MakeRoundButton(parent, "Close", at, 112, DangerRole());
+  CaptionOnColour(Fill(&round.face->OwnerTransform(), "Cross"), "×", 72);
+  return round.button;
 }
 
 CounterPill MakeCounterPill(engine::Transform* parent, const std::string& name, Vec2 at,

@@ -61,6 +61,14 @@ struct PillButton {
 };
 PillButton MakePillButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
                           engine::Vec2 size, Role role, const std::string& text);
+// A round button of `diameter` in the `role` colours: a darker edge showing 8 units below the
+// face, the whole button squashing while held. Its content goes under `face`.
+struct RoundButtonFace {
+  engine::UiButton* button;
+  engine::UiRect* face;
+};
+RoundButtonFace MakeRoundButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                                float diameter, Role role);
 // A round close button (red, white cross) centred at `at`.
 engine::UiButton* MakeCloseButton(engine::Transform* parent, engine::Vec2 at);
 
