@@ -3,12 +3,8 @@
 #include "content/widgets/Icons.h"
 
 #include <algorithm>
-#include <array>
-#include <memory>
-#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiSprite.h"
 
 namespace widgets {
 
@@ -182,12 +178,13 @@ void EnergyIcon(UiRect* icon) {
 }
 
 void LockIcon(UiRect* icon) {
+  const Color grey = DisabledRole().edge;
   UiRect* shackle = Rect(&icon->OwnerTransform(), "Shackle", {0, 14}, {40, 48});
-  UiImage* ring = Image(shackle, Color::Hex(0x8a93a1), ImageShape::Circle);
+  UiImage* ring = Image(shackle, grey, ImageShape::Circle);
   ring->outlineWidth = 8;
   ring->acceptsPointer = false;
   UiRect* body = Rect(&icon->OwnerTransform(), "Body", {0, -10}, {56, 42});
-  UiImage* bodyImage = Image(body, Color::Hex(0x8a93a1), ImageShape::RoundedRectangle);
+  UiImage* bodyImage = Image(body, grey, ImageShape::RoundedRectangle);
   bodyImage->cornerRadius = 10;
   bodyImage->acceptsPointer = false;
 }
