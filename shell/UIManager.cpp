@@ -1,13 +1,12 @@
 #include "shell/UIManager.h"
 
-#include "engine/assets/Prefab.h"
-#include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiRect.h"
+#include "foundation/Resource.h"
 
 UIManager& UIManager::Instance() {
   static UIManager instance;
@@ -18,7 +17,7 @@ engine::Transform* UIManager::canvasTrans() {
   if (canvas_) return canvas_.Get();
   panelDic.clear();  // the panels lived under the freed canvas
   engine::GameObject* root = nullptr;
-  if (auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(CanvasPath)) {
+  if (auto prefab = Resource::LoadPrefab(CanvasPath)) {
     root = prefab->Instantiate(nullptr);
   } else {
     engine::Log::Error(std::string("UIManager: no asset ") + CanvasPath +
@@ -54,12 +53,12 @@ std::vector<std::string> UIManager::LiveNames() const {
 }
 
 bool UIManager::HasPanelAsset(const std::string& name) {
-  return engine::ResourceStore::Default().Load<engine::Prefab>(PanelFolder + name) != nullptr;
+  return Resource::LoadPrefab(PanelFolder + name) != nullptr;
 }
 
 BasePanel* UIManager::Create(const std::string& name) {
   const std::string path = PanelFolder + name;
-  auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(path);
+  auto prefab = Resource::LoadPrefab(path);
   if (!prefab) {
     engine::Log::Error("UIManager: no panel asset " + path);
     return nullptr;
