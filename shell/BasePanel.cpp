@@ -118,8 +118,12 @@ void BasePanel::ButtonsAnime() {
   }
 }
 
+void BasePanel::PlaySound(const char* sound) {
+  if (BKMusic* music = BKMusic::Instance()) music->PlaySound(sound);
+}
+
 void BasePanel::PlayButtonSound() {
-  if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
+  PlaySound("Sounds/Button");
 }
 
 void BasePanel::OnClick(engine::Ref<engine::UiButton> button, std::function<void()> action) {

@@ -65,7 +65,9 @@ class BasePanel : public engine::Behaviour {
   void ButtonsAnime();
 
  public:
-  // Plays "Sounds/Button" through the shell's sound player (after a button's action).
+  // Plays the clip at `sound` through the shell's sound player, when there is one.
+  static void PlaySound(const char* sound);
+  // Plays "Sounds/Button" (after a button's action).
   static void PlayButtonSound();
   // Runs `action` on clicks of `button`, then the button sound.
   static void OnClick(engine::Ref<engine::UiButton> button, std::function<void()> action);

@@ -1,7 +1,6 @@
 #include "shell/panels/GamePanel.h"
 
 #include "engine/core/GameObject.h"
-#include "host/audio/BKMusic.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
 #include "shell/panels/PausePanel.h"
@@ -36,7 +35,7 @@ void GamePanel::Init() {
       if (!self) return;
       if (self->player) self->player->ActionButtonPress();
       AdShow::AdInGame();
-      if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Quorbelin");
+      PlaySound("Sounds/Quorbelin");
     };
     jumpBtn->onTouchUp = [self] {
       if (self && self->player) self->player->ActionButtonRelease();

@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
-#include "host/audio/BKMusic.h"
 #include "shell/ads/AdShow.h"
 #include "shell/panels/ResultTexts.h"
 #include "shell/panels/StageFlow.h"
@@ -33,7 +32,7 @@ void LostPanel::Init() {
 
 void LostPanel::ShowPanel() {
   BasePanel::ShowPanel();
-  if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Lost");
+  PlaySound("Sounds/Lost");
   AdShow::AdLost();
   ClientIdeSystem::Control(ClientIde::ReqOperate, 4);
 }

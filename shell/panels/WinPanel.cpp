@@ -4,21 +4,12 @@
 #include "engine/core/SceneManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
-#include "host/audio/BKMusic.h"
 #include "persistence/SaveDataManager.h"
 #include "shell/BrawnManager.h"
 #include "shell/ads/AdShow.h"
 #include "shell/panels/ResultTexts.h"
 #include "shell/panels/StageFlow.h"
 #include "shell/scenes/ShellScenes.h"
-
-namespace {
-
-void Play(const char* sound) {
-  if (BKMusic* music = BKMusic::Instance()) music->PlaySound(sound);
-}
-
-}  // namespace
 
 void WinPanel::Init() {
   UI = IInGameUI::Find();
@@ -30,7 +21,7 @@ void WinPanel::Init() {
 
 void WinPanel::ShowPanel() {
   BasePanel::ShowPanel();
-  Play("Sounds/Win");
+  PlaySound("Sounds/Win");
   BrawnManager& wallet = BrawnManager::Instance();
   if (wallet.tempLevelId >= wallet.Levels()) wallet.NextLevel();
   AdShow::AdWin();
