@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/panels/PanelKit.h"
 #include "content/panels/ShellContent.h"
 #include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "shell/UIManager.h"
-#include "shell/ads/AdShow.h"
 #include "shell/dialogs/MsgPanel.h"
 #include "shell/dialogs/TipsPanel.h"
 #include "shell/panels/GamePanel.h"
@@ -42,16 +42,13 @@ class ShowcasePanel : public engine::Behaviour {
     if (panel == "PausePanel" || panel == "NewTutorialPanel") ui.ShowPanel<GamePanel>();
     BasePanel* shown = ui.ShowPanel(panel);
     if (auto* game = ui.GetPanel<GamePanel>(); game && panel != "MainPanel") {
-      game->LevelName->SetText(AdShowText("车站", "The station"));
-      game->ClearScore->SetText(AdShowText("目标分数: 1000", "Clear: 1000"));
+      game->LevelName->SetText(Text("车站", "The station"));
+      game->ClearScore->SetText(Text("目标分数: 1000", "Clear: 1000"));
     }
     if (auto* msg = dynamic_cast<MsgPanel*>(shown))
-      msg->message->SetText(AdShowText("金币不足", "Not enough coins"));
+      msg->message->SetText(Text("金币不足", "Not enough coins"));
     if (auto* tips = dynamic_cast<TipsPanel*>(shown)) tips->UpdateContext(1, 100, nullptr);
   }
-
- private:
-  static std::string AdShowText(const char* zh, const char* en) { return AdShow::AdFanYi(zh, en); }
 };
 
 void Build(const std::string& panel) {
