@@ -111,8 +111,6 @@ class Builder {
     s.overrideInertia = true;
     s.inertia = Vec3{t_.hipsInertia};
     s.positionLocks = {true, false, true};
-    s.rotationLocks =
-        sideAxisIsX_ ? engine::AxisLocks{false, true, true} : engine::AxisLocks{true, true, false};
     return s;
   }
 
