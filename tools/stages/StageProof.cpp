@@ -24,14 +24,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingGrid.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -47,14 +46,12 @@ bool ClearedStanding(const RunReport& r) {
 }
 
 std::string ReadFile(const char* path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "stage_proof: cannot read %s\n", path);
+  std::string text, error;
+  if (!engine::FileReader::Read(path, text, error)) {
+    std::fprintf(stderr, "stage_proof: %s\n", error.c_str());
     std::exit(1);
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return text;
 }
 
 FlipTiming TimingOf(const std::string& script, const char* path) {
