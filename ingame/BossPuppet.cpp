@@ -117,9 +117,9 @@ void BossPuppet::OnFixedStep() {
     _stillSteps = 0;
     return;
   }
-  _stance = Measure();
-  Drive(balance.Step(_stance));
-  RestWhenStill(_stance);
+  const BossStance stance = Measure();
+  Drive(balance.Step(stance));
+  RestWhenStill(stance);
 }
 
 void BossPuppet::RestWhenStill(const BossStance& s) {

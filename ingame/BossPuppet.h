@@ -64,8 +64,6 @@ class BossPuppet : public engine::Behaviour {
   bool IsFallen(float tiltDegrees, float heightRatio) const {
     return tiltDegrees > maxTiltDegrees || heightRatio < minHeightRatio;
   }
-  // What the controller read in the last step (for tools and tests).
-  const BossStance& Stance() const { return _stance; }
   // Whether the puppet found its hips and drives them.
   bool HasHips() const { return static_cast<bool>(_hips); }
   // Whether every part it found is asleep (false without parts).
@@ -103,5 +101,4 @@ class BossPuppet : public engine::Behaviour {
   float _standingHeight = 0;  // m, hips above the rig's origin at start
   float _ankleLean = 0;       // degrees, last written
   int _stillSteps = 0;        // physics steps it has stood still, awake
-  BossStance _stance;
 };
