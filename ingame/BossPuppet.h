@@ -64,6 +64,9 @@ class BossPuppet : public engine::Behaviour {
   bool IsFallen(float tiltDegrees, float heightRatio) const {
     return tiltDegrees > maxTiltDegrees || heightRatio < minHeightRatio;
   }
+  // The boss root: the puppet's grandparent, but never `stage` or above it (then the highest
+  // object below `stage`).
+  engine::GameObject& Root(const engine::Transform* stage) const;
   // Whether the puppet found its hips and drives them.
   bool HasHips() const { return static_cast<bool>(_hips); }
   // Whether every part it found is asleep (false without parts).

@@ -97,11 +97,9 @@ void Build() {
   // built and shown when the run plays, which here is at once; the world then holds its bodies
   // in the order the game's does, so a replay plays here as it does in the game.
   if (auto* boss = stage->GetComponentInChildren<BossPuppet>()) {
-    engine::Transform* root = &boss->OwnerTransform();
-    for (int up = 0; up < 2 && root->Parent() && root->Parent() != &stage->GetTransform(); ++up)
-      root = root->Parent();
-    root->Owner().SetActive(false);
-    root->Owner().SetActive(true);
+    engine::GameObject& root = boss->Root(&stage->GetTransform());
+    root.SetActive(false);
+    root.SetActive(true);
   }
   if (auto* cameras = stage->GetComponentInChildren<CameraVM>()) {
     director->camera = std::make_shared<CameraModel>();
