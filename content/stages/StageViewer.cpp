@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/stages/FlipSandbox.h"
 #include "content/stages/StageLayouts.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Behaviour.h"
@@ -85,11 +86,7 @@ void Build() {
   if (!stage) return;
 
   auto* director = engine::GameObject::Create("StageViewer")->AddComponent<StageViewerDirector>();
-  engine::Transform* holder = stage->GetTransform().FindChild("Player");
-  PlayerViewModel* character = holder && holder->ChildCount() > 0
-                                   ? holder->Child(0)->Owner().GetComponent<PlayerViewModel>()
-                                   : nullptr;
-  if (character) {
+  if (PlayerViewModel* character = FindStageCharacter(stage)) {
     director->player = std::make_shared<PlayerModel>(record.BgName, 0);
     character->Init(director->player);
   }
