@@ -10,12 +10,13 @@
 
 namespace {
 
-bool Cleared(const RunReport& r) {
-  return r.run.hasRun && r.run.state == InGameState::Clear;
+// Timings as the report prints them, in seconds with three decimals.
+double Seconds(double t) {
+  return std::round(t * 1000) / 1000;
 }
 
 bool Better(const RunReport& a, const RunReport& b) {
-  if (Cleared(a) != Cleared(b)) return Cleared(a);
+  if (StageRunCleared(a) != StageRunCleared(b)) return StageRunCleared(a);
   return a.score > b.score;
 }
 
@@ -33,15 +34,6 @@ FlipTiming StageBot::RandomTry() {
   return t;
 }
 
-namespace {
-
-// Timings as the report prints them, in seconds with three decimals.
-double Seconds(double t) {
-  return std::round(t * 1000) / 1000;
-}
-
-}  // namespace
-
 StageBot::Result StageBot::Search(const Options& options) {
   engine::Random::Seed(options.seed);
   const bool console = engine::Log::ConsoleEnabled();
@@ -57,7 +49,7 @@ StageBot::Result StageBot::Search(const Options& options) {
     const FlipTiming& timing = tries[i];
     const RunReport report = RunStageTrial(timing, settings);
     ++result.trials;
-    if (Cleared(report)) {
+    if (StageRunCleared(report)) {
       ++result.cleared;
       result.clears.push_back(timing);
     }
@@ -66,7 +58,7 @@ StageBot::Result StageBot::Search(const Options& options) {
       result.timing = timing;
     }
   }
-  result.found = Cleared(result.best);
+  result.found = StageRunCleared(result.best);
   engine::Log::SetConsoleEnabled(console);
   return result;
 }

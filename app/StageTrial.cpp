@@ -60,6 +60,10 @@ bool StageRunEnded(const RunReport& report) {
          (report.isClear && report.isStop);
 }
 
+bool StageRunCleared(const RunReport& report) {
+  return report.run.hasRun && report.run.state == InGameState::Clear;
+}
+
 void StartAtStageOrder(int order) {
   panels::EnsureShellManagers();
   SaveDataManager::I()->UpdateStageOrder(order);

@@ -31,6 +31,8 @@ RunReport RunStageScript(const std::string& script, const std::string& sourceNam
                          const StageTrialSettings& settings, std::string* error = nullptr);
 // Whether the run of this report has ended: Clear or Fail, or the goal reached and at rest.
 bool StageRunEnded(const RunReport& report);
+// Whether the run of this report ended in Clear.
+bool StageRunCleared(const RunReport& report);
 
 // Makes the saved stage order `order` (0..41) before the first scene wakes, starting the
 // persistent managers that keep it.

@@ -41,6 +41,12 @@ float BossPuppet::HeightRatio() const {
   return (_hips->Position().y - _rig->Position().y) / _standingHeight;
 }
 
+engine::GameObject& BossPuppet::Root(const engine::Transform* stage) const {
+  engine::Transform* at = &OwnerTransform();
+  for (int up = 0; up < 2 && at->Parent() && at->Parent() != stage; ++up) at = at->Parent();
+  return at->Owner();
+}
+
 void BossPuppet::OnStart() {
   FindParts();
   if (!_hips) {
@@ -117,9 +123,9 @@ void BossPuppet::OnFixedStep() {
     _stillSteps = 0;
     return;
   }
-  _stance = Measure();
-  Drive(balance.Step(_stance));
-  RestWhenStill(_stance);
+  const BossStance stance = Measure();
+  Drive(balance.Step(stance));
+  RestWhenStill(stance);
 }
 
 void BossPuppet::RestWhenStill(const BossStance& s) {

@@ -64,8 +64,9 @@ class BossPuppet : public engine::Behaviour {
   bool IsFallen(float tiltDegrees, float heightRatio) const {
     return tiltDegrees > maxTiltDegrees || heightRatio < minHeightRatio;
   }
-  // What the controller read in the last step (for tools and tests).
-  const BossStance& Stance() const { return _stance; }
+  // The boss root: the puppet's grandparent, but never `stage` or above it (then the highest
+  // object below `stage`).
+  engine::GameObject& Root(const engine::Transform* stage) const;
   // Whether the puppet found its hips and drives them.
   bool HasHips() const { return static_cast<bool>(_hips); }
   // Whether every part it found is asleep (false without parts).
@@ -103,5 +104,4 @@ class BossPuppet : public engine::Behaviour {
   float _standingHeight = 0;  // m, hips above the rig's origin at start
   float _ankleLean = 0;       // degrees, last written
   int _stillSteps = 0;        // physics steps it has stood still, awake
-  BossStance _stance;
 };

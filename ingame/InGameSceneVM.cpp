@@ -256,11 +256,7 @@ bool InGameSceneVM::BuildStage() {
 
 engine::GameObject* InGameSceneVM::BossRoot() const {
   if (!_boss) return nullptr;
-  // The puppet's grandparent, but never the stage itself.
-  engine::Transform* at = &_boss->OwnerTransform();
-  const engine::Transform* stage = _stage ? &_stage->GetTransform() : nullptr;
-  for (int up = 0; up < 2 && at->Parent() && at->Parent() != stage; ++up) at = at->Parent();
-  return &at->Owner();
+  return &_boss->Root(_stage ? &_stage->GetTransform() : nullptr);
 }
 
 void InGameSceneVM::LeaveBrokenStage(const std::string& why) {

@@ -58,7 +58,6 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   BossPuppet* Boss() const { return _boss.Get(); }
   CameraVM* Camera() const { return _camera.Get(); }
   engine::GameObject* StageObject() const { return _stage.Get(); }
-  engine::GameObject* BackgroundObject() const { return _background.Get(); }
   // False when the stage could not be built (the player is being sent back).
   bool StageBuilt() const { return _stageBuilt; }
 

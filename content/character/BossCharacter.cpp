@@ -23,6 +23,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/widgets/Palette.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -45,8 +46,8 @@ const Color BodyColor = Color::Hex(0x7b3fe4);
 const Color HipsColor = Color::Hex(0x5b2bb5);
 const Color HeadColor = Color::Hex(0xcdb8ff);
 const Color DarkColor = Color::Hex(0x3b1d78);
-const Color GoldColor = Color::Hex(0xffc53d);
-const Color EyeColor = Color::Hex(0x263238);
+const Color GoldColor = widgets::Yellow;
+const Color EyeColor = widgets::Slate;
 const Color EyeWhite = Color::Hex(0xffffff);
 
 // Joint heights (m above the soles) and half spacings (m).

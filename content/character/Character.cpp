@@ -34,6 +34,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/widgets/Palette.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -54,14 +55,14 @@ using engine::Transform;
 using engine::Vec3;
 
 // The look: one bold body colour, a lighter head, darker feet.
-const Color BodyColor = Color::Hex(0xff8a3d);
+const Color BodyColor = widgets::Orange;
 const Color HipsColor = Color::Hex(0xe9732a);
 const Color HeadColor = Color::Hex(0xffc49a);
 const Color FeetColor = Color::Hex(0x9c4314);
-const Color EyeColor = Color::Hex(0x263238);
-const Color PhoneColor = Color::Hex(0x263238);
-const Color ScreenColor = Color::Hex(0x7cc8ff);
-const Color TieColor = Color::Hex(0x3d8bfd);
+const Color EyeColor = widgets::Slate;
+const Color PhoneColor = widgets::Slate;
+const Color ScreenColor = widgets::SkyTop;
+const Color TieColor = widgets::Blue;
 const Color DustColor = Color::Hex(0xe9e1d3);
 
 // Heights of the joints above the feet (m) and the half spacing of the legs and arms.
@@ -110,8 +111,6 @@ class Builder {
     s.overrideInertia = true;
     s.inertia = Vec3{t_.hipsInertia};
     s.positionLocks = {true, false, true};
-    s.rotationLocks =
-        sideAxisIsX_ ? engine::AxisLocks{false, true, true} : engine::AxisLocks{true, true, false};
     return s;
   }
 

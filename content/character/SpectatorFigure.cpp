@@ -4,6 +4,7 @@
 // from the side without the head turning round like an owl's.
 #include "content/character/SpectatorFigure.h"
 
+#include "content/widgets/Palette.h"
 #include "engine/anim/FigureAnimator.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
@@ -17,11 +18,11 @@ using engine::GameObject;
 using engine::ShapeDesc;
 using engine::Vec3;
 
-const Color ShirtColor = Color::Hex(0x3d8bfd);
+const Color ShirtColor = widgets::Blue;
 const Color TrouserColor = Color::Hex(0x4a5a70);
 const Color SkinColor = Color::Hex(0xffd2b0);
 const Color HairColor = Color::Hex(0x4a3426);
-const Color EyeColor = Color::Hex(0x263238);
+const Color EyeColor = widgets::Slate;
 
 constexpr float WaistY = 0.95f;  // m above the feet
 constexpr float NeckY = 1.5f;

@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "host/audio/BKMusic.h"
 #include "player/PlayerModel.h"
-#include "player/PlayerViewModel.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ void Build() {
   engine::GameObject::Create("BKMusic")->AddComponent<BKMusic>();
   std::shared_ptr<PlayerModel> model = StartFlipSandboxRun(root);
   if (!model) return;
-  engine::Transform* player = root->GetTransform().FindChild("Player");
-  auto* character = player && player->ChildCount() > 0
-                        ? player->Child(0)->Owner().GetComponent<PlayerViewModel>()
-                        : nullptr;
-  engine::GameObject::Create("Hud")->AddComponent<FlipSandboxHud>(model, character);
+  engine::GameObject::Create("Hud")->AddComponent<FlipSandboxHud>(model, FindStageCharacter(root));
 }
 
 }  // namespace

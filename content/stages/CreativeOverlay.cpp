@@ -1,5 +1,7 @@
 #include "content/stages/CreativeOverlay.h"
 
+#include "content/widgets/Palette.h"
+#include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,7 +15,6 @@ using engine::GameObject;
 using engine::UiImage;
 using engine::Vec2;
 
-const Color Slate = Color::Hex(0x263238);
 const Color Skin = Color::Hex(0xffe0c2);
 constexpr float Outline = 6;  // canvas units
 
@@ -22,16 +23,11 @@ constexpr float Outline = 6;  // canvas units
 void Part(GameObject* parent, const char* name, Vec2 centre, Vec2 size, Color fill,
           float degrees = 0, engine::ImageShape shape = engine::ImageShape::RoundedRectangle) {
   for (bool ring : {false, true}) {
-    GameObject* o =
-        GameObject::Create(ring ? std::string(name) + "Ring" : name, &parent->GetTransform());
-    auto* rect = o->AddComponent<engine::UiRect>();
-    rect->anchoredPosition = centre;
-    rect->sizeDelta = size;
-    o->GetTransform().SetLocalEulerAngles({0, 0, degrees});
-    auto* image = o->AddComponent<UiImage>();
-    image->shape = shape;
+    engine::UiRect* rect = widgets::Rect(&parent->GetTransform(),
+                                         ring ? std::string(name) + "Ring" : name, centre, size);
+    rect->OwnerTransform().SetLocalEulerAngles({0, 0, degrees});
+    UiImage* image = widgets::Image(rect, ring ? widgets::Slate : fill, shape);
     image->cornerRadius = std::min(size.x, size.y) / 2;
-    image->color = ring ? Slate : fill;
     image->outlineWidth = ring ? Outline : 0;
     image->acceptsPointer = false;
     if (!ring) {
@@ -54,7 +50,7 @@ void Pencil(GameObject* style, Color body) {
   Part(style, "Body", along * 110.f, {44, 150}, body, lean);
   Part(style, "Band", along * 180.f, {46, 18}, Color::Hex(0xeceff1), lean);
   Part(style, "Wood", along * 26.f, {30, 40}, Color::Hex(0xffe0b2), lean);
-  Part(style, "Tip", {0, 0}, {14, 14}, Slate, 0, engine::ImageShape::Circle);
+  Part(style, "Tip", {0, 0}, {14, 14}, widgets::Slate, 0, engine::ImageShape::Circle);
 }
 
 }  // namespace
@@ -73,9 +69,9 @@ GameObject* BuildCreativeOverlay(engine::Transform* parent) {
   Part(hand, "Palm", {34, -150}, {130, 120}, Skin, -12);
   Part(hand, "Thumb", {-34, -140}, {40, 86}, Skin, 40);
   Part(hand, "Finger", {0, -52}, {42, 112}, Skin);
-  Part(hand, "Tap", {0, 0}, {26, 26}, Color::Hex(0x3d8bfd), 0, engine::ImageShape::Circle);
-  Pencil(Style(point, "GreenPencil"), Color::Hex(0x37d67a));
-  Pencil(Style(point, "YellowPencil"), Color::Hex(0xffc53d));
+  Part(hand, "Tap", {0, 0}, {26, 26}, widgets::Blue, 0, engine::ImageShape::Circle);
+  Pencil(Style(point, "GreenPencil"), widgets::Green);
+  Pencil(Style(point, "YellowPencil"), widgets::Yellow);
   point->SetActive(false);
   return overlay;
 }

@@ -71,12 +71,6 @@ class FlipSandboxDirector : public engine::Behaviour {
   engine::Ref<engine::Transform> hips_;
 };
 
-PlayerViewModel* FindCharacter(GameObject* stage) {
-  engine::Transform* player = stage ? stage->GetTransform().FindChild("Player") : nullptr;
-  if (!player || player->ChildCount() == 0) return nullptr;
-  return player->Child(0)->Owner().GetComponent<PlayerViewModel>();
-}
-
 void BuildScene(const char* stagePath) {
   auto prefab = engine::ResourceStore::Default().Load<engine::Prefab>(stagePath);
   GameObject* stage = prefab ? prefab->Instantiate() : nullptr;
@@ -84,7 +78,7 @@ void BuildScene(const char* stagePath) {
   // The sound player the jump plays through (kept across reloads; a second one removes itself).
   GameObject::Create("BKMusic")->AddComponent<BKMusic>();
   if (std::shared_ptr<PlayerModel> model = StartFlipSandboxRun(stage))
-    GameObject::Create("Hud")->AddComponent<FlipSandboxHud>(model, FindCharacter(stage));
+    GameObject::Create("Hud")->AddComponent<FlipSandboxHud>(model, FindStageCharacter(stage));
 }
 
 }  // namespace
@@ -120,6 +114,12 @@ GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle style) {
   return BuildFlipSandboxStage(parent, style, ShippedMakeUp(style));
 }
 
+PlayerViewModel* FindStageCharacter(GameObject* stage) {
+  engine::Transform* player = stage ? stage->GetTransform().FindChild("Player") : nullptr;
+  if (!player || player->ChildCount() == 0) return nullptr;
+  return player->Child(0)->Owner().GetComponent<PlayerViewModel>();
+}
+
 void BuildFlipSandboxView(GameObject* stage) {
   GameObject* sun = GameObject::Create("Sun");
   sun->GetTransform().SetEulerAngles({50, -60, 0});
@@ -130,7 +130,7 @@ void BuildFlipSandboxView(GameObject* stage) {
   cameraObject->AddComponent<engine::Camera>()->SetFieldOfView(45);
   cameraObject->AddComponent<engine::CameraBrain>();
 
-  PlayerViewModel* character = FindCharacter(stage);
+  PlayerViewModel* character = FindStageCharacter(stage);
   engine::Transform* hips =
       character && character->hips_rb ? &character->hips_rb->OwnerTransform() : nullptr;
   GameObject* focus = GameObject::Create("CameraFocus");
@@ -147,7 +147,7 @@ void BuildFlipSandboxView(GameObject* stage) {
 }
 
 std::shared_ptr<PlayerModel> StartFlipSandboxRun(GameObject* stage) {
-  PlayerViewModel* character = FindCharacter(stage);
+  PlayerViewModel* character = FindStageCharacter(stage);
   if (!character) {
     engine::Log::Warning("FlipSandbox: no character under \"Player\"; nothing to play");
     return nullptr;

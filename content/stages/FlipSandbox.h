@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class PlayerModel;
+class PlayerViewModel;
 
 inline constexpr const char* FlipSandboxScene = "FlipSandbox";
 inline constexpr const char* FlipSandboxStagePath = "Stage/FlipSandbox";
@@ -39,6 +40,8 @@ engine::GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle s
                                           const RigTuning& tuning);
 // The same with the style's shipped make-up.
 engine::GameObject* BuildFlipSandboxStage(engine::Transform* parent, JumpStyle style);
+// The character of a stage: the first child of its "Player" object; null when there is none.
+PlayerViewModel* FindStageCharacter(engine::GameObject* stage);
 // The sun and the cameras (a side camera following the hips of the stage's character).
 void BuildFlipSandboxView(engine::GameObject* stage);
 // Starts the run of the stage's character with a fresh model, as the in-game controller

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/stages/FlipSandbox.h"
+#include "content/widgets/Palette.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,9 +27,9 @@ using engine::UiLabel;
 using engine::UiRect;
 using engine::Vec2;
 
-const Color Slate = Color::Hex(0x263238);
-const Color Reward = Color::Hex(0x37d67a);
-const Color Danger = Color::Hex(0xff5a5f);
+using widgets::Slate;
+const Color Reward = widgets::Green;
+const Color Danger = widgets::Red;
 constexpr const char* WinSound = "Sounds/Win";
 constexpr const char* LostSound = "Sounds/Lost";
 constexpr float ResultSoundSeconds = 2;  // both clips are shorter

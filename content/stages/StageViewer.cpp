@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/stages/FlipSandbox.h"
 #include "content/stages/StageLayouts.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Behaviour.h"
@@ -85,11 +86,7 @@ void Build() {
   if (!stage) return;
 
   auto* director = engine::GameObject::Create("StageViewer")->AddComponent<StageViewerDirector>();
-  engine::Transform* holder = stage->GetTransform().FindChild("Player");
-  PlayerViewModel* character = holder && holder->ChildCount() > 0
-                                   ? holder->Child(0)->Owner().GetComponent<PlayerViewModel>()
-                                   : nullptr;
-  if (character) {
+  if (PlayerViewModel* character = FindStageCharacter(stage)) {
     director->player = std::make_shared<PlayerModel>(record.BgName, 0);
     character->Init(director->player);
   }
@@ -97,11 +94,9 @@ void Build() {
   // built and shown when the run plays, which here is at once; the world then holds its bodies
   // in the order the game's does, so a replay plays here as it does in the game.
   if (auto* boss = stage->GetComponentInChildren<BossPuppet>()) {
-    engine::Transform* root = &boss->OwnerTransform();
-    for (int up = 0; up < 2 && root->Parent() && root->Parent() != &stage->GetTransform(); ++up)
-      root = root->Parent();
-    root->Owner().SetActive(false);
-    root->Owner().SetActive(true);
+    engine::GameObject& root = boss->Root(&stage->GetTransform());
+    root.SetActive(false);
+    root.SetActive(true);
   }
   if (auto* cameras = stage->GetComponentInChildren<CameraVM>()) {
     director->camera = std::make_shared<CameraModel>();

@@ -62,8 +62,6 @@ class EscalatorPro : public GimmickBehaviour {
   // Turns the travel direction: every stair heads back to the corner it came from, and the
   // stairs are linked again. Setting the direction it already has changes nothing.
   void SetReversed(bool reversed);
-  // The active stairs among the descendants, in hierarchy order, found at start.
-  const std::vector<engine::Ref<Stair>>& AllStair() const { return allStair; }
 
   const char* TypeName() const override { return "EscalatorPro"; }
 
@@ -71,5 +69,6 @@ class EscalatorPro : public GimmickBehaviour {
   void OnStart() override;
 
  private:
+  // The active stairs among the descendants, in hierarchy order, found at start.
   std::vector<engine::Ref<Stair>> allStair;
 };

@@ -8,34 +8,25 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/platform/Image.h"
 
 namespace {
 
 constexpr int W = 432, H = 768;
 
-struct Rgb {
-  float r, g, b;
-};
-
-Rgb Hex(unsigned c) {
-  return {((c >> 16) & 255) / 255.f, ((c >> 8) & 255) / 255.f, (c & 255) / 255.f};
-}
-
-Rgb Mix(Rgb a, Rgb b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+using engine::Color;  // its alpha is unused: Fill and Put take their own
 
 // A tiny canvas: pixels in 0..W, 0..H (y down), coverage by 4 x 4 samples.
 class Canvas {
  public:
   Canvas() : image_(W, H) {}
 
-  void Gradient(Rgb top, Rgb bottom) {
+  void Gradient(Color top, Color bottom) {
     for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) Put(x, y, Mix(top, bottom, y / float(H - 1)), 1);
+      for (int x = 0; x < W; ++x) Put(x, y, engine::Lerp(top, bottom, y / float(H - 1)), 1);
   }
-  void Fill(const std::function<bool(float, float)>& inside, Rgb colour, float alpha = 1) {
+  void Fill(const std::function<bool(float, float)>& inside, Color colour, float alpha = 1) {
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         int hits = 0;
@@ -43,15 +34,15 @@ class Canvas {
         if (hits) Put(x, y, colour, alpha * hits / 16.f);
       }
   }
-  void Disc(float cx, float cy, float r, Rgb colour, float alpha = 1) {
+  void Disc(float cx, float cy, float r, Color colour, float alpha = 1) {
     Fill([=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; },
          colour, alpha);
   }
-  void Box(float x0, float y0, float x1, float y1, Rgb colour, float alpha = 1) {
+  void Box(float x0, float y0, float x1, float y1, Color colour, float alpha = 1) {
     Fill([=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }, colour, alpha);
   }
   // A capsule from (ax, ay) to (bx, by) of radius r.
-  void Limb(float ax, float ay, float bx, float by, float r, Rgb colour, float alpha = 1) {
+  void Limb(float ax, float ay, float bx, float by, float r, Color colour, float alpha = 1) {
     Fill(
         [=](float x, float y) {
           const float dx = bx - ax, dy = by - ay;
@@ -65,7 +56,7 @@ class Canvas {
   bool Save(const std::string& path) const { return image_.SavePng(path); }
 
  private:
-  void Put(int x, int y, Rgb c, float a) {
+  void Put(int x, int y, Color c, float a) {
     const engine::Rgba8 old = image_.At(x, y);
     auto blend = [a](uint8_t o, float n) {
       return static_cast<uint8_t>(std::lround(o * (1 - a) + n * 255 * a));
@@ -77,7 +68,7 @@ class Canvas {
 
 // The mannequin at (x, y) (hips), turned by `turn` radians, tucked by `tuck` (0 open, 1 balled).
 void Figure(Canvas& c, float x, float y, float turn, float tuck, float alpha) {
-  const Rgb body = Hex(0xff8a3d), head = Hex(0xffc49a), feet = Hex(0x8a3d12);
+  const Color body = Color::Hex(0xff8a3d), head = Color::Hex(0xffc49a), feet = Color::Hex(0x8a3d12);
   auto at = [&](float lx, float ly, float& ox, float& oy) {
     ox = x + lx * std::cos(turn) - ly * std::sin(turn);
     oy = y + lx * std::sin(turn) + ly * std::cos(turn);
@@ -97,17 +88,18 @@ void Figure(Canvas& c, float x, float y, float turn, float tuck, float alpha) {
 }
 
 void Start(Canvas& c) {
-  c.Gradient(Hex(0x7cc8ff), Hex(0xe9f7ff));
-  c.Disc(340, 120, 36, Hex(0xfff1b8));
-  c.Disc(340, 120, 52, Hex(0xfff1b8), 0.3f);
+  c.Gradient(Color::Hex(0x7cc8ff), Color::Hex(0xe9f7ff));
+  c.Disc(340, 120, 36, Color::Hex(0xfff1b8));
+  c.Disc(340, 120, 52, Color::Hex(0xfff1b8), 0.3f);
   for (auto [cx, cy, s] : {std::tuple{90.f, 200.f, 1.f}, {300.f, 260.f, 0.7f}})
     for (auto [dx, dy, r] : {std::tuple{0.f, 0.f, 26.f}, {26.f, 6.f, 20.f}, {-24.f, 8.f, 18.f}})
-      c.Disc(cx + dx * s, cy + dy * s, r * s, Hex(0xffffff), 0.9f);
-  c.Fill([](float x, float y) { return y > 560 + 30 * std::sin(x / 70); }, Hex(0x8fd694));
-  c.Fill([](float x, float y) { return y > 610 + 20 * std::sin(x / 50 + 1); }, Hex(0x5fbf73));
-  c.Box(0, 640, W, H, Hex(0xd9dee6));
-  for (int i = 0; i < 9; ++i) c.Box(i * 48.f, 640, i * 48.f + 24, H, Hex(0xc9d0da));
-  c.Box(0, 636, W, 644, Hex(0xffc53d));
+      c.Disc(cx + dx * s, cy + dy * s, r * s, Color::Hex(0xffffff), 0.9f);
+  c.Fill([](float x, float y) { return y > 560 + 30 * std::sin(x / 70); }, Color::Hex(0x8fd694));
+  c.Fill([](float x, float y) { return y > 610 + 20 * std::sin(x / 50 + 1); },
+         Color::Hex(0x5fbf73));
+  c.Box(0, 640, W, H, Color::Hex(0xd9dee6));
+  for (int i = 0; i < 9; ++i) c.Box(i * 48.f, 640, i * 48.f + 24, H, Color::Hex(0xc9d0da));
+  c.Box(0, 636, W, 644, Color::Hex(0xffc53d));
   // The backflip: take-off, tuck at the top, opening, landing.
   const float poses[][5] = {{80, 590, 0, 0, 0.35f},
                             {150, 470, -1.6f, 0.8f, 0.5f},
@@ -118,46 +110,46 @@ void Start(Canvas& c) {
 }
 
 void Loading(Canvas& c) {
-  c.Gradient(Hex(0x0b1d3a), Hex(0x2a4572));
+  c.Gradient(Color::Hex(0x0b1d3a), Color::Hex(0x2a4572));
   unsigned seed = 7;
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8 & 0xffff; };
   for (int i = 0; i < 90; ++i) {
     const float x = next() % W, y = next() % 520, r = 0.8f + (next() % 100) / 60.f;
-    c.Disc(x, y, r, Hex(0xffffff), 0.5f + (next() % 50) / 100.f);
+    c.Disc(x, y, r, Color::Hex(0xffffff), 0.5f + (next() % 50) / 100.f);
   }
-  c.Disc(320, 140, 34, Hex(0xf4f1de));
-  c.Disc(334, 130, 30, Hex(0x12264a));
+  c.Disc(320, 140, 34, Color::Hex(0xf4f1de));
+  c.Disc(334, 130, 30, Color::Hex(0x12264a));
   float x = 0;
   unsigned tall = 3;
   while (x < W) {
     const float w = 34 + (tall * 13) % 30, h = 120 + (tall * 37) % 160;
-    c.Box(x, H - h, x + w - 4, H, Hex(0x16294d));
+    c.Box(x, H - h, x + w - 4, H, Color::Hex(0x16294d));
     for (float wy = H - h + 14; wy < H - 10; wy += 22)
       for (float wx = x + 6; wx < x + w - 12; wx += 12)
         if ((unsigned(wx * 7 + wy * 3) % 5) == 0)
-          c.Box(wx, wy, wx + 5, wy + 8, Hex(0xffd27a), 0.9f);
+          c.Box(wx, wy, wx + 5, wy + 8, Color::Hex(0xffd27a), 0.9f);
     x += w;
     tall = tall * 7 + 1;
   }
 }
 
 void Home(Canvas& c) {
-  c.Gradient(Hex(0x7cc8ff), Hex(0xe9f7ff));
+  c.Gradient(Color::Hex(0x7cc8ff), Color::Hex(0xe9f7ff));
   for (auto [cx, cy, s] : {std::tuple{110.f, 300.f, 1.2f}, {330.f, 360.f, 0.8f}})
     for (auto [dx, dy, r] : {std::tuple{0.f, 0.f, 26.f}, {26.f, 6.f, 20.f}, {-24.f, 8.f, 18.f}})
-      c.Disc(cx + dx * s, cy + dy * s, r * s, Hex(0xffffff), 0.9f);
+      c.Disc(cx + dx * s, cy + dy * s, r * s, Color::Hex(0xffffff), 0.9f);
   // A station: roof on pillars, the platform edge and the rails.
-  c.Box(0, 420, W, 440, Hex(0x3d8bfd));
-  for (int i = 0; i < 4; ++i) c.Box(40 + i * 116.f, 440, 56 + i * 116.f, 600, Hex(0x8a93a1));
-  c.Box(0, 600, W, 660, Hex(0xd9dee6));
-  c.Box(0, 600, W, 608, Hex(0xffc53d));
-  c.Box(0, 660, W, H, Hex(0x6b7280));
-  for (int i = 0; i < 12; ++i) c.Box(i * 38.f, 700, i * 38.f + 18, 712, Hex(0x4b5563));
-  c.Box(0, 690, W, 694, Hex(0xb0b7c3));
-  c.Box(0, 724, W, 728, Hex(0xb0b7c3));
-  c.Box(120, 560, 200, 574, Hex(0xff8a3d));  // a bench
-  c.Box(128, 574, 136, 600, Hex(0x8a3d12));
-  c.Box(184, 574, 192, 600, Hex(0x8a3d12));
+  c.Box(0, 420, W, 440, Color::Hex(0x3d8bfd));
+  for (int i = 0; i < 4; ++i) c.Box(40 + i * 116.f, 440, 56 + i * 116.f, 600, Color::Hex(0x8a93a1));
+  c.Box(0, 600, W, 660, Color::Hex(0xd9dee6));
+  c.Box(0, 600, W, 608, Color::Hex(0xffc53d));
+  c.Box(0, 660, W, H, Color::Hex(0x6b7280));
+  for (int i = 0; i < 12; ++i) c.Box(i * 38.f, 700, i * 38.f + 18, 712, Color::Hex(0x4b5563));
+  c.Box(0, 690, W, 694, Color::Hex(0xb0b7c3));
+  c.Box(0, 724, W, 728, Color::Hex(0xb0b7c3));
+  c.Box(120, 560, 200, 574, Color::Hex(0xff8a3d));  // a bench
+  c.Box(128, 574, 136, 600, Color::Hex(0x8a3d12));
+  c.Box(184, 574, 192, 600, Color::Hex(0x8a3d12));
   Figure(c, 300, 556, 0, 0, 1);
 }
 

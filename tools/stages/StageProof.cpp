@@ -24,14 +24,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingGrid.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -40,25 +39,19 @@
 
 namespace {
 
-bool Cleared(const RunReport& r) {
-  return r.run.hasRun && r.run.state == InGameState::Clear;
-}
-
 // A clear that comes to rest on its feet: the torso within 25 degrees of vertical at the end
 // (a sitting landing may hold the pose too, but is no picture of the jump).
 bool ClearedStanding(const RunReport& r) {
-  return Cleared(r) && r.torsoLean <= 25;
+  return StageRunCleared(r) && r.torsoLean <= 25;
 }
 
 std::string ReadFile(const char* path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "stage_proof: cannot read %s\n", path);
+  std::string text, error;
+  if (!engine::FileReader::Read(path, text, error)) {
+    std::fprintf(stderr, "stage_proof: %s\n", error.c_str());
     std::exit(1);
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return text;
 }
 
 FlipTiming TimingOf(const std::string& script, const char* path) {
@@ -107,7 +100,7 @@ int main(int argc, char** argv) {
     const RunReport replay = RunStageScript(script, argv[3], settings);
     const TimingGridResult grid = MeasureTimingGrid(centre, 0.01, half, [&](const FlipTiming& t) {
       const RunReport r = RunStageTrial(t, settings);
-      return GridRun{Cleared(r), StageRunEnded(r)};
+      return GridRun{StageRunCleared(r), StageRunEnded(r)};
     });
     std::printf(
         "{\"order\":%d,\"stage\":\"%s\",\"state\":\"%s\",\"score\":%.1f,\"trials\":%d,"
@@ -162,7 +155,7 @@ int main(int argc, char** argv) {
         ++crashed;
       else if (!r.isCheckPose)
         ++badPose;
-      else if (Cleared(r))
+      else if (StageRunCleared(r))
         ++cleared;
       else
         ++lowScore;
@@ -200,7 +193,7 @@ int main(int argc, char** argv) {
     const std::vector<FlipTiming>& clears = standingOnly ? standing : found.clears;
     auto counts = [&](const FlipTiming& t) {
       const RunReport r = RunStageTrial(t, settings);
-      return standingOnly ? ClearedStanding(r) : Cleared(r);
+      return standingOnly ? ClearedStanding(r) : StageRunCleared(r);
     };
     struct Candidate {
       FlipTiming timing;
