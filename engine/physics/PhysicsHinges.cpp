@@ -15,8 +15,6 @@ using namespace physics_detail;
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
-
 // Maps an angle in rad to (-pi, pi].
 float Wrap(float radians) {
   float r = std::fmod(radians + Pi, 2 * Pi);
