@@ -37,6 +37,7 @@ inline constexpr Vec3 Up{0, 1, 0};
 inline constexpr Vec3 Forward{0, 0, 1};
 }  // namespace Axis
 
+inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float DegToRad = 0.017453292519943295f;
 inline constexpr float RadToDeg = 57.29577951308232f;
 

@@ -88,9 +88,10 @@ void Runtime::ForEachLiveComponent(const std::function<void(Component*)>& visit)
   }
 }
 
-void Runtime::ForEachSystem(void (EngineSystem::*hook)()) {
+template <class... Args>
+void Runtime::ForEachSystem(void (EngineSystem::*hook)(Args...), Args... args) {
   systemsInPass_.assign(systems_.begin(), systems_.end());
-  for (EngineSystem* s : systemsInPass_) (s->*hook)();
+  for (EngineSystem* s : systemsInPass_) (s->*hook)(args...);
 }
 
 GameObject* Runtime::Adopt(std::unique_ptr<GameObject> object) {
@@ -223,8 +224,7 @@ void Runtime::RunFixedStep() {
     if (b && b->live_ && b->started_ && !b->IsDestroyRequested())
       Guarded("a fixed step", [b] { b->OnFixedStep(); });
   }
-  systemsInPass_.assign(systems_.begin(), systems_.end());
-  for (EngineSystem* s : systemsInPass_) s->FixedStep(static_cast<float>(Clock::FixedStep));
+  ForEachSystem(&EngineSystem::FixedStep, static_cast<float>(Clock::FixedStep));
   routines_.ResumeFixedStep();
   clock_.inFixedStep = false;
   ++clock_.fixedStepCount;

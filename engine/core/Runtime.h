@@ -152,9 +152,10 @@ class Runtime {
   }
   void ForEachLiveComponent(const std::function<void(Component*)>& visit) const;
   void BumpStructure() { ++structureVersion_; }
-  // Calls hook on every system added when the pass began (a system added by a hook waits
-  // for the next pass).
-  void ForEachSystem(void (EngineSystem::*hook)());
+  // Calls hook(args...) on every system added when the pass began (a system added by a hook
+  // waits for the next pass).
+  template <class... Args>
+  void ForEachSystem(void (EngineSystem::*hook)(Args...), Args... args);
 
   GameObject* Adopt(std::unique_ptr<GameObject> object);
   void RegisterBehaviour(Behaviour* b);

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-namespace {
-
 bool Finite(Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -15,8 +13,6 @@ bool Finite(Vec3 v) {
 bool Finite(Quat q) {
   return Finite(Vec3{q.x, q.y, q.z}) && std::isfinite(q.w) && glm::length(q) > 0;
 }
-
-}  // namespace
 
 float CheckedRate(float value, const char* what) {
   if (std::isfinite(value) && value >= 0) return value;

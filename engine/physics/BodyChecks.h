@@ -11,6 +11,10 @@ namespace engine {
 // positive finite mass is made static, negative or non-finite rates become 0, unusable inertia
 // moments fall back to the colliders' own.
 BodySettings CheckedBodySettings(BodySettings settings);
+// Whether every component of a vector is finite.
+bool Finite(Vec3 v);
+// Whether a rotation can be used: finite components and a length above 0.
+bool Finite(Quat q);
 // A rate that must be finite and >= 0 (drags in 1/s, the angular speed bound in rad/s);
 // anything else is replaced by 0.
 float CheckedRate(float value, const char* what);

@@ -15,13 +15,6 @@ using namespace physics_detail;
 
 namespace {
 
-bool Finite(Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool Finite(Quat q) {
-  return Finite(Vec3{q.x, q.y, q.z}) && std::isfinite(q.w) && glm::length(q) > 0;
-}
-
 bool Refuse(bool bad, const char* what) {
   if (bad) LogLine(LogLevel::Warning) << "physics: non-finite " << what << " refused";
   return bad;

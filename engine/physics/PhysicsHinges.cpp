@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BodyChecks.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/HingeDrive.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,8 +14,6 @@ namespace engine {
 using namespace physics_detail;
 
 namespace {
-
-constexpr float Pi = 3.14159265358979f;
 
 // Maps an angle in rad to (-pi, pi].
 float Wrap(float radians) {
@@ -33,10 +32,6 @@ btTransform HingeFrame(Vec3 anchor, Vec3 axis) {
   y = z.cross(x);
   btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
   return btTransform(basis, bullet::ToPoint(anchor));
-}
-
-bool Usable(Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 }  // namespace
@@ -109,11 +104,11 @@ HingeId PhysicsWorld::CreateHinge(const HingeSettings& settings) {
   }
   BodyRecord* b = settings.connected == settings.body ? nullptr : w.Body(settings.connected);
   Vec3 axis = settings.axis;
-  if (!Usable(axis) || glm::length(axis) < 1e-6f) {
+  if (!Finite(axis) || glm::length(axis) < 1e-6f) {
     Log::Warning("physics: hinge axis unusable; using the body's right axis");
     axis = Axis::Right;
   }
-  Vec3 anchor = Usable(settings.anchor) ? settings.anchor : Vec3{0};
+  Vec3 anchor = Finite(settings.anchor) ? settings.anchor : Vec3{0};
   auto hinge = std::make_unique<HingeRecord>();
   hinge->id = static_cast<HingeId>(w.nextId++);
   hinge->settings = settings;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BodyChecks.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -76,13 +77,9 @@ class SweepCollector : public btCollisionWorld::ClosestConvexResultCallback {
   btVector3 direction_;
 };
 
-bool Usable(Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 std::vector<RayHit> Cast(const PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction,
                          float maxDistance, bool all, bool triggers) {
-  if (!Usable(origin) || !Usable(direction) || glm::length(direction) < 1e-9f ||
+  if (!Finite(origin) || !Finite(direction) || glm::length(direction) < 1e-9f ||
       !(maxDistance > 0)) {
     Log::Warning("physics: ray with an unusable origin, direction or length ignored");
     return {};
@@ -125,7 +122,7 @@ CharacterId PhysicsWorld::CreateCharacter(const CharacterSettings& settings) {
   }
   if (!std::isfinite(s.height)) s.height = 2 * s.radius;
   s.height = std::max(s.height, 2 * s.radius);
-  if (!Usable(s.position)) s.position = Vec3{0};
+  if (!Finite(s.position)) s.position = Vec3{0};
   s.skinWidth = std::clamp(std::isfinite(s.skinWidth) ? s.skinWidth : 0.01f, 0.001f, s.radius);
   c.shape = std::make_unique<btCapsuleShape>(s.radius, s.height - 2 * s.radius);
   c.object = std::make_unique<btCollisionObject>();
@@ -155,7 +152,7 @@ CharacterFlags PhysicsWorld::MoveCharacter(CharacterId id, Vec3 motion) {
   CharacterRecord* c = w.Character(id);
   CharacterFlags flags;
   if (!c || !c->enabled) return flags;
-  if (!Usable(motion)) {
+  if (!Finite(motion)) {
     Log::Warning("physics: non-finite character motion refused");
     return flags;
   }
@@ -204,7 +201,7 @@ Vec3 PhysicsWorld::CharacterPosition(CharacterId id) const {
 
 void PhysicsWorld::SetCharacterPosition(CharacterId id, Vec3 position) {
   CharacterRecord* c = impl_->Character(id);
-  if (!c || !Usable(position)) return;
+  if (!c || !Finite(position)) return;
   c->object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet::ToPoint(position)));
   if (c->inWorld) impl_->world.updateSingleAabb(c->object.get());
   c->grounded = false;

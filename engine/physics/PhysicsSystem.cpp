@@ -261,8 +261,12 @@ void PhysicsSystem::Unplace(JointEntry& e) {
 
 void PhysicsSystem::Refresh() {
   if (!dirty_) return;
-  dirty_ = false;
   PushTransforms();
+  PlaceChanged();
+}
+
+void PhysicsSystem::PlaceChanged() {
+  dirty_ = false;
   for (auto& c : colliders_) {
     Rigidbody* want = OwningBody(*c->component);
     if (c->id != ColliderId::None && c->attached == want) continue;
@@ -324,7 +328,7 @@ void PhysicsSystem::PullTransforms() {
 
 void PhysicsSystem::FixedStep(float dt) {
   PushTransforms();
-  Refresh();
+  if (dirty_) PlaceChanged();
   world_.Step(dt);
   PullTransforms();
   // Handlers may destroy or deactivate anything; only a step rewrites the list.

@@ -114,6 +114,8 @@ class PhysicsSystem : public EngineSystem {
   void Unplace(ColliderEntry& entry);
   void Place(JointEntry& entry);
   void Unplace(JointEntry& entry);
+  // Places the colliders whose owning body changed and the joints not yet placed.
+  void PlaceChanged();
   void PushTransforms();
   void PullTransforms();
   void Deliver(const ContactEvent& event);

@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
-
 // One flat quad with corners a, b, c, d in order around it; the winding follows `normal`.
 void AddQuad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
   auto base = static_cast<uint32_t>(m.vertices.size());

@@ -21,13 +21,14 @@ struct SkySettings {
 // Everything a sky decides at once: the backdrop, the tones of the sun and the ambient, and
 // the fog colour. The built-in looks come from For(); a sky material asset carries its own.
 struct SkyLookSettings {
+  // The defaults are the day's: the backdrop's, the light's and the horizon as fog.
   SkySettings sky;
-  Color lightColor = Color::Hex(0xfff1dc);  // the sun's colour before a DirectionalLight tint
-  float lightIntensity = 1;
-  Color ambientSky = Color::Hex(0x9cb8d9);
-  Color ambientGround = Color::Hex(0x8a8270);
-  float ambientIntensity = 0.55f;
-  Color fog = Color::Hex(0xe9f7ff);  // usually the horizon colour
+  Color lightColor = LightSettings{}.color;  // the sun's colour before a DirectionalLight tint
+  float lightIntensity = LightSettings{}.intensity;
+  Color ambientSky = LightSettings{}.ambientSky;
+  Color ambientGround = LightSettings{}.ambientGround;
+  float ambientIntensity = LightSettings{}.ambientIntensity;
+  Color fog = sky.horizon;
 
   static SkyLookSettings For(SkyLook look);
   // `base` with this look's tones; its direction, shadows and fog distances are kept.

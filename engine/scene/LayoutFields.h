@@ -83,8 +83,6 @@ class LayoutFields {
   void Fail(const std::string& key, const std::string& message);
   // Records the first field that was never read as unknown.
   void RejectUnknown();
-  // Marks a field as read without reading it (the caller handles it otherwise).
-  void Accept(const std::string& key) { read_.insert(key); }
 
   const std::string& Where() const { return where_; }
   std::string WhereOf(const std::string& key) const;

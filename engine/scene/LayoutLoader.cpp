@@ -98,12 +98,4 @@ LoadedAsset LayoutLoader::LoadSky(const AssetFile& file) {
   return {SkyFrom(document, context), {}};
 }
 
-std::shared_ptr<SkyMaterial> LayoutLoader::SkyFromText(const std::string& text,
-                                                       const std::string& path) {
-  LayoutContext context(path, "text", nullptr);
-  nlohmann::json document;
-  if (!Parse(&text, nullptr, document, context, "sky")) return nullptr;
-  return SkyFrom(document, context);
-}
-
 }  // namespace engine

@@ -16,7 +16,6 @@ namespace engine {
 class ComponentRegistry;
 class Prefab;
 class ResourceStore;
-class SkyMaterial;
 
 class LayoutLoader {
  public:
@@ -25,14 +24,13 @@ class LayoutLoader {
   static void RegisterSkyLoader(ResourceStore& store);
 
   // The loaders behind those folders; `store` answers the files' prefab and material
-  // references. `text` forms read a document already in memory (`path` names it).
+  // references. The `text` form reads a document already in memory (`path` names it).
   static LoadedAsset LoadLayout(const AssetFile& file, ResourceStore* store,
                                 const ComponentRegistry& registry);
   static std::shared_ptr<Prefab> LayoutFromText(const std::string& text, const std::string& path,
                                                 ResourceStore* store,
                                                 const ComponentRegistry& registry);
   static LoadedAsset LoadSky(const AssetFile& file);
-  static std::shared_ptr<SkyMaterial> SkyFromText(const std::string& text, const std::string& path);
 
   static inline const std::vector<std::string> SkyExtensions = {".sky"};
 };

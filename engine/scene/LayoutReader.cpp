@@ -23,7 +23,7 @@ void CylinderMesh(float radius, float height, ColliderSettings& c) {
   c.shape = ShapeKind::Mesh;
   const float h = height / 2;
   for (int i = 0; i < CylinderSides; ++i) {
-    const float a = 2 * 3.14159265f * i / CylinderSides;
+    const float a = 2 * Pi * i / CylinderSides;
     c.vertices.push_back({radius * std::cos(a), -h, radius * std::sin(a)});
     c.vertices.push_back({radius * std::cos(a), h, radius * std::sin(a)});
   }

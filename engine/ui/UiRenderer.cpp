@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 
 #include "engine/render/ShaderProgram.h"
@@ -143,9 +144,11 @@ void UiRenderer::Upload(UiAtlas& atlas) {
     firstUpload_ = false;
     atlas.MarkUsedDirty();
   }
+  const std::array<UiAtlas::RowRange, 2> dirty = atlas.DirtyRows();
+  if (dirty[0].Empty() && dirty[1].Empty()) return;  // most frames: nothing new in the atlas
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  for (const UiAtlas::RowRange& rows : atlas.DirtyRows()) {
+  for (const UiAtlas::RowRange& rows : dirty) {
     if (rows.Empty()) continue;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, UiAtlas::Size, rows.end - rows.first, GL_RGBA,
                     GL_UNSIGNED_BYTE,
