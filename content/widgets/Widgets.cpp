@@ -101,8 +101,18 @@ UiRect* Ribbon(UiRect* card, const std::string& title, float width) {
   return ribbon;
 }
 
-PillButton MakePillButton(engine::Transform* parent, const std::string& name, Vec2 at, Vec2 size,
-                          Role role, const std::string& text) {
+namespace {
+
+// A raised button: the role's darker edge below, the face lifted 8 units above it, the face
+// the button's target graphic.
+struct RaisedButton {
+  engine::UiButton* button;
+  UiRect* faceRect;
+  UiImage* face;
+};
+
+RaisedButton MakeRaisedButton(engine::Transform* parent, const std::string& name, Vec2 at,
+                              Vec2 size, Role role) {
   UiRect* root = Rect(parent, name, at, size);
   Image(root, role.edge, ImageShape::Circle);
   auto* button = root->Owner().AddComponent<engine::UiButton>();
@@ -111,6 +121,14 @@ PillButton MakePillButton(engine::Transform* parent, const std::string& name, Ve
   UiImage* face = Image(faceRect, role.face, ImageShape::Circle);
   face->acceptsPointer = false;
   button->targetGraphic = face;
+  return {button, faceRect, face};
+}
+
+}  // namespace
+
+PillButton MakePillButton(engine::Transform* parent, const std::string& name, Vec2 at, Vec2 size,
+                          Role role, const std::string& text) {
+  const auto [button, faceRect, face] = MakeRaisedButton(parent, name, at, size, role);
   button->look.hovered = Color(0.93f, 0.93f, 0.93f, 1);
   button->look.pressed = Color(0.8f, 0.8f, 0.8f, 1);
   button->look.disabled = Color(1, 1, 1, 1);  // the grey role already reads as disabled
@@ -121,16 +139,9 @@ PillButton MakePillButton(engine::Transform* parent, const std::string& name, Ve
 
 RoundButtonFace MakeRoundButton(engine::Transform* parent, const std::string& name, Vec2 at,
                                 float diameter, Role role) {
-  UiRect* root = Rect(parent, name, at, {diameter, diameter});
-  Image(root, role.edge, ImageShape::Circle);
-  auto* button = root->Owner().AddComponent<engine::UiButton>();
-  UiRect* faceRect = Fill(&root->OwnerTransform(), "Face");
-  faceRect->SetOffsetMin({0, 8});
-  UiImage* face = Image(faceRect, role.face, ImageShape::Circle);
-  face->acceptsPointer = false;
-  button->targetGraphic = face;
-  button->look.pressedScale = {0.92f, 0.92f};
-  return {button, faceRect};
+  const RaisedButton raised = MakeRaisedButton(parent, name, at, {diameter, diameter}, role);
+  raised.button->look.pressedScale = {0.92f, 0.92f};
+  return {raised.button, raised.faceRect};
 }
 
 engine::UiButton* MakeCloseButton(engine::Transform* parent, Vec2 at) {
