@@ -1,6 +1,7 @@
 // The home screen: the host's picture behind everything, the coin and energy counters in pills
-// at the top with the refill timer under the energy, the title, the big play button with its
-// energy cost, and the privacy and more-games buttons the channel may show. The entries of
+// at the top with the refill timer under the energy and the settings gear below them, the
+// title, the level selection over the big play button with its energy cost, and the privacy
+// and more-games buttons the channel may show. The entries of
 // the reward and shop screens join this recipe together with their panels.
 #include "content/panels/MainPanelRecipe.h"
 
@@ -53,9 +54,14 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
                                  Text("隐私政策", "Privacy"));
   panel->moveBtn = IconButton(actions, "MoreGames", {230, -140}, {420, 120}, SecondaryRole(),
                               Text("更多游戏", "More games"));
+  panel->levelBtn = IconButton(actions, "Levels", {0, 330}, {560, 140}, SecondaryRole(),
+                               Text("选择关卡", "Levels"));
+  panel->settingBtn = RoundButton(&top->OwnerTransform(), "Settings", {430, -175}, 112,
+                                  SecondaryRole(), Glyph::Gear);
   panel->OpenButtnAnime = true;
-  panel->buttons = {&panel->playOneBtn->Owner(), &panel->privacyBtn->Owner(),
-                    &panel->moveBtn->Owner()};
+  panel->buttons = {&panel->playOneBtn->Owner(), &panel->levelBtn->Owner(),
+                    &panel->privacyBtn->Owner(), &panel->moveBtn->Owner(),
+                    &panel->settingBtn->Owner()};
   Finish(built, panel);
   return built.root;
 }
