@@ -52,7 +52,7 @@ void FocusRequired::OnStart() {
 }
 
 void FocusRequired::SelectInitial() {
-  engine::GameObject* target = InitialSelection ? InitialSelection.Get() : PreviousSelection.Get();
+  engine::GameObject* target = PreviousSelection ? PreviousSelection.Get() : InitialSelection.Get();
   if (engine::UiSelectable* control = UiSelection::On(target)) UiSelection::Select(control);
 }
 

@@ -25,7 +25,7 @@ class FocusRequired : public engine::Behaviour {
   // Whether `control` is one of this screen's.
   bool Owns(const engine::UiSelectable& control) const;
   const std::vector<engine::Ref<engine::GameObject>>& Selectables() const { return _selectables; }
-  // Selects InitialSelection (or PreviousSelection) now.
+  // Selects PreviousSelection (or, before there is one, InitialSelection) now.
   void SelectInitial();
   static FocusRequired* Current();
   const char* TypeName() const override { return "FocusRequired"; }

@@ -101,22 +101,22 @@ engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildSettingPanel(engine::Transform* parent) {
-  constexpr Vec2 size{880, 960};
+  constexpr Vec2 size{880, 820};
   const DialogRoot dialog =
       BeginDialog(parent, SettingPanel::PanelName, size, Text("设置", "Settings"), SecondaryRole());
   engine::Transform* c = dialog.card;
   auto* panel = dialog.built.root->AddComponent<SettingPanel>();
-  engine::UiLabel* music = CheckRow(c, 220, 760, Text("音乐和音效", "Music and sound"));
+  engine::UiLabel* music = CheckRow(c, 180, 760, Text("音乐和音效", "Music and sound"));
   engine::Transform* row = music->OwnerTransform().Parent();
   panel->musicCloseBtn =
       IconButton(row, "MusicOn", {250, 0}, {200, 84}, ConfirmRole(), Text("开", "On"));
   panel->musicOpenBtn =
       IconButton(row, "MusicOff", {250, 0}, {200, 84}, DisabledRole(), Text("关", "Off"));
-  panel->email = BoldLine(c, 90, 760, SmallSize);
+  panel->email = BoldLine(c, 60, 760, SmallSize);
   panel->exitBtn =
-      IconButton(c, "Exit", {0, -60}, {560, 130}, DangerRole(), Text("退出游戏", "Quit game"));
+      IconButton(c, "Exit", {0, -80}, {560, 130}, DangerRole(), Text("退出游戏", "Quit game"));
   panel->logoutBtn =
-      IconButton(c, "Logout", {0, -220}, {560, 130}, SecondaryRole(), Text("注销账号", "Log out"));
+      IconButton(c, "Logout", {0, -240}, {560, 130}, SecondaryRole(), Text("注销账号", "Log out"));
   panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
   Finish(dialog.built, panel);
   return dialog.built.root;

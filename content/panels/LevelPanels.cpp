@@ -78,6 +78,7 @@ engine::GameObject* BuildLevelPanel(engine::Transform* parent) {
   const Glyph play = Glyph::Play;
   panel->unlockBtn = IconButton(c, "Unlock", {0, -590}, {680, 150}, ConfirmRole(),
                                 Text("看视频解锁下一关", "Unlock the next level"), &play);
+  panel->firstSelection = panel->levelButtons[0]->GetComponent<engine::UiButton>();
   panel->CloseBtn = MakeCloseButton(c, {LevelCard.x / 2 - 40, LevelCard.y / 2 - 40});
   Finish(dialog.built, panel);
   return dialog.built.root;

@@ -58,6 +58,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
                                Text("选择关卡", "Levels"));
   panel->settingBtn = RoundButton(&top->OwnerTransform(), "Settings", {430, -175}, 112,
                                   SecondaryRole(), Glyph::Gear);
+  panel->firstSelection = panel->playOneBtn.Get();
   panel->OpenButtnAnime = true;
   panel->buttons = {&panel->playOneBtn->Owner(), &panel->levelBtn->Owner(),
                     &panel->privacyBtn->Owner(), &panel->moveBtn->Owner(),

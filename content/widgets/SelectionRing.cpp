@@ -21,7 +21,6 @@ SelectionRing* SelectionRing::Ensure() {
   rect->anchorMin = rect->anchorMax = {0, 0};
   engine::UiImage* image = Image(rect, Orange, engine::ImageShape::Circle);
   image->acceptsPointer = false;
-  image->shadowSoftness = 10;
   rect->Owner().SetActive(false);
   ring->ring_ = rect;
   ring->image_ = image;
