@@ -188,6 +188,10 @@ void HostOverlay::OnUpdate() {
     EndVideo(true);
     return;
   }
+  // The screens below keep no selection while the video covers them.
+  if (auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>();
+      ui && ui->Selected() != video_.skip.Get())
+    ui->Select(video_.skip.Get());
   const float left = video_.endAt - now;
   video_.bar->fillAmount = 1 - left / VideoSeconds;
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));

@@ -98,6 +98,7 @@ TEST_F(HomeScreensTest, FullScreenVSyncAndLanguageToggleAndApply) {
   SettingsPanel& settings = Settings();
   SettingManager::I()->SetIsFullScreen(false);
   settings._fullscreenNextBtn->Click();
+  EXPECT_EQ(ui.Selected(), settings._fullscreenNextBtn.Get()) << "a click keeps the focus there";
   EXPECT_TRUE(SettingManager::I()->IsFullScreen());
   EXPECT_TRUE(engine::Screen::FullScreen());
   settings._fullscreenPrevBtn->Click();
