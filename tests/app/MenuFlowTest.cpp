@@ -3,7 +3,8 @@
 // switches the music off in the settings dialog, opens the level selection with the game
 // pad, unlocks level 2 with a rewarded video (answered as watched), chooses level 2 with the
 // pointer and plays it with the stage's committed replay; the second launch opens the
-// settings dialog, whose selection lands on the music switch in its "off" state.
+// settings dialog, whose selection lands on the music switch in its "off" state. A third
+// pair of launches changes the template settings with the keyboard alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ struct Script {
   void Click(double t, const char* at) {
     in << t << " pointer-down " << at << "\n" << t + 0.05 << " pointer-up " << at << "\n";
   }
+  void Key(double t, const char* key) {
+    in << t << " key-down " << key << "\n" << t + 0.05 << " key-up " << key << "\n";
+  }
   void Pad(double t, int button) {
     in << t << " pad-down " << button << "\n" << t + 0.05 << " pad-up " << button << "\n";
   }
@@ -68,13 +72,14 @@ class MenuFlowTest : public ::testing::Test {
   }
   ~MenuFlowTest() override { fs::remove_all(dir); }
 
-  nlohmann::json Launch(int frames, const std::string& input) {
+  nlohmann::json Launch(int frames, const std::string& input, const std::string& args = "") {
     const fs::path file = dir / "input.txt";
     std::ofstream(file) << input;
     const std::string command = std::string(QUORBELIN_GAME) +
                                 " --headless --fps 60 --seed 1 --video success --report --frames " +
                                 std::to_string(frames) + " --data-dir " + dir.string() +
-                                " --input " + file.string() + " 2>" + (dir / "log.txt").string();
+                                " --input " + file.string() + " " + args + " 2>" +
+                                (dir / "log.txt").string();
     FILE* game = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -126,6 +131,37 @@ TEST_F(MenuFlowTest, LevelTwoChosenByPadAndPointerIsPlayedAndTheMusicLeftOffStay
   EXPECT_EQ(back["scene"], "MainScene");
   EXPECT_EQ(back["shellPanels"], nlohmann::json::array({"MainPanel", "SettingPanel"}));
   EXPECT_EQ(back["selected"], "MusicOff") << "the dialog shows the music off";
+}
+
+// The template settings screen driven by the keyboard alone: the frame rate one step up,
+// vertical sync on, the language to English; all of it is stored and a second launch keeps it.
+TEST_F(MenuFlowTest, TheTemplateSettingsChangedByKeyboardAreKept) {
+  Script keys;
+  keys.Key(0.5, "Down");    // play -> settings
+  keys.Key(0.8, "Return");  // the settings screen, on its full-screen control
+  for (double t : {1.4, 1.6, 1.8}) keys.Key(t, "Down");
+  keys.Key(2.0, "Return");  // frame rate 120 -> 130
+  keys.Key(2.2, "Down");
+  keys.Key(2.4, "Return");  // vertical sync on
+  for (double t : {2.6, 2.8, 3.0}) keys.Key(t, "Up");
+  keys.Key(3.2, "Space");  // the language: jp -> en
+  const nlohmann::json home = Launch(240, keys.in.str(), "--scene Home");
+  ASSERT_TRUE(home.is_object());
+  EXPECT_EQ(home["selected"], "Center");
+
+  engine::Preferences::Open(dir / "prefs.sqlite");
+  EXPECT_EQ(engine::Preferences::GetInt("FrameRate", -1), 130);
+  EXPECT_EQ(engine::Preferences::GetInt("IsVSync", -1), 1);
+  EXPECT_EQ(engine::Preferences::GetString("Language"), "en");
+  engine::Preferences::Close();
+
+  // A second launch wakes the display settings from the store and leaves them as they were.
+  Script none;
+  ASSERT_TRUE(Launch(30, none.in.str(), "--scene Home").is_object());
+  engine::Preferences::Open(dir / "prefs.sqlite");
+  EXPECT_EQ(engine::Preferences::GetInt("FrameRate", -1), 130);
+  EXPECT_EQ(engine::Preferences::GetString("Language"), "en");
+  engine::Preferences::Close();
 }
 
 }  // namespace
