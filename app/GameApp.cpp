@@ -21,6 +21,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FileReader.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -29,6 +30,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
@@ -75,6 +77,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  engine::TerminationSignals::KeepDefault();
   if (options_.bot && options_.stageOrder) {
     StageBot::Options bot{.seed = options_.seed, .stageOrder = *options_.stageOrder};
     bot.trials = options_.trials.value_or(bot.trials);
@@ -88,6 +91,7 @@ int GameApp::Run() {
     std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;
   }
+  engine::TerminationSignals::Catch();
   if (int code = Start(); code != 0) return code;
   while (Step()) {
   }
@@ -97,7 +101,15 @@ int GameApp::Run() {
 int GameApp::Start() {
   if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
   std::string error;
-  if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
+  // A folder that exists but takes no writes (read-only, full) still holds the player's
+  // files: the game reads them, plays on with its stores in memory and tells the player.
+  if (!engine::DataDirectory::Prepare(&error)) {
+    if (!engine::DataDirectory::IsFolder()) return Fail(1, error);
+    engine::Log::Warning(error + "; playing with the progress kept in memory only, every file " +
+                         "there is left as it is");
+  }
+  if (!options_.screenshot.empty() && !engine::FileWriter::CanWrite(options_.screenshot, error))
+    return Fail(2, "--screenshot " + error);
 
   // Text is drawn from the first frame in a window: fontconfig's start runs meanwhile.
   if (!options_.headless) engine::FontLibrary::FindFacesEarly();
@@ -218,6 +230,7 @@ int GameApp::Start() {
 bool GameApp::Step() {
   if (!session_ || session_->ended) return false;
   Session& s = *session_;
+  if (EndOnSignal()) return false;
   if (options_.frames >= 0 && s.frame >= options_.frames) {
     s.ended = true;
     return false;
@@ -227,6 +240,7 @@ bool GameApp::Step() {
   s.last = now;
   s.runtime.Frame(delta);
   ++s.frame;
+  if (EndOnSignal()) return false;
   bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
   if (lastFrame && !options_.screenshot.empty() &&
       !s.platform->SaveScreenshot(options_.screenshot)) {
@@ -237,6 +251,14 @@ bool GameApp::Step() {
   s.platform->Present();
   if (s.runtime.QuitRequested() || s.platform->QuitRequested()) s.ended = true;
   return !s.ended;
+}
+
+bool GameApp::EndOnSignal() {
+  if (engine::TerminationSignals::Received() == 0) return false;
+  // Every store writes through on each change, so what the frames changed is on disk already.
+  exitCode_ = engine::TerminationSignals::ExitStatus();
+  session_->ended = true;
+  return true;
 }
 
 int GameApp::Finish() {

@@ -242,6 +242,29 @@ Attempt OpenAndLoad(const std::filesystem::path& file,
   return {};
 }
 
+// The log and its index that a failed open may leave behind (an empty log, a torn index, on a
+// full disk): removed when the attempt made them, so the folder stays as it was found.
+class AttemptLeftovers {
+ public:
+  explicit AttemptLeftovers(const std::filesystem::path& file)
+      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm") {
+    std::error_code ec;
+    hadWal_ = std::filesystem::exists(std::filesystem::symlink_status(wal_, ec));
+    hadShm_ = std::filesystem::exists(std::filesystem::symlink_status(shm_, ec));
+  }
+  void Remove() const {
+    std::error_code ec;
+    if (!hadWal_ && std::filesystem::is_regular_file(wal_, ec) &&
+        std::filesystem::file_size(wal_, ec) == 0)
+      std::filesystem::remove(wal_, ec);
+    if (!hadShm_ && std::filesystem::is_regular_file(shm_, ec)) std::filesystem::remove(shm_, ec);
+  }
+
+ private:
+  std::filesystem::path wal_, shm_;
+  bool hadWal_ = false, hadShm_ = false;
+};
+
 }  // namespace
 
 int PreferenceDatabase::TryOpen(const std::filesystem::path& file,
@@ -256,6 +279,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(
     const std::filesystem::path& file, std::map<std::string, PreferenceValue>& values) {
   std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase());
   std::string reason;
+  const AttemptLeftovers leftovers(file);
   auto outcome = static_cast<Outcome>(db->TryOpen(file, values, reason));
   if (outcome == Outcome::Damaged) {
     db.reset(new PreferenceDatabase());  // closes the damaged file before it is renamed
@@ -272,6 +296,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(
   std::error_code ec;
   if (outcome == Outcome::Unwritable && std::filesystem::is_regular_file(file, ec)) {
     const Attempt read = LoadReadOnly(file, values);
+    leftovers.Remove();
     if (read.outcome == Outcome::Ok) {
       Log::Warning(
           "preferences " + file.string() + " cannot be written (" + reason + "); its " +
