@@ -56,7 +56,12 @@ def read_state(data):
             db = sqlite3.connect(prefs_file)
             if db.execute("PRAGMA quick_check").fetchone()[0] != "ok":
                 return "torn", "preferences fail their check"
-            prefs = dict(db.execute("SELECT key, value FROM prefs"))
+            has_table = db.execute(
+                "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'").fetchone()[0]
+            # No table yet: killed before the store's first commit, which the next launch
+            # opens as an empty store.
+            if has_table:
+                prefs = dict(db.execute("SELECT key, value FROM prefs"))
             db.close()
         except sqlite3.Error as error:
             return "torn", "preferences: %s" % error
@@ -82,6 +87,20 @@ def read_state(data):
     if successes > 0 and levels < 2:
         return "unlocking", details
     return "whole", details
+
+
+def reached(details):
+    """How far the flow got, from the details of a whole state."""
+    fields = dict(part.rsplit(" ", 1) for part in details.split(", "))
+    if fields["order"] == "1":
+        return "took next"
+    if fields["successes"] == "1":
+        return "cleared"
+    if fields["brawns"] == "19":
+        return "playing"
+    if fields["brawns"] == "20":
+        return "on the main screen"
+    return "starting"
 
 
 def run_once(game, kill):
@@ -168,6 +187,10 @@ def main():
                                                          kills)):
             group = counts["at each save" if kill[0] == "save" else "at random"]
             group[kind] = group.get(kind, 0) + 1
+            if kind in ("whole", "unlocking"):
+                progress = group.setdefault("reached", {})
+                where = reached(details)
+                progress[where] = progress.get(where, 0) + 1
             if kind in ("half-done", "torn"):
                 examples.setdefault(kind, []).append("%s: %s" % (kill, details))
     result = {"flow seconds": round(seconds, 3), "renames": renames, "syncs": syncs,
