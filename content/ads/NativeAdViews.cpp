@@ -1,0 +1,304 @@
+#include "content/ads/NativeAdViews.h"
+
+#include <functional>
+#include <string>
+
+#include "content/widgets/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "shell/ads/ADCanvasIconInfo.h"
+#include "shell/ads/ADCanvasInfo.h"
+#include "shell/ads/JADMask.h"
+
+using engine::Color;
+using engine::ImageShape;
+using engine::UiImage;
+using engine::UiLabel;
+using engine::UiRect;
+using engine::Vec2;
+using namespace widgets;
+
+namespace {
+
+constexpr Color Ink = Slate;
+constexpr Color Muted = Color::Hex(0x78838f);
+constexpr Color MediaGround = Color::Hex(0xe3e8ee);
+
+engine::Transform* Under(UiRect* rect) {
+  return &rect->OwnerTransform();
+}
+
+// An image that calls `action` when tapped.
+UiImage* Tap(UiRect* rect, Color colour, ImageShape shape, std::function<void()> action) {
+  UiImage* image = Image(rect, colour, shape);
+  rect->Owner().AddComponent<engine::UiButton>()->AddClickListener(std::move(action));
+  return image;
+}
+
+UiLabel* Text(UiRect* rect, float size, Color colour, engine::TextAlign align) {
+  UiLabel* label = Label(rect, "", size, colour, align);
+  label->style.wrap = false;
+  label->acceptsPointer = false;
+  return label;
+}
+
+// A picture slot: a rounded grey ground the downloaded picture covers, fitted inside.
+UiImage* Picture(UiRect* rect) {
+  UiImage* image = Image(rect, MediaGround, ImageShape::RoundedRectangle);
+  image->cornerRadius = 12;
+  image->preserveAspect = true;
+  image->acceptsPointer = false;
+  return image;
+}
+
+// The "AD" tag every ad carries.
+void AdTag(engine::Transform* parent, Vec2 at, Vec2 anchor, float scale) {
+  UiRect* tag = Rect(parent, "AdTag", at, Vec2(48, 26) * scale);
+  tag->anchorMin = tag->anchorMax = anchor;
+  UiImage* ground = Image(tag, Color(0, 0, 0, 0.45f), ImageShape::RoundedRectangle);
+  ground->cornerRadius = 6 * scale;
+  ground->acceptsPointer = false;
+  CaptionOnColour(Fill(Under(tag), "Text"), "AD", 18 * scale)->acceptsPointer = false;
+}
+
+struct MediaRefs {
+  engine::GameObject *imageGroup, *smallGroup, *videoGroup;
+  UiImage *image, *smallImage, *threeGroup, *video;
+  std::vector<engine::Ref<UiImage>> threeImages;
+};
+
+// The media groups over an area of `size` centred at `at`, all hidden; a tap on them is a
+// tap on the ad.
+// Objects are named `prefix` + "ImageGroup", "Image", ... ("Ad" on the card, "Icon_Ad" on the
+// icon view).
+MediaRefs Media(engine::Transform* parent, const std::string& prefix, Vec2 at, Vec2 size,
+                int threeCount, const std::function<void()>& click) {
+  MediaRefs m{};
+  auto group = [&](const std::string& name, Vec2 groupSize, Vec2 offset) {
+    UiRect* rect = Rect(parent, prefix + name, at + offset, groupSize);
+    Tap(rect, Color(1, 1, 1, 0), ImageShape::Rectangle, click);
+    rect->Owner().SetActive(false);
+    return rect;
+  };
+  UiRect* big = group("ImageGroup", size, {0, 0});
+  m.imageGroup = &big->Owner();
+  m.image = Picture(Fill(Under(big), prefix + "Image"));
+
+  UiRect* video = group("VideoGroup", size, {0, 0});
+  m.videoGroup = &video->Owner();
+  m.video = Picture(Fill(Under(video), prefix + "video"));
+  const float play = size.y * 0.32f;
+  UiRect* playRect = Rect(Under(video), "Play", {0, 0}, {play, play});
+  Image(playRect, Color(0, 0, 0, 0.5f), ImageShape::Circle)->acceptsPointer = false;
+  CaptionOnColour(Fill(Under(playRect), "Triangle"), "▶", play * 0.5f)->acceptsPointer = false;
+
+  const Vec2 smallSize(size.y * 1.3f, size.y);
+  UiRect* small = group("SmallGroup", smallSize, {0, 0});
+  m.smallGroup = &small->Owner();
+  m.smallImage = Picture(Fill(Under(small), prefix + "SmallImage"));
+
+  UiRect* three = Rect(parent, prefix + "ThreeGroup", at, size);
+  m.threeGroup = Picture(three);
+  m.threeGroup->color = MediaGround;
+  three->Owner().AddComponent<engine::UiButton>()->AddClickListener(click);
+  m.threeGroup->acceptsPointer = true;
+  const float gap = 8;
+  const float each = (size.x - gap * static_cast<float>(threeCount - 1)) / threeCount;
+  for (int i = 0; i < threeCount; ++i) {
+    const float x = -size.x / 2 + each / 2 + static_cast<float>(i) * (each + gap);
+    m.threeImages.emplace_back(Picture(
+        Rect(Under(three), prefix + "ThreeImage" + std::to_string(i), {x, 0}, {each, size.y})));
+  }
+  three->Owner().SetActive(false);
+  return m;
+}
+
+struct CloseRefs {
+  UiImage* button;
+  engine::GameObject* icon;
+};
+
+// The area around the close button (top-right corner of `card`, `around` big), the button's
+// hit area on it (sized and placed by the record) and the cross drawn in the hit area.
+// Named `prefix` + "CloseBg", "CloseBtn", "CloseIcon".
+CloseRefs Close(UiRect* card, const std::string& prefix, Vec2 around, float cross,
+                NativeAdView* view) {
+  engine::Ref<NativeAdView> ref(view);
+  UiRect* bg = Rect(Under(card), prefix + "CloseBg", -around / 2.f, around);
+  bg->anchorMin = bg->anchorMax = {1, 1};
+  Tap(bg, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
+    if (ref) ref->clickNativeCloseBg();
+  });
+  UiRect* hit = Rect(Under(card), prefix + "CloseBtn", {0, 0}, {0, 0});
+  hit->anchorMin = hit->anchorMax = {1, 1};
+  hit->pivot = {1, 1};
+  UiImage* button = Tap(hit, NativeAdView::CloseColour, ImageShape::Rectangle, [ref] {
+    if (ref) ref->onNativeClose();
+  });
+  UiRect* icon =
+      Rect(Under(hit), prefix + "CloseIcon", {-cross * 0.75f, -cross * 0.75f}, {cross, cross});
+  icon->anchorMin = icon->anchorMax = {1, 1};
+  Tap(icon, Color(0, 0, 0, 0.4f), ImageShape::Circle, [ref] {
+    if (ref) ref->onNativeClose();
+  });
+  CaptionOnColour(Fill(Under(icon), "Cross"), "×", cross * 0.8f)->acceptsPointer = false;
+  return {button, &icon->Owner()};
+}
+
+engine::GameObject* ViewCanvas(const char* name) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  root->AddComponent<engine::Canvas>()->sortOrder = NativeAdViews::CanvasOrder;
+  root->AddComponent<engine::CanvasScaler>();
+  root->AddComponent<UiRect>();
+  engine::SceneManager::KeepAcrossLoads(root);
+  return root;
+}
+
+UiRect* CardFace(engine::Transform* parent, const char* name, Vec2 size,
+                 const std::function<void()>& click) {
+  UiRect* card = Rect(parent, name, {0, 0}, size);
+  UiImage* face = Tap(card, Color(1, 1, 1, 1), ImageShape::RoundedRectangle, click);
+  face->cornerRadius = 18;
+  face->shadowSoftness = 14;
+  face->shadowOffset = {0, -6};
+  return card;
+}
+
+ADCanvasInfo* BuildCard() {
+  engine::GameObject* root = ViewCanvas("ADCanvasInfo");
+  auto* view = root->AddComponent<ADCanvasInfo>();
+  engine::Ref<NativeAdView> ref(view);
+  const auto click = [ref] {
+    if (ref) ref->clickNativeBtn();
+  };
+  const Vec2 size(544, 440);
+  UiRect* card = CardFace(&root->GetTransform(), "NativeAd", size, click);
+  card->anchorMin = card->anchorMax = {0.5f, 0};
+  card->anchoredPosition = {0, size.y / 2 + 24};
+  view->NativeAd = &card->Owner();
+
+  AdTag(Under(card), {34, -24}, {0, 1}, 1);
+  UiRect* source = Rect(Under(card), "AdSourceText", {250, -24}, {360, 30});
+  source->anchorMin = source->anchorMax = {0, 1};
+  view->AdSourceText = Text(source, 20, Muted, engine::TextAlign::Left);
+
+  MediaRefs media = Media(Under(card), "Ad", {0, 38}, {512, 256}, 3, click);
+  view->AdImageGroup = media.imageGroup;
+  view->AdImage = media.image;
+  view->AdSmallGroup = media.smallGroup;
+  view->AdSmallImage = media.smallImage;
+  view->AdThreeGroup = media.threeGroup;
+  view->AdThreeImages = media.threeImages;
+  view->AdVideoGroup = media.videoGroup;
+  view->Advideo = media.video;
+
+  UiRect* texts = Rect(Under(card), "AdTextGroup", {-90, -160}, {332, 84});
+  Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
+    if (ref) ref->clickNativeTextGroup();
+  });
+  view->AdTextGroup = &texts->Owner();
+  UiLabel* title = Text(Fill(Under(texts), "AdTitle"), 26, Ink, engine::TextAlign::Left);
+  title->style.weight = engine::FontWeight::Bold;
+  title->style.wrap = true;
+  view->AdTitle = title;
+
+  UiRect* download = Rect(Under(card), "AdDownloadBtn", {118, -160}, {56, 56});
+  Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
+    if (ref) ref->onNativeDownload();
+  });
+  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 34)->acceptsPointer = false;
+
+  UiRect* action = Rect(Under(card), "AdBtn", {204, -160}, {100, 56});
+  Tap(action, MainRole().face, ImageShape::Circle, click);
+  view->AdBtn = &action->Owner();
+  view->AdBtnText = CaptionOnColour(Fill(Under(action), "AdBtnText"), "", 22);
+  view->AdBtnText->acceptsPointer = false;
+
+  const CloseRefs close = Close(card, "Ad", {120, 90}, 40, view);
+  view->AdCloseBtn = close.button;
+  view->AdCloseIcon = close.icon;
+
+  // The cover the host takes away once its ad is in place.
+  UiRect* cover = Fill(Under(card), "AdMaskView");
+  Image(cover, Color(1, 1, 1, 1), ImageShape::RoundedRectangle)->cornerRadius = 18;
+  root->AddComponent<JADMask>()->View = &cover->Owner();
+
+  card->Owner().SetActive(false);
+  return view;
+}
+
+ADCanvasIconInfo* BuildIcon() {
+  engine::GameObject* root = ViewCanvas("ADCanvasIconInfo");
+  auto* view = root->AddComponent<ADCanvasIconInfo>();
+  engine::Ref<NativeAdView> ref(view);
+  const auto click = [ref] {
+    if (ref) ref->clickNativeBtn();
+  };
+  UiRect* group = Fill(&root->GetTransform(), "Icon_NativeGroup");
+  view->Icon_NativeGroup = &group->Owner();
+
+  // The mini icon: one picture with the "AD" tag and a close button.
+  UiRect* mini = Rect(Under(group), "Icon_miniAD", {0, 0}, {200, 200});
+  UiImage* miniFace = Tap(mini, Color(1, 1, 1, 1), ImageShape::RoundedRectangle, click);
+  miniFace->cornerRadius = 36;
+  miniFace->shadowSoftness = 14;
+  view->Icon_miniAD = mini;
+  UiRect* miniPicture = Fill(Under(mini), "Icon_miniAdImage");
+  miniPicture->SetOffsetMin({10, 10});
+  miniPicture->SetOffsetMax({-10, -10});
+  view->Icon_miniAdImage = Picture(miniPicture);
+  view->Icon_miniAdImage->cornerRadius = 28;
+  AdTag(Under(mini), {36, 24}, {0, 0}, 1.4f);
+  const CloseRefs miniClose = Close(mini, "Icon_miniAd", {90, 90}, 54, view);
+  view->Icon_miniAdCloseBtn = miniClose.button;
+  view->Icon_miniAdCloseIcon = miniClose.icon;
+  mini->Owner().SetActive(false);
+
+  // The small card: source, media, title, download button.
+  const Vec2 size(600, 470);
+  UiRect* card = CardFace(Under(group), "Icon_NativeAd", size, click);
+  view->Icon_NativeAd = card;
+  AdTag(Under(card), {46, -34}, {0, 1}, 1.4f);
+  UiRect* source = Rect(Under(card), "Icon_AdSourceText", {300, -34}, {420, 44});
+  source->anchorMin = source->anchorMax = {0, 1};
+  view->Icon_AdSourceText = Text(source, 30, Muted, engine::TextAlign::Left);
+
+  MediaRefs media = Media(Under(card), "Icon_Ad", {0, 30}, {560, 280}, 1, click);
+  view->Icon_AdImageGroup = media.imageGroup;
+  view->Icon_AdImage = media.image;
+  view->Icon_AdSmallGroup = media.smallGroup;
+  view->Icon_AdSmallImage = media.smallImage;
+  view->Icon_AdThreeGroup = media.threeGroup;
+  view->Icon_AdThreeImages = media.threeImages;
+  view->Icon_AdVideoGroup = media.videoGroup;
+  view->Icon_Advideo = media.video;
+
+  UiRect* texts = Rect(Under(card), "Icon_AdTextGroup", {-50, -175}, {460, 80});
+  Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
+    if (ref) ref->clickNativeTextGroup();
+  });
+  view->Icon_AdTextGroup = &texts->Owner();
+  UiLabel* title = Text(Fill(Under(texts), "Icon_AdTitle"), 36, Ink, engine::TextAlign::Left);
+  title->style.weight = engine::FontWeight::Bold;
+  view->Icon_AdTitle = title;
+  UiRect* download = Rect(Under(card), "Icon_AdDownloadBtn", {240, -175}, {80, 80});
+  Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
+    if (ref) ref->onNativeDownload();
+  });
+  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 48)->acceptsPointer = false;
+
+  const CloseRefs close = Close(card, "Icon_Ad", {140, 110}, 54, view);
+  view->Icon_AdCloseBtn = close.button;
+  view->Icon_AdCloseIcon = close.icon;
+  card->Owner().SetActive(false);
+  return view;
+}
+
+}  // namespace
+
+NativeAdViews::Built NativeAdViews::Create() {
+  return {BuildCard(), BuildIcon()};
+}
