@@ -174,18 +174,15 @@ ADCanvasInfo* BuildCard() {
   const auto click = [ref] {
     if (ref) ref->clickNativeBtn();
   };
-  const Vec2 size(544, 440);
+  // A strip across the bottom, low enough to leave the panels' buttons above it free:
+  // the media on the left, the texts and buttons on the right.
+  const Vec2 size(552, 196);
   UiRect* card = CardFace(&root->GetTransform(), "NativeAd", size, click);
   card->anchorMin = card->anchorMax = {0.5f, 0};
-  card->anchoredPosition = {0, size.y / 2 + 24};
+  card->anchoredPosition = {0, size.y / 2 + 12};
   view->NativeAd = &card->Owner();
 
-  AdTag(Under(card), {34, -24}, {0, 1}, 1);
-  UiRect* source = Rect(Under(card), "AdSourceText", {250, -24}, {360, 30});
-  source->anchorMin = source->anchorMax = {0, 1};
-  view->AdSourceText = Text(source, 20, Muted, engine::TextAlign::Left);
-
-  MediaRefs media = Media(Under(card), "Ad", {0, 38}, {512, 256}, 3, click);
+  MediaRefs media = Media(Under(card), "Ad", {-144, 0}, {240, 164}, 3, click);
   view->AdImageGroup = media.imageGroup;
   view->AdImage = media.image;
   view->AdSmallGroup = media.smallGroup;
@@ -194,30 +191,34 @@ ADCanvasInfo* BuildCard() {
   view->AdThreeImages = media.threeImages;
   view->AdVideoGroup = media.videoGroup;
   view->Advideo = media.video;
+  AdTag(Under(card), {44, -28}, {0, 1}, 1);
 
-  UiRect* texts = Rect(Under(card), "AdTextGroup", {-90, -160}, {332, 84});
+  UiRect* source = Rect(Under(card), "AdSourceText", {112, 68}, {220, 28});
+  view->AdSourceText = Text(source, 18, Muted, engine::TextAlign::Left);
+
+  UiRect* texts = Rect(Under(card), "AdTextGroup", {122, 14}, {240, 72});
   Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
     if (ref) ref->clickNativeTextGroup();
   });
   view->AdTextGroup = &texts->Owner();
-  UiLabel* title = Text(Fill(Under(texts), "AdTitle"), 26, Ink, engine::TextAlign::Left);
+  UiLabel* title = Text(Fill(Under(texts), "AdTitle"), 22, Ink, engine::TextAlign::Left);
   title->style.weight = engine::FontWeight::Bold;
   title->style.wrap = true;
   view->AdTitle = title;
 
-  UiRect* download = Rect(Under(card), "AdDownloadBtn", {118, -160}, {56, 56});
+  UiRect* download = Rect(Under(card), "AdDownloadBtn", {36, -56}, {52, 52});
   Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
     if (ref) ref->onNativeDownload();
   });
-  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 34)->acceptsPointer = false;
+  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 30)->acceptsPointer = false;
 
-  UiRect* action = Rect(Under(card), "AdBtn", {204, -160}, {100, 56});
+  UiRect* action = Rect(Under(card), "AdBtn", {168, -56}, {176, 52});
   Tap(action, MainRole().face, ImageShape::Circle, click);
   view->AdBtn = &action->Owner();
-  view->AdBtnText = CaptionOnColour(Fill(Under(action), "AdBtnText"), "", 22);
+  view->AdBtnText = CaptionOnColour(Fill(Under(action), "AdBtnText"), "", 24);
   view->AdBtnText->acceptsPointer = false;
 
-  const CloseRefs close = Close(card, "Ad", {120, 90}, 40, view);
+  const CloseRefs close = Close(card, "Ad", {96, 72}, 36, view);
   view->AdCloseBtn = close.button;
   view->AdCloseIcon = close.icon;
 
