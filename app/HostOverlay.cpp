@@ -15,8 +15,9 @@ using namespace widgets;
 
 namespace {
 
-constexpr int OverlayOrder = 100;  // above the game's panels
-constexpr float BannerInset = 70;  // the banner's centre from its edge, canvas units
+constexpr int OverlayOrder = 100;      // above the game's panels
+constexpr float BannerInset = 70;      // the banner's centre from its edge, canvas units
+constexpr float TopBannerInset = 210;  // under the counters along the top
 
 }  // namespace
 
@@ -85,7 +86,7 @@ void HostOverlay::SetBannerAtTop(bool top) {
   if (!banner_.group) return;
   auto* rect = banner_.group->Owner().GetComponent<UiRect>();
   rect->anchorMin = rect->anchorMax = {0.5f, top ? 1.f : 0.f};
-  rect->anchoredPosition = {0, top ? -BannerInset : BannerInset};
+  rect->anchoredPosition = {0, top ? -TopBannerInset : BannerInset};
 }
 
 void HostOverlay::ShowInterstitial(const std::string& command) {

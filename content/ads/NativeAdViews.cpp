@@ -259,15 +259,15 @@ ADCanvasIconInfo* BuildIcon() {
   mini->Owner().SetActive(false);
 
   // The small card: source, media, title, download button.
-  const Vec2 size(600, 470);
+  const Vec2 size(460, 340);
   UiRect* card = CardFace(Under(group), "Icon_NativeAd", size, click);
   view->Icon_NativeAd = card;
-  AdTag(Under(card), {46, -34}, {0, 1}, 1.4f);
-  UiRect* source = Rect(Under(card), "Icon_AdSourceText", {300, -34}, {420, 44});
+  AdTag(Under(card), {44, -30}, {0, 1}, 1.3f);
+  UiRect* source = Rect(Under(card), "Icon_AdSourceText", {250, -30}, {330, 40});
   source->anchorMin = source->anchorMax = {0, 1};
   view->Icon_AdSourceText = Text(source, 30, Muted, engine::TextAlign::Left);
 
-  MediaRefs media = Media(Under(card), "Icon_Ad", {0, 30}, {560, 280}, 1, click);
+  MediaRefs media = Media(Under(card), "Icon_Ad", {0, 14}, {428, 200}, 1, click);
   view->Icon_AdImageGroup = media.imageGroup;
   view->Icon_AdImage = media.image;
   view->Icon_AdSmallGroup = media.smallGroup;
@@ -277,21 +277,21 @@ ADCanvasIconInfo* BuildIcon() {
   view->Icon_AdVideoGroup = media.videoGroup;
   view->Icon_Advideo = media.video;
 
-  UiRect* texts = Rect(Under(card), "Icon_AdTextGroup", {-50, -175}, {460, 80});
+  UiRect* texts = Rect(Under(card), "Icon_AdTextGroup", {-40, -130}, {360, 64});
   Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
     if (ref) ref->clickNativeTextGroup();
   });
   view->Icon_AdTextGroup = &texts->Owner();
-  UiLabel* title = Text(Fill(Under(texts), "Icon_AdTitle"), 36, Ink, engine::TextAlign::Left);
+  UiLabel* title = Text(Fill(Under(texts), "Icon_AdTitle"), 32, Ink, engine::TextAlign::Left);
   title->style.weight = engine::FontWeight::Bold;
   view->Icon_AdTitle = title;
-  UiRect* download = Rect(Under(card), "Icon_AdDownloadBtn", {240, -175}, {80, 80});
+  UiRect* download = Rect(Under(card), "Icon_AdDownloadBtn", {186, -130}, {64, 64});
   Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
     if (ref) ref->onNativeDownload();
   });
-  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 48)->acceptsPointer = false;
+  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 40)->acceptsPointer = false;
 
-  const CloseRefs close = Close(card, "Icon_Ad", {140, 110}, 54, view);
+  const CloseRefs close = Close(card, "Icon_Ad", {120, 90}, 48, view);
   view->Icon_AdCloseBtn = close.button;
   view->Icon_AdCloseIcon = close.icon;
   card->Owner().SetActive(false);
