@@ -167,6 +167,61 @@ UiRect* CardFace(engine::Transform* parent, const char* name, Vec2 size,
   return card;
 }
 
+// Where the parts of a card go, in canvas units from the card's centre (the tag from its
+// top-left corner).
+struct CardLayout {
+  Vec2 tagAt;
+  float tagScale;
+  Vec2 sourceAt, sourceSize;
+  float sourceFont;
+  Vec2 mediaAt, mediaSize;
+  int threeCount;
+  Vec2 textsAt, textsSize;
+  float titleFont;
+  Vec2 downloadAt;
+  float downloadSide;
+  Vec2 closeAround;
+  float cross;
+};
+
+struct CardParts {
+  UiLabel* source;
+  MediaRefs media;
+  engine::GameObject* texts;
+  UiLabel* title;
+  CloseRefs close;
+};
+
+// The tag, source, media, title (the text group), download button and close button of a card;
+// objects are named `prefix` + "SourceText", "TextGroup", "Title", "DownloadBtn", ...
+CardParts CardContent(UiRect* card, const std::string& prefix, const CardLayout& l,
+                      NativeAdView* view, const std::function<void()>& click) {
+  engine::Ref<NativeAdView> ref(view);
+  CardParts parts{};
+  parts.media = Media(Under(card), prefix, l.mediaAt, l.mediaSize, l.threeCount, click);
+  AdTag(Under(card), l.tagAt, {0, 1}, l.tagScale);
+  parts.source = Text(Rect(Under(card), prefix + "SourceText", l.sourceAt, l.sourceSize),
+                      l.sourceFont, Muted, engine::TextAlign::Left);
+  UiRect* texts = Rect(Under(card), prefix + "TextGroup", l.textsAt, l.textsSize);
+  Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
+    if (ref) ref->clickNativeTextGroup();
+  });
+  parts.texts = &texts->Owner();
+  parts.title =
+      Text(Fill(Under(texts), prefix + "Title"), l.titleFont, Ink, engine::TextAlign::Left);
+  parts.title->style.weight = engine::FontWeight::Bold;
+  parts.title->style.wrap = true;
+  UiRect* download =
+      Rect(Under(card), prefix + "DownloadBtn", l.downloadAt, {l.downloadSide, l.downloadSide});
+  Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
+    if (ref) ref->onNativeDownload();
+  });
+  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", l.downloadSide * 0.6f)->acceptsPointer =
+      false;
+  parts.close = Close(card, prefix, l.closeAround, l.cross, view);
+  return parts;
+}
+
 ADCanvasInfo* BuildCard() {
   engine::GameObject* root = ViewCanvas("ADCanvasInfo");
   auto* view = root->AddComponent<ADCanvasInfo>();
@@ -182,7 +237,24 @@ ADCanvasInfo* BuildCard() {
   card->anchoredPosition = {0, size.y / 2 + 12};
   view->NativeAd = &card->Owner();
 
-  MediaRefs media = Media(Under(card), "Ad", {-144, 0}, {240, 164}, 3, click);
+  const CardParts parts = CardContent(card, "Ad",
+                                      {.tagAt = {44, -28},
+                                       .tagScale = 1,
+                                       .sourceAt = {112, 68},
+                                       .sourceSize = {220, 28},
+                                       .sourceFont = 18,
+                                       .mediaAt = {-144, 0},
+                                       .mediaSize = {240, 164},
+                                       .threeCount = 3,
+                                       .textsAt = {122, 14},
+                                       .textsSize = {240, 72},
+                                       .titleFont = 22,
+                                       .downloadAt = {36, -56},
+                                       .downloadSide = 52,
+                                       .closeAround = {96, 72},
+                                       .cross = 36},
+                                      view, click);
+  const MediaRefs& media = parts.media;
   view->AdImageGroup = media.imageGroup;
   view->AdImage = media.image;
   view->AdSmallGroup = media.smallGroup;
@@ -191,36 +263,17 @@ ADCanvasInfo* BuildCard() {
   view->AdThreeImages = media.threeImages;
   view->AdVideoGroup = media.videoGroup;
   view->Advideo = media.video;
-  AdTag(Under(card), {44, -28}, {0, 1}, 1);
-
-  UiRect* source = Rect(Under(card), "AdSourceText", {112, 68}, {220, 28});
-  view->AdSourceText = Text(source, 18, Muted, engine::TextAlign::Left);
-
-  UiRect* texts = Rect(Under(card), "AdTextGroup", {122, 14}, {240, 72});
-  Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
-    if (ref) ref->clickNativeTextGroup();
-  });
-  view->AdTextGroup = &texts->Owner();
-  UiLabel* title = Text(Fill(Under(texts), "AdTitle"), 22, Ink, engine::TextAlign::Left);
-  title->style.weight = engine::FontWeight::Bold;
-  title->style.wrap = true;
-  view->AdTitle = title;
-
-  UiRect* download = Rect(Under(card), "AdDownloadBtn", {36, -56}, {52, 52});
-  Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
-    if (ref) ref->onNativeDownload();
-  });
-  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 30)->acceptsPointer = false;
+  view->AdSourceText = parts.source;
+  view->AdTextGroup = parts.texts;
+  view->AdTitle = parts.title;
+  view->AdCloseBtn = parts.close.button;
+  view->AdCloseIcon = parts.close.icon;
 
   UiRect* action = Rect(Under(card), "AdBtn", {168, -56}, {176, 52});
   Tap(action, MainRole().face, ImageShape::Circle, click);
   view->AdBtn = &action->Owner();
   view->AdBtnText = CaptionOnColour(Fill(Under(action), "AdBtnText"), "", 24);
   view->AdBtnText->acceptsPointer = false;
-
-  const CloseRefs close = Close(card, "Ad", {96, 72}, 36, view);
-  view->AdCloseBtn = close.button;
-  view->AdCloseIcon = close.icon;
 
   // The cover the host takes away once its ad is in place.
   UiRect* cover = Fill(Under(card), "AdMaskView");
@@ -262,12 +315,24 @@ ADCanvasIconInfo* BuildIcon() {
   const Vec2 size(460, 340);
   UiRect* card = CardFace(Under(group), "Icon_NativeAd", size, click);
   view->Icon_NativeAd = card;
-  AdTag(Under(card), {44, -30}, {0, 1}, 1.3f);
-  UiRect* source = Rect(Under(card), "Icon_AdSourceText", {250, -30}, {330, 40});
-  source->anchorMin = source->anchorMax = {0, 1};
-  view->Icon_AdSourceText = Text(source, 30, Muted, engine::TextAlign::Left);
-
-  MediaRefs media = Media(Under(card), "Icon_Ad", {0, 14}, {428, 200}, 1, click);
+  const CardParts parts = CardContent(card, "Icon_Ad",
+                                      {.tagAt = {44, -30},
+                                       .tagScale = 1.3f,
+                                       .sourceAt = {-10, 140},
+                                       .sourceSize = {270, 40},
+                                       .sourceFont = 30,
+                                       .mediaAt = {0, 14},
+                                       .mediaSize = {428, 200},
+                                       .threeCount = 1,
+                                       .textsAt = {-40, -130},
+                                       .textsSize = {360, 64},
+                                       .titleFont = 32,
+                                       .downloadAt = {186, -130},
+                                       .downloadSide = 64,
+                                       .closeAround = {120, 90},
+                                       .cross = 48},
+                                      view, click);
+  const MediaRefs& media = parts.media;
   view->Icon_AdImageGroup = media.imageGroup;
   view->Icon_AdImage = media.image;
   view->Icon_AdSmallGroup = media.smallGroup;
@@ -276,24 +341,11 @@ ADCanvasIconInfo* BuildIcon() {
   view->Icon_AdThreeImages = media.threeImages;
   view->Icon_AdVideoGroup = media.videoGroup;
   view->Icon_Advideo = media.video;
-
-  UiRect* texts = Rect(Under(card), "Icon_AdTextGroup", {-40, -130}, {360, 64});
-  Tap(texts, Color(1, 1, 1, 0), ImageShape::Rectangle, [ref] {
-    if (ref) ref->clickNativeTextGroup();
-  });
-  view->Icon_AdTextGroup = &texts->Owner();
-  UiLabel* title = Text(Fill(Under(texts), "Icon_AdTitle"), 32, Ink, engine::TextAlign::Left);
-  title->style.weight = engine::FontWeight::Bold;
-  view->Icon_AdTitle = title;
-  UiRect* download = Rect(Under(card), "Icon_AdDownloadBtn", {186, -130}, {64, 64});
-  Tap(download, SecondaryRole().face, ImageShape::Circle, [ref] {
-    if (ref) ref->onNativeDownload();
-  });
-  CaptionOnColour(Fill(Under(download), "Arrow"), "↓", 40)->acceptsPointer = false;
-
-  const CloseRefs close = Close(card, "Icon_Ad", {120, 90}, 48, view);
-  view->Icon_AdCloseBtn = close.button;
-  view->Icon_AdCloseIcon = close.icon;
+  view->Icon_AdSourceText = parts.source;
+  view->Icon_AdTextGroup = parts.texts;
+  view->Icon_AdTitle = parts.title;
+  view->Icon_AdCloseBtn = parts.close.button;
+  view->Icon_AdCloseIcon = parts.close.icon;
   card->Owner().SetActive(false);
   return view;
 }

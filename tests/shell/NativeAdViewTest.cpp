@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ads/NativeAdViews.h"
@@ -15,8 +16,10 @@
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/net/LoopbackHttpServer.h"
 #include "engine/net/PictureDownloader.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "host/ClientIdeMessage.h"
@@ -363,6 +366,22 @@ TEST_F(NativeAdViewTest, TheHostsMaskCallHidesTheMaskView) {
   mask->Owner().SetActive(true);
   Route("abMask", "ignored");
   EXPECT_FALSE(mask->Owner().ActiveSelf());
+}
+
+TEST_F(NativeAdViewTest, TheCardSetsUpItsCanvasForTheScreensOrientation) {
+  for (const auto& [width, height, reference, match] :
+       {std::tuple{1080, 1920, engine::Vec2(576, 1024), 0.f},
+        std::tuple{1920, 1080, engine::Vec2(1024, 576), 1.f}}) {
+    engine::Screen::ReportSize(width, height);
+    Build();
+    auto* scaler = card->Owner().GetComponent<engine::CanvasScaler>();
+    EXPECT_EQ(scaler->referenceResolution, reference) << width;
+    EXPECT_EQ(scaler->matchWidthOrHeight, match) << width;
+    engine::GameObject::Destroy(&card->Owner());
+    engine::GameObject::Destroy(&icon->Owner());
+    Frames(1);
+  }
+  engine::Screen::ReportSize(1080, 1920);
 }
 
 }  // namespace
