@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr long MaxConnections = 8;
+
 struct Transfer {
   std::string url;
   HttpClient::Handler handler;
@@ -47,6 +49,8 @@ struct HttpClient::Worker {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi = curl_multi_init();
+    // More transfers than this wait for a connection instead of opening ever more sockets.
+    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, MaxConnections);
     thread = std::thread([this] { Run(); });
   }
   ~Worker() {
