@@ -278,6 +278,23 @@ TEST_F(NativeAdViewTest, PicturesAreDownloadedIntoTheirImagesAndAFailedOneStaysE
   EXPECT_FALSE(card->AdThreeGroup->Owner().ActiveSelf());
 }
 
+TEST_F(NativeAdViewTest, AnAddressThatIsNotWebOrABodyThatIsNoPictureLeavesTheShownAdEmpty) {
+  Build();
+  replies["/page.html"].body = "<html></html>";
+  for (const std::string& url : {std::string("file:///etc/passwd"), Url("/page.html")}) {
+    SCOPED_TRACE(url);
+    warnings.clear();
+    host.ClearSent();
+    Route("callNaviteData", Record(2, {url}));
+    EXPECT_TRUE(card->NativeAd->ActiveSelf());
+    EXPECT_EQ(Sent(), (std::vector<SentCommand>{{"reportAdShow", "ad-1"}}));
+    FramesUntil([&] { return !warnings.empty(); });
+    Frames(3);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(card->AdImage->sprite);
+  }
+}
+
 TEST_F(NativeAdViewTest, APictureOfTheAdBeforeNeverLandsInTheNextAd) {
   Build();
   replies["/slow.png"] = replies["/good.png"];
