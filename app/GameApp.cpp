@@ -12,6 +12,7 @@
 #include "app/Scenes.h"
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
+#include "content/ads/NativeAdViews.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "content/stages/StageViewer.h"
@@ -28,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/PictureDownloader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TerminationSignals.h"
@@ -41,6 +43,7 @@
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
+#include "shell/ads/NativeAdRoutes.h"
 
 namespace {
 
@@ -64,6 +67,7 @@ struct GameApp::Session {
   std::unique_ptr<engine::PhysicsSystem> physics;
   std::unique_ptr<engine::RenderSystem> render;
   std::unique_ptr<DesktopHost> desktopHost;
+  std::unique_ptr<engine::PictureDownloader> pictures;  // the native ads' pictures
   std::unique_ptr<engine::UiSystem> ui;
   double last = 0;
   int64_t frame = 0;
@@ -181,6 +185,7 @@ int GameApp::Start() {
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
   s.desktopHost = std::make_unique<DesktopHost>(hostOptions);
+  s.pictures = std::make_unique<engine::PictureDownloader>();
   s.ui = std::make_unique<engine::UiSystem>();  // after the input snapshot; draws over the 3D scene
   s.ui->SetFollowsScreen(true);
   if (s.renderer && !s.ui->EnableDrawing(error)) {
@@ -190,7 +195,7 @@ int GameApp::Start() {
   // Frame order of the devices: platform events, then the input snapshot, then the rest.
   for (engine::EngineSystem* system : std::initializer_list<engine::EngineSystem*>{
            s.platformSystem.get(), &s.input, s.assetRequests.get(), s.desktopHost.get(),
-           s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
+           s.pictures.get(), s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
     runtime.AddSystem(system);
   ClientIdeSystem::SetTransport(s.desktopHost.get());
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
@@ -201,18 +206,23 @@ int GameApp::Start() {
   s.desktopHost->SetNoticeSink([overlayRef](const std::string&, const std::string& text) {
     if (overlayRef) overlayRef->ShowToast(text);
   });
-  s.desktopHost->SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
-    if (!overlayRef) return;
-    if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)
-      overlayRef->ShowInterstitial(command);
-    else
-      overlayRef->ShowBanner(command, parameter);
-  });
+  DesktopHost* host = s.desktopHost.get();
+  s.desktopHost->SetAdSink(
+      [overlayRef, host](const std::string& command, const std::string& parameter) {
+        if (!overlayRef) return;
+        if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial) {
+          overlayRef->ShowInterstitial(command);
+        } else {
+          overlayRef->SetBannerAtTop(host->BannerAtTop());
+          overlayRef->ShowBanner(command, parameter);
+        }
+      });
 
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
-  receiver->AddComponent<ClientIdeMessage>();
+  NativeAdRoutes::Install(*receiver->AddComponent<ClientIdeMessage>());
   engine::SceneManager::KeepAcrossLoads(receiver);
+  NativeAdViews::Create();
 
   RegisterScenes();
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);

@@ -24,6 +24,8 @@ class HostOverlay : public engine::Behaviour {
   // An "ADShowNative"-like placement with its code.
   void ShowBanner(const std::string& command, const std::string& code);
   void ShowInterstitial(const std::string& command);
+  // The banner strip sits at the bottom edge, or at the top one (to keep clear of an ad there).
+  void SetBannerAtTop(bool top);
 
   // The label of a placement code ("106" -> "home"); "" for an unknown one.
   static std::string PlacementName(const std::string& code);

@@ -17,6 +17,7 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/HostJson.h"
+#include "host/HostText.h"
 #include "host/PictureAnswer.h"
 
 namespace {
@@ -28,13 +29,8 @@ constexpr std::array<const char*, ClientIdeMessage::RouteCount> RouteNames = {
     "hideIconNavite",   "IconSetActive",  "callAcceptOperate",  "callSHowPP",
     "OpenPrivacyPolicy"};
 
-// Host texts can be long; log lines show their start only (cut at a UTF-8 boundary).
 std::string Excerpt(const std::string& text) {
-  constexpr size_t Max = 200;
-  if (text.size() <= Max) return text;
-  size_t cut = Max;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "… (" + std::to_string(text.size()) + " bytes)";
+  return HostText::Excerpt(text);
 }
 
 engine::Camera* OrthographicMainCamera() {
