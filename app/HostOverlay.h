@@ -43,6 +43,8 @@ class HostOverlay : public engine::Behaviour {
   // The countdown caption ("Reward in 3 s"); empty when no video plays.
   std::string VideoCountdown() const;
   engine::UiButton* VideoSkipButton() const { return video_.skip.Get(); }
+  // The banner strip sits at the bottom edge, or at the top one (to keep clear of an ad there).
+  void SetBannerAtTop(bool top);
 
   // The label of a placement code ("106" -> "home"); "" for an unknown one.
   static std::string PlacementName(const std::string& code);
