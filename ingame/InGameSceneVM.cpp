@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/rx/Streams.h"
 #include "engine/scene/SkyMaterial.h"
+#include "foundation/GameTimeScale.h"
 #include "foundation/SceneTransitionManager.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraVM.h"
@@ -182,8 +183,7 @@ void InGameSceneVM::OnBossLoseBalance() {
 
 void InGameSceneVM::OnUpdate() {
   if (!_prop) return;
-  if (engine::Input::GetKeyDown("R")) Retry();
-  if (engine::Input::GetButtonDown("joystick button 18")) Retry();
+  if (engine::Input::GetKeyDown("R") || engine::Input::GetButtonDown("joystick button 18")) Retry();
   const bool pointer = engine::Input::GetPointerDown(0) ||
                        (engine::Input::TouchCount() > 0 &&
                         engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
@@ -195,6 +195,12 @@ void InGameSceneVM::OnUpdate() {
 }
 
 void InGameSceneVM::Retry() {
+  // Only a run that is on and not paused is retried: a card or a dialog over the stage (a
+  // held game time) and a finished run keep their own buttons.
+  const InGameState state = _prop->State().Value();
+  if (!GameTimeScale::Running() ||
+      (state != InGameState::NotStarted && state != InGameState::Playing))
+    return;
   _prop->SetFailCount(_prop->FailCount() + 1);
   // The shell's cards live on the persistent canvas: the last run's result must not cover the
   // next one.

@@ -3,8 +3,9 @@
 // order and the master-data tables, builds the run's model, instantiates "Stage/" + name and
 // "Bg/" + background, finds the character, the optional boss and the camera switch inside the
 // stage and binds the models to them and to the HUD. Each frame it handles the retry keys (R,
-// pad 18: a retry counts as a failure, and the last result card goes), the leave keys (Escape, pad
-// 9 and 10: the template "Home" through the fade) and notes the kind of input in use.
+// pad 18: only while the run is on and game time runs, never behind a card or a dialog; a retry
+// counts as a failure, and the last result card goes), the leave keys (Escape, pad 9 and 10:
+// the template "Home" through the fade) and notes the kind of input in use.
 //
 // It holds no rules beyond the start of the run and the boss rule: the player decides when
 // the run ends, the model decides clear or fail. The boss is hidden until the run is Playing;

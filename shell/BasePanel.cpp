@@ -1,5 +1,6 @@
 #include "shell/BasePanel.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/AlphaFade.h"
@@ -8,6 +9,7 @@
 #include "host/audio/BKMusic.h"
 #include "shell/ButtonAnime.h"
 #include "shell/SafeInset.h"
+#include "shell/scenes/ShellScenes.h"
 
 using engine::AlphaGroup;
 using engine::Easing;
@@ -49,6 +51,7 @@ void BasePanel::ShowPanel() {
 }
 
 void BasePanel::HidePanel(std::function<void()> cellBack) {
+  timeHold_.Release();
   PanelFadeOut();
   hideCellBack = std::move(cellBack);
 }
@@ -116,6 +119,15 @@ void BasePanel::ButtonsAnime() {
           if (button && !button->GetComponent<ButtonAnime>()) button->AddComponent<ButtonAnime>();
         });
   }
+}
+
+void BasePanel::HoldGameTime() {
+  if (!timeHold_.Held()) timeHold_ = GameTimeScale::Stop(Name());
+}
+
+bool BasePanel::InStage() {
+  const std::string& scene = engine::SceneManager::ActiveScene().Name();
+  return scene == ShellScenes::Game || scene == ShellScenes::InGame;
 }
 
 void BasePanel::PlaySound(const char* sound) {

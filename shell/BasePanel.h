@@ -20,6 +20,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "foundation/GameTimeScale.h"
 
 class BasePanel : public engine::Behaviour {
  public:
@@ -63,6 +64,11 @@ class BasePanel : public engine::Behaviour {
   void OnWake() override;
   void OnStart() override;
   void ButtonsAnime();
+  // Stops game time while this panel shows (GameTimeScale): the hold is let go when the panel
+  // hides or goes. Taking it again while held keeps one hold.
+  void HoldGameTime();
+  // Whether a stage is the active scene (a dialog opened there stops the game).
+  static bool InStage();
 
  public:
   // Plays the clip at `sound` through the shell's sound player, when there is one.
@@ -75,4 +81,5 @@ class BasePanel : public engine::Behaviour {
  private:
   void StopFades();
   std::vector<engine::Tween> fades_;
+  GameTimeScale::Hold timeHold_;
 };

@@ -16,6 +16,7 @@ void TipsPanel::Init() {
 
 void TipsPanel::ShowPanel() {
   BasePanel::ShowPanel();
+  if (InStage()) HoldGameTime();
   AdShow::AdCom();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/scenes/LoadScene.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameTimeScale.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LoadPanel.h"
@@ -12,7 +12,7 @@
 #include "shell/panels/WinPanel.h"
 
 void LoadScene::OnStart() {
-  engine::Time::SetTimeScale(1);
+  GameTimeScale::ReleaseAll();
   UIManager& ui = UIManager::Instance();
   ui.ShowPanel<LoadPanel>();
   ui.HidePanel<WinPanel>();

@@ -1,7 +1,7 @@
 #include "shell/scenes/MenuScene.h"
 
-#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "foundation/GameTimeScale.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "persistence/SaveDataManager.h"
@@ -10,7 +10,7 @@
 #include "shell/panels/MainPanel.h"
 
 void MenuScene::OnStart() {
-  engine::Time::SetTimeScale(1);
+  GameTimeScale::ReleaseAll();
   UIManager::Instance().ShowPanel<MainPanel>();
   CallLater([this] { ShowAd(); }, ShowAdDelaySeconds);
   if (SaveDataManager* progress = SaveDataManager::I()) progress->GetStageOrder();

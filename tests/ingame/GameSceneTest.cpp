@@ -82,17 +82,18 @@ TEST_F(GameSceneTest, RAndPadButton18CountAFailureAndPlayTheSameOrderAgain) {
   }
 }
 
-TEST_F(GameSceneTest, ARetryAfterAResultTakesTheResultCardAway) {
+TEST_F(GameSceneTest, RetryKeysActOnlyDuringTheRun) {
   Play(2);
   Model().Player()->AddScore(900);
   Model().Player()->SetCheckPose(true);
   Model().Player()->Finish();
   ASSERT_TRUE(Showing("WinPanel"));
   Key("R");
-  EXPECT_EQ(FileRecord().FailCount, 1) << "a retry after a clear counts too";
+  Pad(18);
   Run(0.6);
-  EXPECT_FALSE(Showing("WinPanel"));
-  EXPECT_EQ(Model().State().Value(), InGameState::Playing);
+  EXPECT_EQ(FileRecord().FailCount, 0) << "no failure is counted after the win";
+  EXPECT_TRUE(Showing("WinPanel")) << "the card keeps its own buttons";
+  EXPECT_EQ(Model().State().Value(), InGameState::Clear);
 }
 
 TEST_F(GameSceneTest, TheInputTypeFollowsTheLastKeyboardPointerOrPadPress) {
