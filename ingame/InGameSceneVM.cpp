@@ -21,6 +21,7 @@
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
 #include "shell/panels/LostPanel.h"
+#include "shell/panels/StageFlow.h"
 #include "shell/panels/WinPanel.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -120,13 +121,14 @@ void InGameSceneVM::Bind() {
       .AsObservable()
       .Subscribe([this](bool countDown) { _prop->Camera()->SetCountDown(countDown); })
       .AddTo(self);
+  // In the shell's game scene the back keys belong to the shell's panels (the pause card).
   engine::Streams::EveryUpdate(self)
-      .Where([](engine::Unit) { return engine::Input::GetKeyDown("Escape"); })
+      .Where([this](engine::Unit) { return !shellFlow && engine::Input::GetKeyDown("Escape"); })
       .Subscribe([] { TransitionTo(ShellScenes::Home); })
       .AddTo(self);
   engine::Streams::EveryUpdate(self)
-      .Where([](engine::Unit) {
-        return AnyButtonDown({"joystick button 9", "joystick button 10"});
+      .Where([this](engine::Unit) {
+        return !shellFlow && AnyButtonDown({"joystick button 9", "joystick button 10"});
       })
       .Subscribe([] { TransitionTo(ShellScenes::Home); })
       .AddTo(self);
@@ -136,10 +138,13 @@ void InGameSceneVM::Bind() {
         if (UI) UI->ShowRetryText(_prop->InputType());
       })
       .AddTo(self);
+  // The goal ends the run as a clear; the template's own run then thanks the player with its
+  // clear panel, the shell's game goes on to the win card.
   player.IsClear()
       .Where([](bool clear) { return clear; })
       .Subscribe([this] {
-        if (UI && UI->_clearPanel) UI->_clearPanel->Show();
+        _prop->ReachGoal(_prop->Player()->Score().Value());
+        if (!shellFlow && UI && UI->_clearPanel) UI->_clearPanel->Show();
       })
       .AddTo(self);
 }
@@ -164,10 +169,11 @@ void InGameSceneVM::OnState(InGameState state) {
       [[fallthrough]];
     case InGameState::Fail:
       if (UI)
-        UI->ShowResultPanel(
-            _prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
-            _prop->GetHighScore(), _prop->IsClear(), _prop->Player()->IsCheckPose().Value(),
-            _prop->IsBossLoseBalance().Value(), _prop->InputType(), _prop->StageOrder().OrderId);
+        UI->ShowResultPanel(_prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
+                            _prop->GetHighScore(), _prop->IsClear(),
+                            _prop->Player()->IsCheckPose().Value(),
+                            _prop->IsBossLoseBalance().Value(), _prop->InputType(),
+                            _prop->StageOrder().OrderId, _prop->ReachedGoal());
       return;
   }
 }
@@ -201,6 +207,11 @@ void InGameSceneVM::Retry() {
   if (!GameTimeScale::Running() ||
       (state != InGameState::NotStarted && state != InGameState::Playing))
     return;
+  // The shell's game starts a stage only through the energy rule: one brawn, the loading scene.
+  if (shellFlow) {
+    if (StageFlow::SpendAndReload()) _prop->SetFailCount(_prop->FailCount() + 1);
+    return;
+  }
   _prop->SetFailCount(_prop->FailCount() + 1);
   // The shell's cards live on the persistent canvas: the last run's result must not cover the
   // next one.

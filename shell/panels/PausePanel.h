@@ -19,5 +19,10 @@ class PausePanel : public BasePanel {
   void Restart();
   void GoHome();
   void Resume();
+  // Back on the card resumes.
+  bool Back() override {
+    Resume();
+    return true;
+  }
   const char* Name() const override { return PanelName; }
 };

@@ -21,6 +21,10 @@ void LoadScene::OnStart() {
   ui.HidePanel(PanelNames::LevelPanel);
   ui.HidePanel<MainPanel>();
   ui.HidePanel<GamePanel>();
+  // Every other panel of the screen left behind goes too (the first-play tutorial, a dialog, a
+  // reward screen): none outlives its scene.
+  for (const std::string& name : ui.LiveNames())
+    if (name != LoadPanel::PanelName) ui.HidePanel(name);
   if (LoadPanel* panel = ui.GetPanel<LoadPanel>()) {
     const std::string scene = next;
     panel->GoMain([scene] { engine::SceneManager::Load(scene); });
