@@ -84,7 +84,10 @@ void InGameSceneVM::OnWake() {
   Init(model);
   if (!_stageBuilt) return;
   if (_camera) _camera->Init(model->Camera());
-  if (UI) UI->Init(model->UI());
+  if (UI) {
+    UI->HasBoss = _boss != nullptr;
+    UI->Init(model->UI());
+  }
 }
 
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {

@@ -85,6 +85,7 @@ bool InGameUIVM::ShowsWinPanel(int clearScore, int nowScore, bool isCheckPlayerP
 void InGameUIVM::ShowResultPanel(int clearScore, int nowScore, int highScore, bool isClear,
                                  bool isCheckPlayerPose, bool isCheckBossLoseBalance,
                                  ::InputType inputType, int orderId, bool reachedGoal) {
+  BestScore = highScore;
   if (_resultPanel)
     _resultPanel->Init(clearScore, nowScore, highScore, isClear, isCheckPlayerPose,
                        isCheckBossLoseBalance, inputType, orderId);

@@ -58,6 +58,12 @@ class InGameUIVM : public Shared::MVVM::VM<InGameUIModel>, public IInGameUI {
   int CleraScore = 0;
   int GetScore() const override { return Score; }
   int GetClearScore() const override { return CleraScore; }
+  // The stored best score given to the last ShowResultPanel, and whether the stage has a boss
+  // (set by the scene controller once the stage is built).
+  int BestScore = 0;
+  bool HasBoss = false;
+  int GetBestScore() const override { return BestScore; }
+  bool StageHasBoss() const override { return HasBoss; }
 
   void Init(std::shared_ptr<InGameUIModel> prop) override;
   void UpdateScore(int score);

@@ -28,10 +28,10 @@ constexpr Vec2 WideButton{640, 150};
 constexpr float ScoreWidth = 760;
 
 // A check row of the lose card: its caption and two marks at its right end, the passed one
-// green.
-void MarkedCheckRow(engine::Transform* card, float y, const std::string& caption,
-                    engine::Ref<engine::GameObject>& passed,
-                    engine::Ref<engine::GameObject>& failed) {
+// green. Answers the row.
+engine::GameObject* MarkedCheckRow(engine::Transform* card, float y, const std::string& caption,
+                                   engine::Ref<engine::GameObject>& passed,
+                                   engine::Ref<engine::GameObject>& failed) {
   engine::Transform* row = CheckRow(card, y, 700, caption)->OwnerTransform().Parent();
   auto mark = [row](const char* name, Color colour, Glyph glyph) {
     engine::UiImage* disc = GlyphDisc(row, name, {-70, 0}, 72, colour, glyph, 12);
@@ -42,6 +42,7 @@ void MarkedCheckRow(engine::Transform* card, float y, const std::string& caption
   };
   passed = mark("Passed", ConfirmRole().face, Glyph::Check);
   failed = mark("Failed", DangerRole().face, Glyph::Cross);
+  return &row->Owner();
 }
 
 }  // namespace
@@ -135,7 +136,8 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->HighScore = BoldLine(c, 380, ScoreWidth);
   panel->TargetScore = BoldLine(c, 300, ScoreWidth);
   MarkedCheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
-  MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
+  panel->secondRow = MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue,
+                                    panel->secondFalse);
   MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),

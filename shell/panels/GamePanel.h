@@ -42,4 +42,6 @@ class GamePanel : public BasePanel {
 
  private:
   void RefreshScore();
+  // The character under "Player" (its first child), or none.
+  void FindPlayer();
 };

@@ -39,8 +39,12 @@ class StandInUI : public engine::Behaviour, public IInGameUI {
  public:
   int score = 0;
   int clear = 0;
+  int best = 0;
+  bool boss = false;
   int GetScore() const override { return score; }
   int GetClearScore() const override { return clear; }
+  int GetBestScore() const override { return best; }
+  bool StageHasBoss() const override { return boss; }
 };
 
 class ShellTest : public ::testing::Test {
@@ -71,6 +75,8 @@ class ShellTest : public ::testing::Test {
       auto* stand = engine::GameObject::Create(IInGameUI::ScriptsObject)->AddComponent<StandInUI>();
       stand->score = runScore;
       stand->clear = clearScore;
+      stand->best = bestScore;
+      stand->boss = stageHasBoss;
       engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     });
     logSink = engine::Log::AddSink(
@@ -127,6 +133,8 @@ class ShellTest : public ::testing::Test {
   int logSink = 0;
   int runScore = 120;
   int clearScore = 100;
+  int bestScore = 150;
+  bool stageHasBoss = false;
 };
 
 }  // namespace shelltest

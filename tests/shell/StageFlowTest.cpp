@@ -134,11 +134,11 @@ TEST_F(StageFlowTest, TheWinAndLoseCardsShowTheRunsScoresAndTheLoseChecks) {
   lost->secondBool = false;
   ui.ShowPanel<LostPanel>();
   RunFrames(2);
-  EXPECT_EQ(lost->HighScore->Text(), "HighScore:90");
+  EXPECT_EQ(lost->HighScore->Text(), "Score: 90   Best: 150") << "the run's score, the best apart";
   EXPECT_EQ(lost->TargetScore->Text(), "TargetScore:100");
   EXPECT_TRUE(lost->firstTrue->ActiveSelf());
   EXPECT_FALSE(lost->firstFalse->ActiveSelf());
-  EXPECT_TRUE(lost->secondTrue->ActiveSelf()) << "the boss stood";
+  EXPECT_FALSE(lost->secondRow->ActiveSelf()) << "no boss row on a stage without a boss";
   EXPECT_FALSE(lost->thirdTrue->ActiveSelf()) << "90 is below 100";
   EXPECT_TRUE(lost->thirdFalse->ActiveSelf());
   EXPECT_EQ(host.ParametersOf("TestADShowNative"), std::vector<std::string>{"104"});
@@ -147,8 +147,30 @@ TEST_F(StageFlowTest, TheWinAndLoseCardsShowTheRunsScoresAndTheLoseChecks) {
   NewLanguageManager::mLanguage = Language::Chinese;
   WinPanel* win = ui.ShowPanel<WinPanel>();
   RunFrames(2);
-  EXPECT_EQ(win->HighScore->Text(), "最高得分: 90");
+  EXPECT_EQ(win->HighScore->Text(), "得分: 90   最高: 150");
   EXPECT_EQ(win->TargetScore->Text(), "目标得分: 100");
+}
+
+TEST_F(StageFlowTest, TheLoseCardsScoreCheckIsTheClearsRuleAndItsBossRowComesWithABoss) {
+  struct Case {
+    int score;
+    bool reached;  // score >= clear score, as the clear itself
+    bool boss;
+  };
+  for (const Case c : {Case{99, false, true}, Case{100, true, false}, Case{101, true, true}}) {
+    SCOPED_TRACE(c.score);
+    runScore = c.score;
+    clearScore = 100;
+    stageHasBoss = c.boss;
+    Enter("GameScene");
+    LostPanel* lost = ui.ShowPanel<LostPanel>();
+    RunFrames(2);
+    EXPECT_EQ(lost->thirdTrue->ActiveSelf(), c.reached);
+    EXPECT_EQ(lost->thirdFalse->ActiveSelf(), !c.reached);
+    EXPECT_EQ(lost->secondRow->ActiveSelf(), c.boss);
+    ui.HidePanel<LostPanel>();
+    RunSeconds(0.6);
+  }
 }
 
 TEST_F(StageFlowTest, PauseStopsTimeUntilResumeAndHomeRunsTimeBeforeLeaving) {
