@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameTimeScale.h"
+#include "masterdata/LanguageManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -18,6 +19,9 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.shellPanels = UIManager::Instance().LiveNames();
   r.timeScale = engine::Time::TimeScale();
   r.pauseHolds = GameTimeScale::Holders();
+  if (const LanguageManager* language = LanguageManager::I())
+    r.language = language->HasTexts() ? language->CurrentLanguage() : "";
+  r.stageTitle = r.run.stageTitle;
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -70,6 +74,8 @@ nlohmann::ordered_json RunReport::Object() const {
   j["shellPanels"] = r.shellPanels;
   j["timeScale"] = r.timeScale;
   j["pauseHolds"] = r.pauseHolds;
+  j["language"] = r.language;
+  j["stageTitle"] = r.stageTitle;
   return j;
 }
 

@@ -39,6 +39,10 @@ struct RunReport {
   // Game time at the end: the engine's time scale and who holds it stopped (GameTimeScale).
   float timeScale = 1;
   std::vector<std::string> pauseHolds;
+  // The game's language ("zh", "en", "jp"; "" before the texts are read) and the stage's name
+  // as the HUD shows it ("" when no stage runs).
+  std::string language;
+  std::string stageTitle;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
@@ -46,7 +50,8 @@ struct RunReport {
   //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"torsoLean":..,"frames":..,
   //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
-  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"timeScale":..,"pauseHolds":[..]}
+  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"timeScale":..,"pauseHolds":[..],
+  //  "language":..,"stageTitle":..}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

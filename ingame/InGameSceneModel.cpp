@@ -16,8 +16,8 @@ SaveDataManager& Progress() {
 
 std::string DisplayName(const Shared::Database::Game::StageNormalDTO& stage) {
   LanguageManager* language = LanguageManager::I();
-  const bool japanese = language ? language->CurrentLanguage() == "jp" : true;
-  return japanese ? stage.StageNameJP : stage.StageNameEN;
+  return LanguageManager::StageName(
+      stage, language ? language->CurrentLanguage() : LanguageManager::DeviceDefault());
 }
 
 }  // namespace

@@ -2,10 +2,27 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
+#include "masterdata/DeviceLanguage.h"
 #include "masterdata/MasterDataAssets.h"
 
+bool LanguageManager::IsLanguage(const std::string& code) {
+  return code == "jp" || code == "en" || code == "zh";
+}
+
+std::string LanguageManager::DeviceDefault() {
+  return DeviceLanguage::ForProcess() == Language::Chinese ? "zh" : "en";
+}
+
 std::string LanguageManager::CurrentLanguage() const {
-  return engine::Preferences::GetString(LanguageKey, "jp");
+  const std::string stored = engine::Preferences::GetString(LanguageKey, "");
+  return IsLanguage(stored) ? stored : DeviceDefault();
+}
+
+std::string LanguageManager::StageName(const Shared::Database::Game::StageNormalDTO& stage,
+                                       const std::string& language) {
+  if (language == "jp") return stage.StageNameJP;
+  if (language == "zh" && !stage.StageNameZH.empty()) return stage.StageNameZH;
+  return stage.StageNameEN;
 }
 
 void LanguageManager::SetCurrentLanguage(const std::string& language) {
@@ -13,7 +30,7 @@ void LanguageManager::SetCurrentLanguage(const std::string& language) {
 }
 
 void LanguageManager::SetLanguage(const std::string& language) {
-  if (language != "jp" && language != "en") return;
+  if (!IsLanguage(language)) return;
   SetCurrentLanguage(language);
   LoadLanguageData();
 }
@@ -26,9 +43,12 @@ std::string LanguageManager::GetText(const std::string& key) const {
 void LanguageManager::LoadLanguageData() {
   languageDictionary.clear();
   if (!languageData) languageData = MasterDataAssets::Language();
-  const bool japanese = CurrentLanguage() == "jp";
+  const std::string language = CurrentLanguage();
   for (const Shared::Database::Game::LanguageDTO& dto : languageData->Values) {
-    if (!languageDictionary.emplace(dto.Key, japanese ? dto.JP : dto.EN).second) {
+    const std::string& text = language == "jp"                      ? dto.JP
+                              : language == "zh" && !dto.ZH.empty() ? dto.ZH
+                                                                    : dto.EN;
+    if (!languageDictionary.emplace(dto.Key, text).second) {
       engine::Log::Warning("text table: duplicate key \"" + dto.Key + "\"; the first text stays");
     }
   }

@@ -26,6 +26,7 @@ constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
 
 constexpr float ScoreWidth = 760;
+constexpr float StageNameMinSize = 30;  // canvas units
 
 // A check row of the lose card: its caption and two marks at its right end, the passed one
 // green. Answers the row.
@@ -69,6 +70,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   info->anchorMin = info->anchorMax = {0.5f, 1};
   panel->LevelName =
       CaptionOnColour(Rect(&info->OwnerTransform(), "LevelName", {0, 30}, {900, 80}), "", 56);
+  panel->LevelName->minFontSize = StageNameMinSize;  // long names shrink to fit
   panel->ClearScore = CaptionOnColour(
       Rect(&info->OwnerTransform(), "ClearScore", {0, -40}, {900, 60}), "", SmallSize);
 

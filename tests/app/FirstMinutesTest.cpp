@@ -146,4 +146,23 @@ TEST_F(FirstMinutesTest, TheLoadingScreenTakesTheFirstPlaysTutorialAway) {
   EXPECT_EQ(report["shellPanels"], json::array({"GamePanel"})) << "no tutorial over the retry";
 }
 
+TEST_F(FirstMinutesTest, TheGameHasOneLanguageAndTheStageNamesFollowIt) {
+  struct Case {
+    const char* lang;
+    const char* language;
+    const char* title;
+  };
+  for (const Case c : {Case{"zh", "zh", "第一跳"}, Case{"en", "en", "First Hop"},
+                       Case{"ja", "jp", "はじめの一歩"}}) {
+    SCOPED_TRACE(c.lang);
+    const json report =
+        game.Launch(Frames(12), ToTheStage().Text(), std::string("--lang ") + c.lang);
+    EXPECT_EQ(report["scene"], "GameScene");
+    EXPECT_EQ(report["language"], c.language);
+    EXPECT_EQ(report["stageTitle"], c.title);
+    std::filesystem::remove_all(game.dir);
+    std::filesystem::create_directories(game.dir);
+  }
+}
+
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(GameSceneTest, TheTemplateHomesPlayFadesToTheRunAndTheLoadingSceneToTheMa
   LanguageManager::I()->SetLanguage("en");
   Load("Loading");
   EXPECT_TRUE(RunUntil([this] { return Scene() == "MainScene"; }, 0.5));
-  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "jp");
+  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "en") << "the game keeps its one language";
 }
 
 TEST_F(GameSceneTest, TheTemplateHomeTakesTheShellsStageHudAway) {
