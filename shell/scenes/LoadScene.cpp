@@ -24,7 +24,8 @@ void LoadScene::OnStart() {
   // Every other panel of the screen left behind goes too (the first-play tutorial, a dialog, a
   // reward screen): none outlives its scene.
   for (const std::string& name : ui.LiveNames())
-    if (name != LoadPanel::PanelName) ui.HidePanel(name);
+    if (BasePanel* panel = ui.Find(name); name != LoadPanel::PanelName && !panel->IsHiding())
+      ui.HidePanel(name);
   if (LoadPanel* panel = ui.GetPanel<LoadPanel>()) {
     const std::string scene = next;
     panel->GoMain([scene] { engine::SceneManager::Load(scene); });
