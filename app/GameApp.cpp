@@ -144,11 +144,10 @@ int GameApp::Start() {
   engine::Random::Seed(options_.seed);
   if (!options_.lang.empty()) {
     DeviceLanguage::SetOverride(DeviceLanguage::FromOption(options_.lang));
-    // The template texts exist in Japanese and English: --lang ja and en choose them too (and
-    // keep the choice, as the settings screen would); zh leaves the stored one.
-    if (options_.lang != "zh")
-      engine::Preferences::SetString(LanguageManager::LanguageKey,
-                                     options_.lang == "ja" ? "jp" : "en");
+    // The game has one language: --lang chooses the template texts too (and keeps the choice,
+    // as the settings screen would).
+    engine::Preferences::SetString(LanguageManager::LanguageKey,
+                                   options_.lang == "ja" ? "jp" : options_.lang);
   }
   engine::Input::SetPointerIsMouse(true);
   // On the desktop the game opens in a window until the player chooses full screen.

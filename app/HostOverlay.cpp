@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
@@ -158,10 +159,9 @@ void HostOverlay::ShowToast(const std::string& text) {
   Show(toast_, text, ToastSeconds);
 }
 
-void HostOverlay::ShowBanner(const std::string& command, const std::string& code) {
+void HostOverlay::ShowBanner(const std::string&, const std::string& code) {
   const std::string name = PlacementName(code);
-  Show(banner_, "AD " + code + (name.empty() ? "" : " · " + name) + "  (" + command + ")",
-       BannerSeconds);
+  Show(banner_, name.empty() ? "Ad" : "Ad · " + name, BannerSeconds);
 }
 
 void HostOverlay::SetBannerAtTop(bool top) {
@@ -171,8 +171,8 @@ void HostOverlay::SetBannerAtTop(bool top) {
   rect->anchoredPosition = {0, top ? -TopBannerInset : BottomBannerInset};
 }
 
-void HostOverlay::ShowInterstitial(const std::string& command) {
-  Show(interstitial_, "INTERSTITIAL AD\n(" + command + ")", InterstitialSeconds);
+void HostOverlay::ShowInterstitial(const std::string&) {
+  Show(interstitial_, "Ad", InterstitialSeconds);
 }
 
 const std::string& HostOverlay::ToastText() const {
@@ -192,6 +192,11 @@ bool HostOverlay::InterstitialShown() const {
 }
 
 void HostOverlay::OnUpdate() {
+  // A tap anywhere closes the interstitial, as a real one's close button would.
+  if (InterstitialShown() && (engine::Input::GetPointerDown(0) ||
+                              (engine::Input::TouchCount() > 0 &&
+                               engine::Input::GetTouch(0).phase == engine::TouchPhase::Began)))
+    interstitial_.group->alpha = 0;
   const float now = engine::Time::UnscaledTime();
   for (Slot* slot : {&toast_, &banner_, &interstitial_})
     if (slot->group && slot->group->alpha > 0 && now >= slot->hideAt) slot->group->alpha = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // What the desktop host shows of the native host's own views, drawn over the game on a canvas
 // of its own that takes no pointer: alerts and toasts as a toast pill near the bottom, a native
-// ad placement as a small labelled strip where a banner would sit ("AD 106 · home"), and an
-// interstitial as a labelled card in the middle. Each goes away by itself after its time
-// (real seconds), so it never holds the game. One per run, kept across scene loads.
+// ad placement as a box labelled "Ad" (with the placement's name: "Ad · home") where a banner
+// would sit, and an interstitial as an "Ad" card in the middle that a tap closes. Each goes
+// away by itself after its time (real seconds, at most a second for the interstitial), so it
+// never holds the game or hides its buttons for long. One per run, kept across scene loads.
 //
 // A rewarded video is the one view that takes the pointer: a dark screen over everything with
 // the video's picture, a bar and a countdown of whole seconds, and a skip button, which is
@@ -25,7 +26,7 @@ class HostOverlay : public engine::Behaviour {
  public:
   static constexpr float ToastSeconds = 2.5f;
   static constexpr float BannerSeconds = 2.5f;
-  static constexpr float InterstitialSeconds = 1.5f;
+  static constexpr float InterstitialSeconds = 1.0f;
   static constexpr float VideoSeconds = 5.0f;
 
   // Builds the overlay's canvas under a new persistent object and returns its script.

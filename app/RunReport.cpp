@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/GameTimeScale.h"
+#include "masterdata/LanguageManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -18,6 +21,11 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.shellPanels = UIManager::Instance().LiveNames();
   if (const auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>(); ui && ui->Selected())
     r.selected = ui->Selected()->Owner().Name();
+  r.timeScale = engine::Time::TimeScale();
+  r.pauseHolds = GameTimeScale::Holders();
+  if (const LanguageManager* language = LanguageManager::I())
+    r.language = language->HasTexts() ? language->CurrentLanguage() : "";
+  r.stageTitle = r.run.stageTitle;
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -69,6 +77,10 @@ nlohmann::ordered_json RunReport::Object() const {
   j["scene"] = r.scene;
   j["shellPanels"] = r.shellPanels;
   j["selected"] = r.selected;
+  j["timeScale"] = r.timeScale;
+  j["pauseHolds"] = r.pauseHolds;
+  j["language"] = r.language;
+  j["stageTitle"] = r.stageTitle;
   return j;
 }
 

@@ -37,6 +37,13 @@ struct RunReport {
   // Degrees of the torso from vertical at the end: a landing that stands reads under 25, one
   // that sits or lies far more.
   float torsoLean = 0;
+  // Game time at the end: the engine's time scale and who holds it stopped (GameTimeScale).
+  float timeScale = 1;
+  std::vector<std::string> pauseHolds;
+  // The game's language ("zh", "en", "jp"; "" before the texts are read) and the stage's name
+  // as the HUD shows it ("" when no stage runs).
+  std::string language;
+  std::string stageTitle;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
@@ -44,7 +51,8 @@ struct RunReport {
   //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"torsoLean":..,"frames":..,
   //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
-  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"selected":..}
+  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"selected":..,"timeScale":..,
+  //  "pauseHolds":[..],"language":..,"stageTitle":..}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

@@ -29,8 +29,33 @@ void SafeAreaBounds::OnWake() {
     engine::Log::Warning("SafeAreaBounds on '" + Owner().Name() + "' has no UiRect to keep safe");
     return;
   }
-  const engine::Vec4 safe =
-      SafeRect(engine::Screen::SafeArea(), engine::Screen::Width(), engine::Screen::Height());
-  rect->anchorMin = Clamp(rect->anchorMin, safe);
-  rect->anchorMax = Clamp(rect->anchorMax, safe);
+  ownMin_ = rect->anchorMin;
+  ownMax_ = rect->anchorMax;
+  Apply();
+}
+
+namespace {
+
+// The screen's size and safe area as one value: {width, height, safe x + y * 1e4, safe w + h * 1e4}
+// (pixels, well below 1e4 each).
+engine::Vec4 ScreenKey() {
+  const engine::PixelRect area = engine::Screen::SafeArea();
+  return {engine::Screen::Width(), engine::Screen::Height(), area.x + area.y * 1e4f,
+          area.width + area.height * 1e4f};
+}
+
+}  // namespace
+
+void SafeAreaBounds::OnUpdate() {
+  if (ScreenKey() != appliedScreen_) Apply();
+}
+
+void SafeAreaBounds::Apply() {
+  engine::UiRect* rect = target.Get();
+  if (!rect) return;
+  appliedScreen_ = ScreenKey();
+  const engine::PixelRect area = engine::Screen::SafeArea();
+  const engine::Vec4 safe = SafeRect(area, engine::Screen::Width(), engine::Screen::Height());
+  rect->anchorMin = Clamp(ownMin_, safe);
+  rect->anchorMax = Clamp(ownMax_, safe);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Keeps a UI element's anchors inside the device's safe area, once, when it wakes (later
-// rotations and resizes are not followed). The anchors are read as screen units, so the
-// element's parent must cover the whole screen. The safe area's top edge is taken 41 pixels
-// higher than the device reports, which lets headers reach a little into a notch's band.
+// Keeps a UI element's anchors inside the device's safe area: when it wakes and again whenever
+// the screen's size or safe area changes (from the anchors it woke with). The anchors are read as
+// screen units, so the element's parent must cover the whole screen. The safe area's top edge is
+// taken 41 pixels higher than the device reports, which lets headers reach a little into a notch's
+// band.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -27,4 +28,11 @@ class SafeAreaBounds : public engine::CopyableComponent<SafeAreaBounds, engine::
 
  protected:
   void OnWake() override;
+  void OnUpdate() override;
+
+ private:
+  void Apply();
+  engine::Vec2 ownMin_{0}, ownMax_{1};  // the anchors as the scene set them
+  // The screen size (pixels) and safe area last applied; -1: not yet.
+  engine::Vec4 appliedScreen_{-1};
 };

@@ -28,6 +28,7 @@ InGameReport InGameReport::Capture() {
   report.failCount = model.FailCount();
   report.successCount = model.SuccessCount();
   report.bossFell = model.IsBossLoseBalance().Value();
+  if (model.UI()) report.stageTitle = model.UI()->StageName();
   if (Showing(WinPanel::PanelName))
     report.panel = WinPanel::PanelName;
   else if (Showing(LostPanel::PanelName))

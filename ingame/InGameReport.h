@@ -18,6 +18,7 @@ struct InGameReport {
   int successCount = 0;
   bool bossFell = false;  // the stage's boss lost its balance in this run
   std::string panel;
+  std::string stageTitle;  // the stage's name as the HUD shows it, in the game's language
 
   static InGameReport Capture();
 };

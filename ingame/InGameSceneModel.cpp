@@ -16,8 +16,8 @@ SaveDataManager& Progress() {
 
 std::string DisplayName(const Shared::Database::Game::StageNormalDTO& stage) {
   LanguageManager* language = LanguageManager::I();
-  const bool japanese = language ? language->CurrentLanguage() == "jp" : true;
-  return japanese ? stage.StageNameJP : stage.StageNameEN;
+  return LanguageManager::StageName(
+      stage, language ? language->CurrentLanguage() : LanguageManager::DeviceDefault());
 }
 
 }  // namespace
@@ -71,6 +71,15 @@ void InGameSceneModel::SetState(float score) {
     _state.SetValue(InGameState::Fail);
     SetFailCount(FailCount() + 1);
   }
+}
+
+void InGameSceneModel::ReachGoal(float score) {
+  const InGameState state = _state.Value();
+  if (state == InGameState::Clear || state == InGameState::Fail) return;
+  _reachedGoal = true;
+  UpdateHighScore(static_cast<int>(std::trunc(score)));
+  _state.SetValue(InGameState::Clear);
+  SetSuccessCount(SuccessCount() + 1);
 }
 
 void InGameSceneModel::SetPlaying() {

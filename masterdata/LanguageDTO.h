@@ -8,6 +8,7 @@ struct LanguageDTO {
   std::string Key;
   std::string JP;
   std::string EN;
+  std::string ZH;  // Chinese; empty: the English text is shown
 };
 
 }  // namespace Shared::Database::Game

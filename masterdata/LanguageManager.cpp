@@ -2,18 +2,34 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
+#include "masterdata/DeviceLanguage.h"
 #include "masterdata/MasterDataAssets.h"
 
+bool LanguageManager::IsLanguage(const std::string& code) {
+  return code == "jp" || code == "en" || code == "zh";
+}
+
+std::string LanguageManager::DeviceDefault() {
+  return DeviceLanguage::ForProcess() == Language::Chinese ? "zh" : "en";
+}
+
 std::string LanguageManager::CurrentLanguage() const {
-  std::string language = engine::Preferences::GetString(LanguageKey, "jp");
-  if (language == "jp" || language == "en") return language;
+  const std::string stored = engine::Preferences::GetString(LanguageKey, "");
+  if (IsLanguage(stored)) return stored;
   static bool logged = false;
-  if (!logged) {
+  if (!stored.empty() && !logged) {
     logged = true;
-    engine::Log::Warning("texts: the stored language \"" + language +
-                         "\" is neither \"jp\" nor \"en\"; using \"jp\"");
+    engine::Log::Warning("texts: the stored language \"" + stored +
+                         "\" is none of \"jp\", \"en\", \"zh\"; using the device's");
   }
-  return "jp";
+  return DeviceDefault();
+}
+
+std::string LanguageManager::StageName(const Shared::Database::Game::StageNormalDTO& stage,
+                                       const std::string& language) {
+  if (language == "jp") return stage.StageNameJP;
+  if (language == "zh" && !stage.StageNameZH.empty()) return stage.StageNameZH;
+  return stage.StageNameEN;
 }
 
 void LanguageManager::SetCurrentLanguage(const std::string& language) {
@@ -21,7 +37,7 @@ void LanguageManager::SetCurrentLanguage(const std::string& language) {
 }
 
 void LanguageManager::SetLanguage(const std::string& language) {
-  if (language != "jp" && language != "en") return;
+  if (!IsLanguage(language)) return;
   SetCurrentLanguage(language);
   LoadLanguageData();
 }
@@ -34,9 +50,12 @@ std::string LanguageManager::GetText(const std::string& key) const {
 void LanguageManager::LoadLanguageData() {
   languageDictionary.clear();
   if (!languageData) languageData = MasterDataAssets::Language();
-  const bool japanese = CurrentLanguage() == "jp";
+  const std::string language = CurrentLanguage();
   for (const Shared::Database::Game::LanguageDTO& dto : languageData->Values) {
-    if (!languageDictionary.emplace(dto.Key, japanese ? dto.JP : dto.EN).second) {
+    const std::string& text = language == "jp"                      ? dto.JP
+                              : language == "zh" && !dto.ZH.empty() ? dto.ZH
+                                                                    : dto.EN;
+    if (!languageDictionary.emplace(dto.Key, text).second) {
       engine::Log::Warning("text table: duplicate key \"" + dto.Key + "\"; the first text stays");
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
-// The template layer's texts: text keys translated into Japanese ("jp") or English ("en") from
-// the text table, with the choice stored under the preference "Language" (default "jp").
+// The template layer's texts: text keys translated into Japanese ("jp"), English ("en") or
+// Chinese ("zh"; the English text where a record has none) from the text table, with the
+// choice stored under the preference "Language". Without a stored choice the game's one
+// language follows the device, as the shell's does: "zh" on a Chinese device, else "en".
 // The dictionary is filled only by SetLanguage; until then every GetText answers the not-found
 // text "[Key:<key> not found]".
 #include <memory>
@@ -20,9 +22,16 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
 
   // The stored choice; "jp" when nothing or anything but "jp" and "en" is stored (logged once).
   std::string CurrentLanguage() const;
+  // Whether `code` is one of "jp", "en", "zh".
+  static bool IsLanguage(const std::string& code);
+  // The language without a stored choice: "zh" on a Chinese device, else "en".
+  static std::string DeviceDefault();
+  // A stage's display name in `language` (Chinese falls back to English where it has none).
+  static std::string StageName(const Shared::Database::Game::StageNormalDTO& stage,
+                               const std::string& language);
   void SetCurrentLanguage(const std::string& language);
 
-  // "jp" or "en": stored, and the dictionary is rebuilt. Any other code is ignored.
+  // "jp", "en" or "zh": stored, and the dictionary is rebuilt. Any other code is ignored.
   void SetLanguage(const std::string& language);
   std::string GetText(const std::string& key) const;
   // Whether a SetLanguage has filled the dictionary.

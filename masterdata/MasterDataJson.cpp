@@ -41,6 +41,11 @@ class RecordReader {
     out = value->get<float>();
   }
 
+  // A field added after the first tables: missing is no fault (the default stays).
+  void OptionalString(const char* field, std::string& out) const {
+    if (record_.contains(field)) String(field, out);
+  }
+
   void String(const char* field, std::string& out) const {
     const nlohmann::json* value = Find(field);
     if (!value) return;
@@ -103,6 +108,7 @@ StageNormalMasterData MasterDataJson::ReadStageNormal(const nlohmann::json& root
         r.String("BgName", dto.BgName);
         r.String("StageNameJP", dto.StageNameJP);
         r.String("StageNameEN", dto.StageNameEN);
+        r.OptionalString("StageNameZH", dto.StageNameZH);
         int sky = 0;
         r.Int("SkyBoxType", sky);
         if (sky != 0 && sky != 1) {
@@ -140,5 +146,6 @@ LanguageData MasterDataJson::ReadLanguage(const nlohmann::json& root, const std:
     r.String("Key", dto.Key);
     r.String("JP", dto.JP);
     r.String("EN", dto.EN);
+    r.OptionalString("ZH", dto.ZH);
   });
 }

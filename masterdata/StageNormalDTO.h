@@ -12,7 +12,8 @@ struct StageNormalDTO {
   int ClearScore = 0;       // a run clears the stage at this score or more
   std::string BgName;       // background asset "Bg/<BgName>"
   std::string StageNameJP;  // display name for the template language "jp"
-  std::string StageNameEN;  // display name for every other language
+  std::string StageNameEN;  // display name for "en" (and "zh" when StageNameZH is empty)
+  std::string StageNameZH;  // display name for "zh"
   ::Shared::Database::Game::SkyBoxType SkyBoxType = ::Shared::Database::Game::SkyBoxType::Day;
   std::string ClearSE;  // sound names carried by the table; no code plays them
   std::string FailSE;

@@ -142,7 +142,9 @@ bool BrawnManager::InitFirstRun() {
 }
 
 std::string BrawnManager::Refill::TimerText() const {
-  return std::to_string(elapsedSeconds / 60 % 60) + ":" + std::to_string(elapsedSeconds % 60);
+  const std::int64_t seconds = elapsedSeconds % 60;
+  return std::to_string(elapsedSeconds / 60 % 60) + (seconds < 10 ? ":0" : ":") +
+         std::to_string(seconds);
 }
 
 BrawnManager::Refill BrawnManager::RefillByTime() {

@@ -47,6 +47,7 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   ui._stageUI = &stageUI->Owner();
   if (options.stageInfo) {
     ui._stageNameText = CaptionOnColour(FromTop(top, "StageName", -90, {960, 90}), "", 56);
+    ui._stageNameText->minFontSize = 30;  // long names shrink to fit
     UiRect* pill = FromTop(top, "ScorePill", -210, {420, 120});
     engine::UiImage* back = Image(pill, Color(1, 1, 1, 0.92f), engine::ImageShape::Circle);
     back->shadowSoftness = 14;

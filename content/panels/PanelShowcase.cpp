@@ -26,6 +26,8 @@ class ShowcaseScores : public engine::Behaviour, public IInGameUI {
  public:
   int GetScore() const override { return 1234; }
   int GetClearScore() const override { return 1000; }
+  int GetBestScore() const override { return 1500; }
+  bool StageHasBoss() const override { return true; }
 };
 
 // Shows its panel when it starts, with the sample's texts; the level panel with three levels

@@ -5,6 +5,7 @@
 #include "content/panels/PanelKit.h"
 #include "content/panels/SaveFailureLine.h"
 #include "engine/ui/AlphaGroup.h"
+#include "player/PointerPresses.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
 #include "shell/panels/NewTutorialPanel.h"
@@ -26,12 +27,13 @@ constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
 
 constexpr float ScoreWidth = 760;
+constexpr float StageNameMinSize = 30;  // canvas units
 
 // A check row of the lose card: its caption and two marks at its right end, the passed one
-// green.
-void MarkedCheckRow(engine::Transform* card, float y, const std::string& caption,
-                    engine::Ref<engine::GameObject>& passed,
-                    engine::Ref<engine::GameObject>& failed) {
+// green. Answers the row.
+engine::GameObject* MarkedCheckRow(engine::Transform* card, float y, const std::string& caption,
+                                   engine::Ref<engine::GameObject>& passed,
+                                   engine::Ref<engine::GameObject>& failed) {
   engine::Transform* row = CheckRow(card, y, 700, caption)->OwnerTransform().Parent();
   auto mark = [row](const char* name, Color colour, Glyph glyph) {
     engine::UiImage* disc = GlyphDisc(row, name, {-70, 0}, 72, colour, glyph, 12);
@@ -42,6 +44,7 @@ void MarkedCheckRow(engine::Transform* card, float y, const std::string& caption
   };
   passed = mark("Passed", ConfirmRole().face, Glyph::Check);
   failed = mark("Failed", DangerRole().face, Glyph::Cross);
+  return &row->Owner();
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   info->anchorMin = info->anchorMax = {0.5f, 1};
   panel->LevelName =
       CaptionOnColour(Rect(&info->OwnerTransform(), "LevelName", {0, 30}, {900, 80}), "", 56);
+  panel->LevelName->minFontSize = StageNameMinSize;  // long names shrink to fit
   panel->ClearScore = CaptionOnColour(
       Rect(&info->OwnerTransform(), "ClearScore", {0, -40}, {900, 60}), "", SmallSize);
 
@@ -81,6 +85,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   ring->Owner().GetComponent<engine::UiImage>()->acceptsPointer = false;
   CaptionOnColour(Fill(&jump->OwnerTransform(), "Caption"), Text("跳", "JUMP"), BodySize);
   panel->jumpBtn = jump->Owner().AddComponent<TouchButton>();
+  jump->Owner().SetTag(PointerPresses::ActionButtonTag);  // a press on it plays the character
   Finish(built, panel);
   return built.root;
 }
@@ -136,7 +141,8 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->HighScore = BoldLine(c, 380, ScoreWidth);
   panel->TargetScore = BoldLine(c, 300, ScoreWidth);
   MarkedCheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
-  MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
+  panel->secondRow = MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue,
+                                    panel->secondFalse);
   MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),

@@ -24,11 +24,21 @@ void UiLabel::Draw(const UiDrawContext& ctx) {
   TextStyle s = style;
   s.color = Color(1, 1, 1, 1);  // untagged glyphs take the label colour when drawn
   const uint64_t generation = ctx.resources.Atlas().GlyphGeneration();
-  if (cache_.text != text_ || !(cache_.style == s) || cache_.box != box.size ||
-      cache_.pixelsPerUnit != ctx.pixelsPerUnit || cache_.generation != generation) {
-    cache_.block = TextLayout::Build(glyphs, text_, s, box.size, ctx.pixelsPerUnit);
-    cache_.text = text_;
+  if (cache_.text != text_ || !(cache_.style == s) || cache_.minFontSize != minFontSize ||
+      cache_.box != box.size || cache_.pixelsPerUnit != ctx.pixelsPerUnit ||
+      cache_.generation != generation) {
     cache_.style = s;
+    cache_.block = TextLayout::Build(glyphs, text_, s, box.size, ctx.pixelsPerUnit);
+    // Shrinks in steps of a tenth until the text fits its box (or the smallest size is reached).
+    auto overflows = [&box](const TextBlock& block) {
+      return block.size.x > box.size.x + 0.5f || block.size.y > box.size.y + 0.5f;
+    };
+    while (minFontSize > 0 && s.fontSize > minFontSize && overflows(cache_.block)) {
+      s.fontSize = std::max(minFontSize, s.fontSize * 0.9f);
+      cache_.block = TextLayout::Build(glyphs, text_, s, box.size, ctx.pixelsPerUnit);
+    }
+    cache_.minFontSize = minFontSize;
+    cache_.text = text_;
     cache_.box = box.size;
     cache_.pixelsPerUnit = ctx.pixelsPerUnit;
     cache_.generation = ctx.resources.Atlas().GlyphGeneration();

@@ -23,6 +23,9 @@ class UiLabel : public CopyableComponent<UiLabel, UiGraphic> {
   // The style's colour is ignored: the graphic's colour is the text colour.
   TextStyle style;
   bool clipToBox = true;
+  // Above 0: a text that does not fit its box at style.fontSize is drawn smaller, down to this
+  // size (canvas units), so a long name shows whole instead of clipped.
+  float minFontSize = 0;
 
   // Size the text needs at the box's width (or unwrapped when the box has no width yet).
   Vec2 PreferredSize() const;
@@ -35,6 +38,7 @@ class UiLabel : public CopyableComponent<UiLabel, UiGraphic> {
   struct Cache {
     std::string text;
     TextStyle style;
+    float minFontSize = 0;
     Vec2 box{-1};
     float pixelsPerUnit = 0;
     uint64_t generation = 0;

@@ -15,12 +15,15 @@ void GamePanel::HidePanel(std::function<void()> cellBack) {
   BasePanel::HidePanel(std::move(cellBack));
 }
 
+bool GamePanel::Back() {
+  UIManager::Instance().ShowPanel<PausePanel>();
+  return true;
+}
+
 void GamePanel::Init() {
   Str = AdShow::AdFanYi("分数: ", "Score: ");
   UI = IInGameUI::Find();
-  if (engine::GameObject* body = engine::GameObject::FindByName(PlayerObject);
-      body && body->GetTransform().ChildCount() > 0)
-    player = body->GetTransform().Child(0)->Owner().GetComponent<PlayerViewModel>();
+  FindPlayer();
   RefreshScore();
 
   OnClick(pauseBtn, [] { UIManager::Instance().ShowPanel<PausePanel>(); });
@@ -53,11 +56,18 @@ void GamePanel::Init() {
     });
 }
 
+void GamePanel::FindPlayer() {
+  if (engine::GameObject* body = engine::GameObject::FindByName(PlayerObject);
+      body && body->GetTransform().ChildCount() > 0)
+    player = body->GetTransform().Child(0)->Owner().GetComponent<PlayerViewModel>();
+}
+
 void GamePanel::RefreshScore() {
   if (NowScore && UI) NowScore->SetText(Str + std::to_string(UI->GetScore()));
 }
 
 void GamePanel::OnUpdate() {
-  UI = IInGameUI::Find();  // the game scene owns it: never kept past this frame
+  UI = IInGameUI::Find();     // the game scene owns it: never kept past this frame
+  if (!player) FindPlayer();  // a stage played again builds a new character
   RefreshScore();
 }

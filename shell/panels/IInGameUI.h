@@ -11,6 +11,10 @@ class IInGameUI {
   virtual int GetScore() const = 0;
   // The stage's clear score.
   virtual int GetClearScore() const = 0;
+  // The stage's stored best score, as the result found it (0 before a result).
+  virtual int GetBestScore() const = 0;
+  // Whether the stage has a boss.
+  virtual bool StageHasBoss() const = 0;
 
   // The view-model on the scene object "Scripts"; null when there is none.
   static IInGameUI* Find();

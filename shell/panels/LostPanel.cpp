@@ -1,6 +1,5 @@
 #include "shell/panels/LostPanel.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
@@ -25,7 +24,9 @@ void LostPanel::Init() {
   ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
   Check(firstBool, firstTrue, firstFalse);
   Check(!secondBool, secondTrue, secondFalse);
-  Check(UI && UI->GetClearScore() < UI->GetScore(), thirdTrue, thirdFalse);
+  if (secondRow) secondRow->SetActive(UI && UI->StageHasBoss());
+  // The score check is the clear's own rule: a score equal to the clear score reaches it.
+  Check(UI && UI->GetScore() >= UI->GetClearScore(), thirdTrue, thirdFalse);
   OnClick(restartBtn, [this] { Restart(); });
   OnClick(homeBtn, [this] { GoHome(); });
 }

@@ -16,6 +16,7 @@ class LostPanel : public BasePanel {
   engine::Ref<engine::UiButton> homeBtn;
   engine::Ref<engine::UiLabel> HighScore;
   engine::Ref<engine::UiLabel> TargetScore;
+  engine::Ref<engine::GameObject> secondRow;  // the boss check: shown on stages with a boss
   engine::Ref<engine::GameObject> firstTrue, firstFalse, secondTrue, secondFalse, thirdTrue,
       thirdFalse;
   IInGameUI* UI = nullptr;
@@ -27,5 +28,10 @@ class LostPanel : public BasePanel {
   void HidePanel(std::function<void()> cellBack) override;
   void Restart();
   void GoHome();
+  // Back on the card is its home button.
+  bool Back() override {
+    GoHome();
+    return true;
+  }
   const char* Name() const override { return PanelName; }
 };

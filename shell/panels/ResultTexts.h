@@ -6,6 +6,7 @@
 #include "shell/panels/IInGameUI.h"
 
 struct ResultTexts {
-  // "最高得分: " / "HighScore:" + the run's score; "目标得分: " / "TargetScore:" + the clear score.
+  // The run's score with the stage's best apart ("得分: S   最高: B" / "Score: S   Best: B") in
+  // `highScore`; "目标得分: " / "TargetScore:" + the clear score in `targetScore`.
   static void Fill(const IInGameUI* ui, engine::UiLabel* highScore, engine::UiLabel* targetScore);
 };

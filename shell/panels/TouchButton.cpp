@@ -28,6 +28,8 @@ void TouchButton::OnUpdate() {
   const bool single = touches.size() == 1;
   for (const engine::TouchPoint& touch : touches) {
     if (!IsOver(touch.position)) continue;
+    // A tap that began and ended within one frame is a press and its release.
+    if (touch.beganThisFrame && touch.phase != TouchPhase::Began) raise(onTouchDown);
     switch (touch.phase) {
       case TouchPhase::Began:
         if (single) engine::Log::Info("触屏按下");

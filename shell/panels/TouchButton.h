@@ -1,7 +1,8 @@
 #pragma once
 // A button driven by touch-screen contacts only (no mouse): each frame, every touch over the
 // button raises onTouchDown when it began, onTouchDrag while it moves or rests and onTouchUp
-// when it ended or was cancelled. With exactly one touch the begin and the end are also logged.
+// when it ended or was cancelled (a touch that began and ended within one frame raises both,
+// down first). With exactly one touch the begin and the end are also logged.
 // A touch is over the button when the topmost UI object under it is the button's own object
 // (compared by name).
 #include <functional>

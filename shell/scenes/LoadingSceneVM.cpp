@@ -5,6 +5,8 @@
 #include "shell/scenes/ShellScenes.h"
 
 void LoadingSceneVM::OnStart() {
-  if (LanguageManager* language = LanguageManager::I()) language->SetLanguage("jp");
+  // The game has one language: the template keeps it (the device's, or the one chosen).
+  if (LanguageManager* language = LanguageManager::I())
+    language->SetLanguage(language->CurrentLanguage());
   engine::SceneManager::LoadAsync(ShellScenes::Main);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The template loading scene's script ("Loading"): sets the template language to "jp" and loads
-// "MainScene" asynchronously.
+// The template loading scene's script ("Loading"): the template keeps the game's one language
+// (LanguageManager::CurrentLanguage, rebuilt) and "MainScene" loads asynchronously.
 #include "engine/core/Behaviour.h"
 
 class LoadingSceneVM : public engine::Behaviour {

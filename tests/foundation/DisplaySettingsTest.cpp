@@ -182,4 +182,31 @@ TEST_F(Display, WideScreenResizeMatchesHeightOnlyOnScreensWiderThan640By1136) {
   }
 }
 
+TEST_F(Display, AScreenResizedWhileRunningIsFittedAgainAsIfItStartedAtThatSize) {
+  Screen::ReportSize(540, 960);
+  Screen::ReportSafeArea({0, 0, 540, 960});
+  auto* canvas = engine::GameObject::Create("Canvas");
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  scaler->matchWidthOrHeight = 0.25f;
+  canvas->AddComponent<WideScreenResize>();
+  auto* header = engine::GameObject::Create("Header");
+  auto* rect = header->AddComponent<engine::UiRect>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  header->AddComponent<SafeAreaBounds>();
+  struct Case {
+    int width, height;
+    PixelRect safe;
+    float match, headerY;
+  };
+  for (const Case c : {Case{1000, 400, {0, 0, 1000, 300}, 1, 341.f / 400},
+                       Case{360, 1000, {0, 0, 360, 1000}, 0.25f, 1},
+                       Case{540, 960, {0, 0, 540, 900}, 0.25f, 941.f / 960}}) {
+    Screen::ReportSize(c.width, c.height);
+    Screen::ReportSafeArea(c.safe);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(rect->anchorMin.y, c.headerY) << c.width << "x" << c.height;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
 
 namespace {
@@ -13,10 +14,10 @@ class LanguageManagerTest : public ::testing::Test {
   LanguageManagerTest() {
     engine::Preferences::UseInMemory();
     auto table = std::make_shared<LanguageData>();
-    table->Values = {{"play", "プレイ", "Play"},
-                     {"quit", "終了", "Quit"},
-                     {"play", "二番目", "Second"},
-                     {"close", "閉じる", "Close"}};
+    table->Values = {{"play", "プレイ", "Play", "开始"},
+                     {"quit", "終了", "Quit", "退出"},
+                     {"play", "二番目", "Second", "第二"},
+                     {"close", "閉じる", "Close", ""}};
     manager = engine::GameObject::Create()->AddComponent<LanguageManager>();
     manager->SetLanguageData(table);
     sink = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
@@ -36,10 +37,29 @@ class LanguageManagerTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(LanguageManagerTest, AFirstStartIsJapaneseWithAnEmptyDictionary) {
-  EXPECT_EQ(manager->CurrentLanguage(), "jp");
+TEST_F(LanguageManagerTest, AFirstStartFollowsTheDeviceWithAnEmptyDictionary) {
+  for (auto [device, code] : {std::pair{Language::Chinese, "zh"}, {Language::English, "en"}}) {
+    DeviceLanguage::SetOverride(device);
+    EXPECT_EQ(manager->CurrentLanguage(), code);
+  }
+  DeviceLanguage::SetOverride(std::nullopt);
   EXPECT_FALSE(engine::Preferences::HasKey("Language"));
   EXPECT_EQ(manager->GetText("play"), "[Key:play not found]");
+}
+
+TEST_F(LanguageManagerTest, ChineseTextsAndStageNamesFallBackToEnglishWhereTheyHaveNone) {
+  manager->SetLanguage("zh");
+  EXPECT_EQ(manager->GetText("quit"), "退出");
+  EXPECT_EQ(manager->GetText("close"), "Close");
+  Shared::Database::Game::StageNormalDTO stage;
+  stage.StageNameJP = "はじめの一歩";
+  stage.StageNameEN = "First Hop";
+  stage.StageNameZH = "第一跳";
+  EXPECT_EQ(LanguageManager::StageName(stage, "zh"), "第一跳");
+  EXPECT_EQ(LanguageManager::StageName(stage, "jp"), "はじめの一歩");
+  EXPECT_EQ(LanguageManager::StageName(stage, "en"), "First Hop");
+  stage.StageNameZH.clear();
+  EXPECT_EQ(LanguageManager::StageName(stage, "zh"), "First Hop");
 }
 
 TEST_F(LanguageManagerTest, SetLanguageStoresTheCodeAndTranslatesFromTheTable) {
@@ -54,7 +74,7 @@ TEST_F(LanguageManagerTest, SetLanguageStoresTheCodeAndTranslatesFromTheTable) {
 
 TEST_F(LanguageManagerTest, OtherLanguageCodesAreIgnored) {
   manager->SetLanguage("en");
-  for (const char* code : {"zh", "ja", "JP", "EN", "", "jp "}) {
+  for (const char* code : {"cn", "ja", "JP", "EN", "", "jp "}) {
     manager->SetLanguage(code);
     EXPECT_EQ(manager->CurrentLanguage(), "en") << code;
     EXPECT_EQ(manager->GetText("quit"), "Quit") << code;

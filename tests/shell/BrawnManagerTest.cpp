@@ -226,9 +226,9 @@ TEST_F(BrawnManagerTest, TheTimeRefillAddsWholeIntervalsUpToTheCap) {
   EXPECT_EQ(warnings, 0);
 }
 
-TEST_F(BrawnManagerTest, TheTimerTextShowsMinutesAndSecondsComponentsWithoutPadding) {
+TEST_F(BrawnManagerTest, TheTimerTextShowsMinutesAndTwoDigitSeconds) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0:0"}, {247, "4:7"}, {299, "4:59"}, {3725, "2:5"}, {3600, "0:0"}};
+      {0, "0:00"}, {247, "4:07"}, {299, "4:59"}, {3725, "2:05"}, {3600, "0:00"}};
   for (const auto& [elapsed, text] : cases) {
     SetUpRefill(20, elapsed);
     EXPECT_EQ(wallet.RefillByTime().TimerText(), text) << elapsed;

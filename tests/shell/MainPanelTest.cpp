@@ -32,7 +32,7 @@ TEST_F(MainPanelTest, BelowTheCapTheTimerCountsUpFromTheLastRefill) {
   Enter("MainScene");
   EXPECT_EQ(Main()->brawns->Text(), "17/20");
   EXPECT_TRUE(Main()->brawnsTime->Owner().ActiveSelf());
-  EXPECT_EQ(Main()->brawnsTime->Text(), "0:0");
+  EXPECT_EQ(Main()->brawnsTime->Text(), "0:00");
 }
 
 TEST_F(MainPanelTest, TheChannelShowsPrivacyAndHidesMoreGames) {

@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/GameTimeScale.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 #include "host/transport/ScriptedHost.h"
@@ -38,8 +39,12 @@ class StandInUI : public engine::Behaviour, public IInGameUI {
  public:
   int score = 0;
   int clear = 0;
+  int best = 0;
+  bool boss = false;
   int GetScore() const override { return score; }
   int GetClearScore() const override { return clear; }
+  int GetBestScore() const override { return best; }
+  bool StageHasBoss() const override { return boss; }
 };
 
 class ShellTest : public ::testing::Test {
@@ -70,6 +75,8 @@ class ShellTest : public ::testing::Test {
       auto* stand = engine::GameObject::Create(IInGameUI::ScriptsObject)->AddComponent<StandInUI>();
       stand->score = runScore;
       stand->clear = clearScore;
+      stand->best = bestScore;
+      stand->boss = stageHasBoss;
       engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     });
     logSink = engine::Log::AddSink(
@@ -86,7 +93,7 @@ class ShellTest : public ::testing::Test {
     engine::Log::RemoveSink(logSink);
     runtime.DestroyAllObjects();
     ClientIdeSystem::SetTransport(nullptr);
-    engine::Time::SetTimeScale(1);
+    GameTimeScale::ReleaseAll();
     engine::Preferences::Close();
     engine::DataDirectory::Set({});
     std::filesystem::remove_all(dir);
@@ -126,6 +133,8 @@ class ShellTest : public ::testing::Test {
   int logSink = 0;
   int runScore = 120;
   int clearScore = 100;
+  int bestScore = 150;
+  bool stageHasBoss = false;
 };
 
 }  // namespace shelltest

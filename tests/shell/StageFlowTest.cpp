@@ -1,4 +1,7 @@
 #include <functional>
+#include <string>
+
+#include "foundation/GameTimeScale.h"
 
 #include "persistence/SaveDataManager.h"
 #include "shell/UIManager.h"
@@ -54,7 +57,11 @@ TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPa
       EXPECT_EQ(ActiveScene(), before) << "the scene stays";
       EXPECT_TRUE(ui.IsLive("MsgPanel")) << "until the energy panel exists, a message says why";
     }
-    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+    // Time runs through the loading; a refused retry in a stage leaves the game held by the
+    // energy message (and by the pause card when it came from there).
+    const bool paused = brawns == 0 && std::string(GetParam().name) != "MainPlay";
+    EXPECT_EQ(engine::Time::TimeScale(), paused ? 0.f : 1.f);
+    GameTimeScale::ReleaseAll();
   }
 }
 
@@ -130,11 +137,11 @@ TEST_F(StageFlowTest, TheWinAndLoseCardsShowTheRunsScoresAndTheLoseChecks) {
   lost->secondBool = false;
   ui.ShowPanel<LostPanel>();
   RunFrames(2);
-  EXPECT_EQ(lost->HighScore->Text(), "HighScore:90");
+  EXPECT_EQ(lost->HighScore->Text(), "Score: 90   Best: 150") << "the run's score, the best apart";
   EXPECT_EQ(lost->TargetScore->Text(), "TargetScore:100");
   EXPECT_TRUE(lost->firstTrue->ActiveSelf());
   EXPECT_FALSE(lost->firstFalse->ActiveSelf());
-  EXPECT_TRUE(lost->secondTrue->ActiveSelf()) << "the boss stood";
+  EXPECT_FALSE(lost->secondRow->ActiveSelf()) << "no boss row on a stage without a boss";
   EXPECT_FALSE(lost->thirdTrue->ActiveSelf()) << "90 is below 100";
   EXPECT_TRUE(lost->thirdFalse->ActiveSelf());
   EXPECT_EQ(host.ParametersOf("TestADShowNative"), std::vector<std::string>{"104"});
@@ -143,8 +150,30 @@ TEST_F(StageFlowTest, TheWinAndLoseCardsShowTheRunsScoresAndTheLoseChecks) {
   NewLanguageManager::mLanguage = Language::Chinese;
   WinPanel* win = ui.ShowPanel<WinPanel>();
   RunFrames(2);
-  EXPECT_EQ(win->HighScore->Text(), "最高得分: 90");
+  EXPECT_EQ(win->HighScore->Text(), "得分: 90   最高: 150");
   EXPECT_EQ(win->TargetScore->Text(), "目标得分: 100");
+}
+
+TEST_F(StageFlowTest, TheLoseCardsScoreCheckIsTheClearsRuleAndItsBossRowComesWithABoss) {
+  struct Case {
+    int score;
+    bool reached;  // score >= clear score, as the clear itself
+    bool boss;
+  };
+  for (const Case c : {Case{99, false, true}, Case{100, true, false}, Case{101, true, true}}) {
+    SCOPED_TRACE(c.score);
+    runScore = c.score;
+    clearScore = 100;
+    stageHasBoss = c.boss;
+    Enter("GameScene");
+    LostPanel* lost = ui.ShowPanel<LostPanel>();
+    RunFrames(2);
+    EXPECT_EQ(lost->thirdTrue->ActiveSelf(), c.reached);
+    EXPECT_EQ(lost->thirdFalse->ActiveSelf(), !c.reached);
+    EXPECT_EQ(lost->secondRow->ActiveSelf(), c.boss);
+    ui.HidePanel<LostPanel>();
+    RunSeconds(0.6);
+  }
 }
 
 TEST_F(StageFlowTest, PauseStopsTimeUntilResumeAndHomeRunsTimeBeforeLeaving) {
