@@ -1,6 +1,9 @@
 #include "ingame/SettingsPanel.h"
 
 #include <algorithm>
+#include <array>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,8 +52,9 @@ std::string CurrentLanguage() {
 void SettingsPanel::OnStart() {
   for (auto* button : {&_fullscreenPrevBtn, &_fullscreenNextBtn, &_fullscreenCenterBtn})
     On(*button, [this] { ToggleFullscreen(); });
-  for (auto* button : {&_languagePrevBtn, &_languageNextBtn, &_languageCenterBtn})
-    On(*button, [this] { ChangeLanguage(); });
+  On(_languagePrevBtn, [this] { ChangeLanguage(-1); });
+  On(_languageNextBtn, [this] { ChangeLanguage(1); });
+  On(_languageCenterBtn, [this] { ChangeLanguage(1); });
   On(_volumePrevBtn, [this] { ChangeVolume(-VolumeStep); });
   On(_volumeNextBtn, [this] { ChangeVolume(VolumeStep); });
   On(_volumeCenterBtn, [this] { ChangeVolume(VolumeStep); });
@@ -101,9 +105,14 @@ void SettingsPanel::ToggleFullscreen() {
   UpdateUI();
 }
 
-void SettingsPanel::ChangeLanguage() {
-  if (LanguageManager* language = LanguageManager::I())
-    language->SetLanguage(language->CurrentLanguage() == "jp" ? "en" : "jp");
+void SettingsPanel::ChangeLanguage(int step) {
+  // The game's three languages in a ring; a step is one place along it.
+  static constexpr std::array<const char*, 3> Ring{"jp", "en", "zh"};
+  if (LanguageManager* language = LanguageManager::I()) {
+    const auto at = std::find(Ring.begin(), Ring.end(), language->CurrentLanguage());
+    const int index = at == Ring.end() ? 0 : int(at - Ring.begin());
+    language->SetLanguage(Ring[(index + step + int(Ring.size())) % Ring.size()]);
+  }
   InGameSound::Play();
   UpdateUI();
 }

@@ -41,7 +41,8 @@ class SettingsPanel : public engine::Behaviour {
 
   void UpdateUI();
   void ToggleFullscreen();
-  void ChangeLanguage();
+  // Moves the game's language `step` places along jp, en, zh (wrapping).
+  void ChangeLanguage(int step);
   // `change` in percent.
   void ChangeVolume(int change);
   void ChangeFrameRate(int change);

@@ -145,7 +145,7 @@ TEST_F(MenuFlowTest, TheTemplateSettingsChangedByKeyboardAreKept) {
   keys.Key(2.4, "Return");  // vertical sync on
   for (double t : {2.6, 2.8, 3.0}) keys.Key(t, "Up");
   keys.Key(3.2, "Space");  // the language: jp -> en
-  const nlohmann::json home = Launch(240, keys.in.str(), "--scene Home");
+  const nlohmann::json home = Launch(240, keys.in.str(), "--scene Home --lang ja");
   ASSERT_TRUE(home.is_object());
   EXPECT_EQ(home["selected"], "Center");
 

@@ -1,6 +1,7 @@
 // The template home and settings screens in the real "Home" scene: the selection they open
 // on, the step controls at both ends and what each change does to the running game and the
 // store, the language switch, and the way back to the shell.
+#include "engine/assets/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/SettingManager.h"
@@ -20,6 +21,8 @@ class HomeScreensTest : public GameSceneFixture {
   HomeScreensTest() {
     ui.SetReadsInput(false);
     runtime.AddSystem(&ui);
+    // The template screens in their own language, whatever this machine's locale.
+    engine::Preferences::SetString(LanguageManager::LanguageKey, "jp");
     Play(0, "Home");
     Run(0.1);
     home = engine::GameObject::FindComponent<HomeSceneVM>();
@@ -112,8 +115,13 @@ TEST_F(HomeScreensTest, FullScreenVSyncAndLanguageToggleAndApply) {
   EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "en");
   EXPECT_EQ(settings._languageText->Text(), "English");
   EXPECT_EQ(settings._fullscreenText->Text(), "Off");
+  settings._languageNextBtn->Click();
+  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "zh");
+  EXPECT_EQ(settings._languageText->Text(), "中文");
+  settings._languageNextBtn->Click();
+  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "jp") << "the ring wraps";
   settings._languagePrevBtn->Click();
-  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "jp") << "the direction does not matter";
+  EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "zh") << "and turns back";
 }
 
 TEST_F(HomeScreensTest, TheDeleteEntryAsksAndNoComesBackToTheSettings) {
