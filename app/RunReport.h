@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ingame/InGameReport.h"
+#include "player/RunVerdict.h"
 
 struct RunReport {
   bool hasPlayer = false;
@@ -36,6 +37,8 @@ struct RunReport {
   // Degrees of the torso from vertical at the end: a landing that stands reads under 25, one
   // that sits or lies far more.
   float torsoLean = 0;
+  // How the run went (player/RunVerdict.h); "verdict" in the JSON line.
+  RunVerdict verdict = RunVerdict::Running;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);

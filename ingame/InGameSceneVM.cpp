@@ -16,6 +16,7 @@
 #include "ingame/InGameSound.h"
 #include "ingame/InGameUIVM.h"
 #include "ingame/SceneReload.h"
+#include "ingame/TimingPrompt.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -151,6 +152,8 @@ void InGameSceneVM::OnState(InGameState state) {
       _prop->Player()->SetReady(true);
       engine::Log::Info("___IsPlaying ");
       if (engine::GameObject* boss = BossRoot()) boss->SetActive(true);
+      if (UI && UI->_timingPrompt && _prop->StageOrder().OrderId <= LastTimingPromptOrder)
+        UI->_timingPrompt->Follow(_player.Get());
       if (_prop->StageOrder().OrderId <= LastTutorialHintOrder)
         engine::Streams::Timer(TutorialHintSeconds)
             .Subscribe([this] {
@@ -162,6 +165,7 @@ void InGameSceneVM::OnState(InGameState state) {
       InGameSound::Play();
       [[fallthrough]];
     case InGameState::Fail:
+      if (UI && _player) UI->_runVerdict = _player->Verdict();
       if (UI)
         UI->ShowResultPanel(
             _prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),

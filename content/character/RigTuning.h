@@ -50,6 +50,10 @@ struct RigTuning {
   float hipsDrag = 3.0754f;
   float hipsAngularDrag = 3.6817f;
 
+  // Feet that land opened up with the head within this many degrees of straight above them
+  // plant: the landing holds where it lands.
+  float plantWithinDegrees = 45;
+
   // Pose-check reference frame of the head (see Character.cpp): pitch of its reading frame
   // relative to the upper body.
   float headReferencePitch = 50;

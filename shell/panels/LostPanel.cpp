@@ -5,6 +5,7 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "shell/ads/AdShow.h"
+#include "shell/panels/LoseAdvice.h"
 #include "shell/panels/ResultTexts.h"
 #include "shell/panels/StageFlow.h"
 #include "shell/scenes/ShellScenes.h"
@@ -26,6 +27,9 @@ void LostPanel::Init() {
   Check(firstBool, firstTrue, firstFalse);
   Check(!secondBool, secondTrue, secondFalse);
   Check(UI && UI->GetClearScore() < UI->GetScore(), thirdTrue, thirdFalse);
+  if (Advice)
+    Advice->SetText(LoseAdvice::Text(verdict, firstBool, secondBool,
+                                     UI && UI->GetScore() < UI->GetClearScore()));
   OnClick(restartBtn, [this] { Restart(); });
   OnClick(homeBtn, [this] { GoHome(); });
 }
