@@ -89,6 +89,9 @@ void InGameSceneVM::OnWake() {
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
   VM::Init(std::move(prop));
   if (!BuildStage()) return;
+  // From the first frame of the run: the character may squat before play starts.
+  if (UI && UI->_timingPrompt && _prop->StageOrder().OrderId <= LastTimingPromptOrder)
+    UI->_timingPrompt->Follow(_player.Get());
   if (_prop->FailCount() > 0 || _prop->StageOrder().OrderId != 0) {
     _prop->SetPlaying();
   } else if (UI) {
@@ -152,8 +155,6 @@ void InGameSceneVM::OnState(InGameState state) {
       _prop->Player()->SetReady(true);
       engine::Log::Info("___IsPlaying ");
       if (engine::GameObject* boss = BossRoot()) boss->SetActive(true);
-      if (UI && UI->_timingPrompt && _prop->StageOrder().OrderId <= LastTimingPromptOrder)
-        UI->_timingPrompt->Follow(_player.Get());
       if (_prop->StageOrder().OrderId <= LastTutorialHintOrder)
         engine::Streams::Timer(TutorialHintSeconds)
             .Subscribe([this] {

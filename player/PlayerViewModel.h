@@ -62,8 +62,9 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   // take-off, or the end of the jump routine for a jump whose feet never left the ground) the
   // run finishes with the pose check on the body as it lies, rested or not.
   static constexpr float LandingSeconds = 6;
-  // Feet that touch down after take-off with the body opened up and the head within this many
-  // degrees of straight above them plant (the Six pose: the landing holds where it lands).
+  // Feet that touch down after take-off from a counted flip, with the body opened up and the
+  // head within this many degrees of straight above them, plant (the Six pose: the landing
+  // holds where it lands).
   // The character's make-up sets it where the character is built.
   float plantWithinDegrees = 45;
   // Once the run is over and the hips have rested this long (s), every body of the rig is put
@@ -205,6 +206,7 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   engine::Ref<engine::GameObject> _tie;
   bool crashed_ = false;
   bool tucked_ = false;
+  bool tuckedAtTouchdown_ = false;  // still spinning tucked at the first touchdown
   // Every body of the rig (the sanity guard, the flight record); bit i of the masks is part i.
   std::vector<engine::Ref<engine::Rigidbody>> parts_;
   uint32_t feetMask_ = 0;

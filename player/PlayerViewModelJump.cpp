@@ -46,10 +46,13 @@ void PlayerViewModel::OnFixedStep() {
     if (_prop->IsStop().Value()) return;
   }
   if (flight_.HasBegun() && !flight_.FeetHaveLanded()) {
+    const bool wasDown = flight_.HasTouchedDown();
     RecordFlight();
-    // Feet that come down opened up, the body near upright, plant (the Six pose): the landing
-    // holds where it lands. A tuck held to the ground, or a body too far over, does not.
-    if (flight_.FeetHaveLanded() && !spinning && head &&
+    if (!wasDown && flight_.HasTouchedDown()) tuckedAtTouchdown_ = spinning;
+    // Feet that come down from a flip opened up, the body near upright, plant (the Six pose):
+    // the landing holds where it lands. A jump without a flip, a tuck held to the ground, or a
+    // body too far over, does not.
+    if (flight_.FeetHaveLanded() && flips >= 1 && !spinning && head &&
         Direction(FeetMidpoint(), head->Position()).y >
             std::cos(plantWithinDegrees * engine::DegToRad))
       Six();
@@ -245,6 +248,7 @@ RunVerdict PlayerViewModel::Verdict() const {
   run.tucked = tucked_;
   run.crashed = crashed_;
   run.poseHeld = _prop && _prop->IsCheckPose().Value();
+  run.tuckedAtTouchdown = tuckedAtTouchdown_;
   run.flips = flips;
   run.turnDegrees = flight_.TurnAtTouchdown();
   return JudgeRun(run);

@@ -38,6 +38,7 @@ RunVerdict JudgeRun(const RunVerdictInput& run) {
   if (run.crashed) return RunVerdict::Crashed;
   if (run.poseHeld && run.flips >= 1) return RunVerdict::Landed;
   if (run.flips == 0 && !run.tucked) return RunVerdict::NoTuck;
+  if (run.tuckedAtTouchdown) return RunVerdict::OpenedLate;
   // Off the nearest whole turn (at least one): - short, + over.
   const float turns = std::max(1.f, std::round(run.turnDegrees / 360));
   const float off = run.turnDegrees - 360 * turns;

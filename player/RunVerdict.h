@@ -9,7 +9,7 @@ enum class RunVerdict : uint8_t {
   NoJump,       // it ended without a jump
   NoTuck,       // jumped but never pressed in the air: no flip
   OpenedEarly,  // came round short of upright: the tuck was let go too soon (or pressed late)
-  OpenedLate,   // went over past upright: the tuck was held too long
+  OpenedLate,   // went over past upright, or still tucked at the touchdown: held too long
   HeadFirst,    // came down upside down: far short of (or far past) a whole turn
   Crashed,      // a body part hit something deadly
   Landed,       // landed a flip and held the pose
@@ -28,6 +28,7 @@ struct RunVerdictInput {
   bool tucked = false;
   bool crashed = false;
   bool poseHeld = false;
+  bool tuckedAtTouchdown = false;  // the tuck was still held when the body came down
   int flips = 0;
   float turnDegrees = 0;
 };

@@ -18,7 +18,8 @@
 //                                             timings as new players press them (default 250
 //                                             tries, seed 1): the share that clears, the share
 //                                             of the clears without a flip, how the others
-//                                             fail and the most common way
+//                                             fail and the most common way, and the scores of
+//                                             the landings that held the pose
 //   stage_proof survey ORDER [TRIALS] [SEED]  how the bot's tries end: cleared, failed with the
 //                                             pose held (too low a score), failed the pose,
 //                                             crashed, reached the goal, never ended; and the
@@ -157,10 +158,15 @@ int main(int argc, char** argv) {
     std::map<std::string, int> failures;
     int cleared = 0, flipless = 0, unended = 0;
     std::string stage;
+    // The scores of the runs that landed a flip with the pose held, whatever the clear score:
+    // what a clear score between them would let through.
+    std::vector<int> landings;
     for (const FlipTiming& t : spread.Draw(trials, seed)) {
       const RunReport r = RunStageTrial(t, settings);
       stage = r.run.stage;
       if (!StageRunEnded(r)) ++unended;
+      if (r.verdict == RunVerdict::Landed && !r.run.bossFell)
+        landings.push_back(static_cast<int>(r.score));
       if (StageRunCleared(r)) {
         ++cleared;
         flipless += r.flips == 0;
@@ -188,6 +194,8 @@ int main(int argc, char** argv) {
     j["unended"] = unended;
     j["mostCommonFailure"] = worst;
     j["failures"] = ways;
+    std::sort(landings.begin(), landings.end());
+    j["landings"] = landings;
     std::puts(j.dump().c_str());
     return 0;
   }
