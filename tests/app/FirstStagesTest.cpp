@@ -1,9 +1,11 @@
 // A new player's first stages, played as the game plays them: timings drawn from the spread of
 // what people press on a first try (fixed seed) clear stage order 0 at least half the time,
 // and every run of the spread ends; the timing prompts follow the character's state, not the
-// clock, so a squat held long still gets its release prompt only once it is deep.
+// clock, so a squat held long still gets its release prompt only once it is deep; and the stage
+// bot finds a clear on every stage.
 #include <gtest/gtest.h>
 
+#include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingSpread.h"
 #include "engine/core/GameObject.h"
@@ -72,3 +74,17 @@ TEST(FirstStages, ThePromptsStayAwayFromLaterStages) {
 }
 
 }  // namespace
+
+// The stage bot at its default effort finds a clearing run on every stage (a hint can always
+// show one).
+class BotOnEveryStage : public ::testing::TestWithParam<int> {};
+
+TEST_P(BotOnEveryStage, FindsAClearAtItsDefaultEffort) {
+  const StageBot::Result found = StageBot::Search({.stageOrder = GetParam()});
+  EXPECT_TRUE(found.found) << found.trials << " tries";
+  StageTrialSettings settings;
+  settings.stageOrder = GetParam();
+  EXPECT_TRUE(StageRunCleared(RunStageTrial(found.timing, settings)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BotOnEveryStage, ::testing::Range(0, 28));
