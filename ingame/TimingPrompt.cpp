@@ -26,7 +26,7 @@ TimingCue TimingPrompt::CueFor(const PlayerViewModel& p) {
   if (!p.HasTucked()) return TimingCue::HoldToTuck;
   if (p.IsSpinning())
     return p.Flight().TurnAtTouchdown() >= ComingRoundDegrees ? TimingCue::LetGoToOpen
-                                                              : TimingCue::HoldToTuck;
+                                                              : TimingCue::KeepTucked;
   return TimingCue::None;
 }
 
@@ -40,6 +40,8 @@ std::string TimingPrompt::Text(TimingCue cue) {
       return AdShow::AdFanYi("蹲稳了，松开：起跳", "Squat deep: let go to jump");
     case TimingCue::HoldToTuck:
       return AdShow::AdFanYi("上升中，按住：抱膝翻转", "Rising: hold to tuck");
+    case TimingCue::KeepTucked:
+      return AdShow::AdFanYi("抱紧，继续按住", "Tucked: keep holding");
     case TimingCue::LetGoToOpen:
       return AdShow::AdFanYi("转回来了，松开：展开落地", "Coming round: let go to open up");
   }

@@ -135,7 +135,7 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   MarkedCheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
   MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue, panel->secondFalse);
   MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
-  panel->Advice = BoldLine(c, -122, 820, SmallSize);
+  panel->Advice = BoldLine(c, -106, 820, SmallSize);
   panel->Advice->color = DangerRole().edge;
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),

@@ -16,7 +16,8 @@ std::string LoseAdvice::Text(RunVerdict verdict, bool poseHeld, bool bossFell, b
     case RunVerdict::OpenedLate:
       return say("松开太晚了：转回来时就松开", "Opened too late: let go as you come round");
     case RunVerdict::HeadFirst:
-      return say("头先着地了：起跳后早点抱膝", "Landed on your head: tuck sooner after the jump");
+      return say("头先着地了：早点抱膝，多抱一会儿",
+                 "Landed on your head: tuck sooner, hold it longer");
     case RunVerdict::Crashed:
       return say("撞上了危险物：换个时机起跳", "Hit something deadly: time the jump again");
     case RunVerdict::Landed:
