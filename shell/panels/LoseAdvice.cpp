@@ -11,22 +11,18 @@ std::string LoseAdvice::Text(RunVerdict verdict, bool poseHeld, bool bossFell, b
     case RunVerdict::NoTuck:
       return say("没有翻转：起跳后再按住抱膝", "No flip: press again in the air to tuck");
     case RunVerdict::OpenedEarly:
-      return say("松开太早了：多抱膝一会儿再松开",
-                 "Opened too early: hold the tuck a little longer");
+      return say("松开太早了：多抱膝一会儿再松开", "Opened too early: hold the tuck longer");
     case RunVerdict::OpenedLate:
       return say("松开太晚了：转回来时就松开", "Opened too late: let go as you come round");
     case RunVerdict::HeadFirst:
-      return say("头先着地了：早点抱膝，多抱一会儿",
-                 "Landed on your head: tuck sooner, hold it longer");
+      return say("头先着地了：早点抱膝，多抱一会儿", "Head first: tuck sooner, hold it longer");
     case RunVerdict::Crashed:
-      return say("撞上了危险物：换个时机起跳", "Hit something deadly: time the jump again");
+      return say("撞上了危险物：换个时机起跳", "Hit a hazard: time the jump again");
     case RunVerdict::Landed:
     case RunVerdict::Running:
       break;
   }
   if (poseHeld && scoreShort)
-    return say("分数差一点：飞得更高、翻得更多",
-               "Score short of the target: fly higher, flip more");
-  return say("再试一次：松开的时机决定落地",
-             "Try again: the moment you let go decides the landing");
+    return say("分数差一点：飞得更高、翻得更多", "Score short: fly higher, flip more");
+  return say("再试一次：松开的时机决定落地", "Try again: watch when you let go");
 }
