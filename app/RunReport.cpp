@@ -41,6 +41,7 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.headClearance = player->Flight().HeadClearance();
   r.contactsInFlight = player->Flight().ContactsInFlight();
   r.torsoLean = player->TorsoLeanDegrees();
+  r.verdict = player->Verdict();
   return r;
 }
 
@@ -61,6 +62,7 @@ nlohmann::ordered_json RunReport::Object() const {
           : nlohmann::ordered_json(nullptr);
   j["contactsInFlight"] = r.contactsInFlight;
   j["torsoLean"] = std::round(static_cast<double>(r.torsoLean) * 10) / 10;
+  j["verdict"] = RunVerdictName(r.verdict);
   j["frames"] = r.frames;
   j["hasPlayer"] = r.hasPlayer;
   const InGameReport& run = r.run;

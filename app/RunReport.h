@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ingame/InGameReport.h"
+#include "player/RunVerdict.h"
 
 struct RunReport {
   bool hasPlayer = false;
@@ -44,6 +45,8 @@ struct RunReport {
   // as the HUD shows it ("" when no stage runs).
   std::string language;
   std::string stageTitle;
+  // How the run went (player/RunVerdict.h); "verdict" in the JSON line.
+  RunVerdict verdict = RunVerdict::Running;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);

@@ -1,7 +1,10 @@
 #pragma once
 // --bot --stage-order N: searches press/release timings on stage order N, each played as the
 // game plays it (RunStageTrial), and answers the best: a cleared run before any other, then
-// the higher score. The first try is the shipped timing, the rest seeded random ones.
+// the higher score. The first try is the shipped timing, the rest seeded random ones. While
+// nothing clears it then searches coarse to fine: a coarse grid of first-try timings, then
+// rounds around the best runs so far (a held pose before a higher score) with ever smaller
+// steps.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@ class StageBot {
     uint64_t seed = 1;
     int trials = 60;
     int stageOrder = 0;
+    bool refine = true;  // coarse to fine when the random tries clear nothing
   };
   struct Result {
     FlipTiming timing{};

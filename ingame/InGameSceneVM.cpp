@@ -17,6 +17,7 @@
 #include "ingame/InGameSound.h"
 #include "ingame/InGameUIVM.h"
 #include "ingame/SceneReload.h"
+#include "ingame/TimingPrompt.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -93,6 +94,9 @@ void InGameSceneVM::OnWake() {
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
   VM::Init(std::move(prop));
   if (!BuildStage()) return;
+  // From the first frame of the run: the character may squat before play starts.
+  if (UI && UI->_timingPrompt && _prop->StageOrder().OrderId <= LastTimingPromptOrder)
+    UI->_timingPrompt->Follow(_player.Get());
   if (_prop->FailCount() > 0 || _prop->StageOrder().OrderId != 0) {
     _prop->SetPlaying();
   } else if (UI) {
@@ -171,6 +175,7 @@ void InGameSceneVM::OnState(InGameState state) {
       InGameSound::Play();
       [[fallthrough]];
     case InGameState::Fail:
+      if (UI && _player) UI->_runVerdict = _player->Verdict();
       if (UI)
         UI->ShowResultPanel(_prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
                             _prop->GetHighScore(), _prop->IsClear(),

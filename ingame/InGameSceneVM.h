@@ -39,6 +39,8 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   static constexpr float RetryHintSeconds = 60;     // after Bind, while Playing
   static constexpr float TutorialHintSeconds = 10;  // after Playing, stage orders 0 and 1
   static constexpr int LastTutorialHintOrder = 1;
+  // The timing prompts follow the character on the stage orders up to this one.
+  static constexpr int LastTimingPromptOrder = 2;
 
   // Scene references, assigned where the scene is built.
   engine::Ref<InGameUIVM> UI;

@@ -97,6 +97,7 @@ void InGameUIVM::ShowResultPanel(int clearScore, int nowScore, int highScore, bo
     if (LostPanel* lost = panels.GetPanel<LostPanel>()) {
       lost->firstBool = isCheckPlayerPose;
       lost->secondBool = isCheckBossLoseBalance;
+      lost->verdict = _runVerdict;
     }
     if (panels.ShowPanel<LostPanel>()) _resultPanelShown = LostPanel::PanelName;
   }

@@ -21,9 +21,11 @@
 #include "foundation/VM.h"
 #include "ingame/InGameUIModel.h"
 #include "ingame/InputType.h"
+#include "player/RunVerdict.h"
 #include "shell/panels/IInGameUI.h"
 
 class ClearPanel;
+class TimingPrompt;
 class ResultPanel;
 class TutorialPanel;
 
@@ -51,6 +53,10 @@ class InGameUIVM : public Shared::MVVM::VM<InGameUIModel>, public IInGameUI {
   engine::Ref<ResultPanel> _resultPanel;
   engine::Ref<ClearPanel> _clearPanel;
   engine::Ref<TutorialPanel> _tutorialPanel;
+  engine::Ref<TimingPrompt> _timingPrompt;  // the first stages' timing prompts
+  // How the run went, set by the scene controller before the result shows; the lose card's
+  // advice.
+  RunVerdict _runVerdict = RunVerdict::Running;
 
   // The last score shown by UpdateScore and the stage's clear score (points), read by the
   // shell's game, win and lose panels.

@@ -1,6 +1,7 @@
 #include "player/FlightRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 void FlightRecord::Begin(float surfaceY, float stepSeconds) {
   *this = FlightRecord{};
@@ -11,6 +12,14 @@ void FlightRecord::Begin(float surfaceY, float stepSeconds) {
 
 void FlightRecord::Step(const Sample& s) {
   if (!begun_) return;
+  if (!HasTouchedDown()) {
+    if (steps_ > 0) {
+      float d = s.pitchDegrees - lastPitch_;
+      d -= 360 * std::round(d / 360);
+      turn_ += d;
+    }
+    lastPitch_ = s.pitchDegrees;
+  }
   ++steps_;
   if (!HasTakenOff()) {
     if (!s.touching) takeOff_ = steps_;

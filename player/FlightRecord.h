@@ -20,6 +20,9 @@ class FlightRecord {
     int partsBegan = 0;         // parts other than the feet that began touching since the last step
     float headLowest = 0;       // m, world height of the head's lowest point
     bool inverted = false;      // the head is within 45 degrees of straight below the feet
+    // Degrees of the feet-to-head direction from world up in the character's plane, + turning
+    // backward (a backflip's way), -180..180.
+    float pitchDegrees = 0;
   };
 
   // The jump starts from a surface whose top is at `surfaceY` (m); a sample follows every
@@ -43,6 +46,10 @@ class FlightRecord {
   std::optional<float> HeadClearance() const;
   // Touches begun by parts other than the feet in flight.
   int ContactsInFlight() const { return contacts_; }
+  // Degrees the body turned backward from the jump's start to the first touchdown (so far,
+  // while still airborne): about 360 for one flip landed upright, less when it came round
+  // short, more when it went over.
+  float TurnAtTouchdown() const { return turn_; }
 
  private:
   bool begun_ = false;
@@ -53,4 +60,6 @@ class FlightRecord {
   bool feetDown_ = false;
   std::optional<float> clearance_;
   int contacts_ = 0;
+  float turn_ = 0;
+  float lastPitch_ = 0;
 };

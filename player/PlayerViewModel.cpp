@@ -148,6 +148,7 @@ void PlayerViewModel::Three() {
 
 void PlayerViewModel::Tuck() {
   spinning = true;
+  tucked_ = true;
   spinSpeed = 500;
   Five();
 }

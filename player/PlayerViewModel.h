@@ -25,6 +25,7 @@
 #include "player/Flips.h"
 #include "player/PlayerModel.h"
 #include "player/PointerPresses.h"
+#include "player/RunVerdict.h"
 
 class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
  public:
@@ -62,9 +63,11 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   // take-off, or the end of the jump routine for a jump whose feet never left the ground) the
   // run finishes with the pose check on the body as it lies, rested or not.
   static constexpr float LandingSeconds = 6;
-  // Feet that touch down after take-off with the body opened up and the head within this many
-  // degrees of straight above them plant (the Six pose: the landing holds where it lands).
-  static constexpr float PlantWithinDegrees = 45;
+  // Feet that touch down after take-off from a counted flip, with the body opened up and the
+  // head within this many degrees of straight above them, plant (the Six pose: the landing
+  // holds where it lands).
+  // The character's make-up sets it where the character is built.
+  float plantWithinDegrees = 45;
   // Once the run is over and the hips have rested this long (s), every body of the rig is put
   // to sleep: its driven joints would keep a rested limb trembling by a degree or two, awake.
   // The joints are driven again as soon as something wakes the body.
@@ -127,6 +130,10 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   const FlightRecord& Flight() const { return flight_; }
   // The jump has come down: the flight touched down, or the routine ended on the ground.
   bool HasLanded() const;
+  // The air press came in this run (the tuck).
+  bool HasTucked() const { return tucked_; }
+  // How the run went; Running until it has finished or crashed.
+  RunVerdict Verdict() const;
 
   const char* TypeName() const override { return "PlayerViewModel"; }
 
@@ -200,6 +207,8 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   engine::Ref<engine::GameObject> _phone;
   engine::Ref<engine::GameObject> _tie;
   bool crashed_ = false;
+  bool tucked_ = false;
+  bool tuckedAtTouchdown_ = false;  // still spinning tucked at the first touchdown
   // Every body of the rig (the sanity guard, the flight record); bit i of the masks is part i.
   std::vector<engine::Ref<engine::Rigidbody>> parts_;
   uint32_t feetMask_ = 0;

@@ -20,8 +20,6 @@ constexpr float StandingForce = 1000;  // N per second of step: 20 N at 0.02 s
 constexpr const char* JumpSound = "Sounds/Quorbelin";
 // The body counts as inverted while the head is within 45 degrees of straight below the feet.
 constexpr float InvertedBelow = -0.70710678f;
-// Feet landing with the head within this many degrees of straight above them plant.
-const float PlantUpright = std::cos(PlayerViewModel::PlantWithinDegrees * engine::DegToRad);
 // m: how far below the feet the take-off surface is looked for.
 constexpr float SurfaceProbe = 2;
 
@@ -48,11 +46,15 @@ void PlayerViewModel::OnFixedStep() {
     if (_prop->IsStop().Value()) return;
   }
   if (flight_.HasBegun() && !flight_.FeetHaveLanded()) {
+    const bool wasDown = flight_.HasTouchedDown();
     RecordFlight();
-    // Feet that come down opened up, the body near upright, plant (the Six pose): the landing
-    // holds where it lands. A tuck held to the ground, or a body too far over, does not.
-    if (flight_.FeetHaveLanded() && !spinning && head &&
-        Direction(FeetMidpoint(), head->Position()).y > PlantUpright)
+    if (!wasDown && flight_.HasTouchedDown()) tuckedAtTouchdown_ = spinning;
+    // Feet that come down from a flip opened up, the body near upright, plant (the Six pose):
+    // the landing holds where it lands. A jump without a flip, a tuck held to the ground, or a
+    // body too far over, does not.
+    if (flight_.FeetHaveLanded() && flips >= 1 && !spinning && head &&
+        Direction(FeetMidpoint(), head->Position()).y >
+            std::cos(plantWithinDegrees * engine::DegToRad))
       Six();
   }
   if (handleMouseDown) {
@@ -239,6 +241,19 @@ bool PlayerViewModel::HasLanded() const {
   return flight_.HasTouchedDown() || (canLand && !flight_.HasTakenOff());
 }
 
+RunVerdict PlayerViewModel::Verdict() const {
+  RunVerdictInput run;
+  run.ended = _prop && (_prop->IsFinish().Value() || crashed_);
+  run.jumped = jumping;
+  run.tucked = tucked_;
+  run.crashed = crashed_;
+  run.poseHeld = _prop && _prop->IsCheckPose().Value();
+  run.tuckedAtTouchdown = tuckedAtTouchdown_;
+  run.flips = flips;
+  run.turnDegrees = flight_.TurnAtTouchdown();
+  return JudgeRun(run);
+}
+
 bool PlayerViewModel::IsPart(const engine::Rigidbody* body) const {
   for (const engine::Ref<engine::Rigidbody>& part : parts_)
     if (body && part.Get() == body) return true;
@@ -281,7 +296,10 @@ void PlayerViewModel::RecordFlight() {
   if (head) {
     const engine::Collider* headShape = headCollider_.Get();
     sample.headLowest = headShape ? headShape->WorldBounds().min.y : head->Position().y;
+    const Vec3 toHead = head->Position() - FeetMidpoint();
     sample.inverted = Direction(FeetMidpoint(), head->Position()).y < InvertedBelow;
+    sample.pitchDegrees =
+        std::atan2(-glm::dot(toHead, OwnerTransform().Forward()), toHead.y) * engine::RadToDeg;
   }
   flight_.Step(sample);
 }

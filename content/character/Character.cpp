@@ -228,6 +228,7 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
   flips->backflip = style == JumpStyle::Backflip;
   flips->gainer = style == JumpStyle::Gainer;
   pvm->hips_rb = hipsBody;
+  pvm->plantWithinDegrees = t.plantWithinDegrees;
   pvm->head = &headReference->GetTransform();
   pvm->hip = b.Hinge(upper, hips, WaistY, t.waistMin, t.waistMax, t.waistSpring);
 

@@ -4,7 +4,9 @@
 // struct's defaults are the shipped backflip character, GainerMakeUp() the gainer's. Lengths in
 // metres, masses in kilograms, angles in degrees, spring strengths in N·m/rad, damping in 1/s,
 // speeds in rad/s. Both were tuned with tools/timing/tune_rig.py at the solver settings of
-// content/stages/StagePhysics.h, scored on the timing grid and the shape of the shipped flip.
+// content/stages/StagePhysics.h, scored on the timing grid and the shape of the shipped flip;
+// the hips' spin bound and angular drag and the plant's angle were then set on the share of
+// first-try timings that land (flip_timing spread, tools/stages/spread_table.sh).
 struct RigTuning {
   // Masses. The feet's are switched by the rig itself (10 standing, 1 in the air, 1000 planted).
   // The torso and the head make one body (Character.cpp).
@@ -46,9 +48,13 @@ struct RigTuning {
   float maxAngularSpeed = 25.684f;
   // Bounds the spin forced on the hips in the tuck: how fast the tucked body turns, and so how
   // much the turn at the landing changes with the moment of the open-up.
-  float hipsMaxAngularSpeed = 13.079f;
+  float hipsMaxAngularSpeed = 11.5f;
   float hipsDrag = 3.0754f;
-  float hipsAngularDrag = 3.6817f;
+  float hipsAngularDrag = 8;
+
+  // Feet that land opened up with the head within this many degrees of straight above them
+  // plant: the landing holds where it lands.
+  float plantWithinDegrees = 100;
 
   // Pose-check reference frame of the head (see Character.cpp): pitch of its reading frame
   // relative to the upper body.

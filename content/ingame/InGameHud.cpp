@@ -7,6 +7,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "ingame/InGameUIVM.h"
 #include "ingame/TemplateText.h"
+#include "ingame/TimingPrompt.h"
 
 namespace ingame_content {
 
@@ -76,6 +77,15 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   tutorialText->SetOffsetMax({-40, -16});
   ui._tutorialText = Label(tutorialText, "", BodySize, Slate);
   ui._tutorialText->style.weight = engine::FontWeight::Bold;
+
+  // The timing prompts of the first stages: a pill below the score, over the sky and clear of
+  // the character in the middle of the screen.
+  UiRect* cue = FromTop(top, "TimingPrompt", -470, {900, 130});
+  auto* timing = cue->Owner().AddComponent<TimingPrompt>();
+  timing->group = ClearGroup(cue);
+  HintBackdrop(cue);
+  timing->label = CaptionOnColour(Fill(&cue->OwnerTransform(), "Text"), "", BodySize);
+  ui._timingPrompt = timing;
 
   // The retry hint, low on the left across from the jump button: the retry key's prompt (the
   // retry button's arrow until a key is seen) beside the word.

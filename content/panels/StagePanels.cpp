@@ -144,6 +144,8 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->secondRow = MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue,
                                     panel->secondFalse);
   MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
+  panel->Advice = BoldLine(c, -106, 820, SmallSize);
+  panel->Advice->color = DangerRole().edge;
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);

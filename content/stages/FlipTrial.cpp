@@ -121,6 +121,7 @@ FlipOutcome RunFlipTrial(const FlipTiming& timing, const FlipTrialSettings& sett
       outcome.headClearance = flight.HeadClearance();
       outcome.contactsInFlight = flight.ContactsInFlight();
       outcome.torsoLean = player->TorsoLeanDegrees();
+      outcome.verdict = player->Verdict();
       for (const engine::HingeJoint* knee : {player->downLeg_R.Get(), player->downLeg_L.Get()})
         if (knee) outcome.kneeBend = std::max(outcome.kneeBend, -knee->Angle());
     }

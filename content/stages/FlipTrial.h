@@ -11,6 +11,7 @@
 
 #include "content/character/Character.h"
 #include "content/stages/StagePhysics.h"
+#include "player/RunVerdict.h"
 
 class PlayerViewModel;
 
@@ -54,6 +55,7 @@ struct FlipOutcome {
   // The body at the end: the torso's angle from vertical and the more bent knee (degrees).
   float torsoLean = 0;
   float kneeBend = 0;
+  RunVerdict verdict = RunVerdict::Running;  // how the run went
   // Landed a counted flip, came to rest and held the pose.
   bool Landed() const { return isFinish && isCheckPose && flips >= 1 && !crashed; }
   // The run was over before the trial's time limit (as RunHasEnded says).

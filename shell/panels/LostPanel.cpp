@@ -4,6 +4,7 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "shell/ads/AdShow.h"
+#include "shell/panels/LoseAdvice.h"
 #include "shell/panels/ResultTexts.h"
 #include "shell/panels/StageFlow.h"
 #include "shell/scenes/ShellScenes.h"
@@ -27,6 +28,9 @@ void LostPanel::Init() {
   if (secondRow) secondRow->SetActive(UI && UI->StageHasBoss());
   // The score check is the clear's own rule: a score equal to the clear score reaches it.
   Check(UI && UI->GetScore() >= UI->GetClearScore(), thirdTrue, thirdFalse);
+  if (Advice)
+    Advice->SetText(LoseAdvice::Text(verdict, firstBool, secondBool,
+                                     UI && UI->GetScore() < UI->GetClearScore()));
   OnClick(restartBtn, [this] { Restart(); });
   OnClick(homeBtn, [this] { GoHome(); });
 }

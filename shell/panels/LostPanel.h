@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "player/RunVerdict.h"
 #include "shell/BasePanel.h"
 #include "shell/panels/IInGameUI.h"
 
@@ -20,8 +21,10 @@ class LostPanel : public BasePanel {
   engine::Ref<engine::GameObject> firstTrue, firstFalse, secondTrue, secondFalse, thirdTrue,
       thirdFalse;
   IInGameUI* UI = nullptr;
-  bool firstBool = false;   // the landing pose held
-  bool secondBool = false;  // the boss lost its balance
+  bool firstBool = false;                    // the landing pose held
+  bool secondBool = false;                   // the boss lost its balance
+  RunVerdict verdict = RunVerdict::Running;  // how the run went: the advice line
+  engine::Ref<engine::UiLabel> Advice;
 
   void Init() override;
   void ShowPanel() override;

@@ -137,14 +137,13 @@ TEST_P(BossRunTest, KnockingTheBossOverFailsTheRunAndLeavingHimStandingClearsIt)
 
 // The shipped backflip lands on the shed's roof and leaves the boss standing (so does every
 // timing within 20 ms of it on each of its three lengths); tucking early, 0.2 s after the jump,
-// and holding the tuck carries the character over the roof's back edge into the boss (squats
-// of 0.49 to 0.53 s at that tuck, held 0.5 to 0.68 s). Found with these timings on this
-// make-up of the character.
+// and holding the tuck 0.5 s carries the character over the roof's back edge into the boss.
+// Found with these timings on this make-up of the character.
 INSTANTIATE_TEST_SUITE_P(Flips, BossRunTest,
                          ::testing::Values(BossRunCase{"the shipped backflip lands on the roof",
                                                        WellTimed(JumpStyle::Backflip), false},
                                            BossRunCase{"an early tuck held long kicks the boss",
-                                                       Flip(0.5, 0.2, 0.6), true}),
+                                                       Flip(0.5, 0.2, 0.5), true}),
                          [](const ::testing::TestParamInfo<BossRunCase>& info) {
                            return info.param.knocksTheBossOver ? "KicksTheBossOver"
                                                                : "LandsOnTheRoof";

@@ -16,10 +16,11 @@
 namespace ingame_test {
 namespace {
 
-// The shipped backflip opened 0.18 s late: it lands on its back and fails the pose check.
+// The shipped backflip opened 0.45 s late: the tuck held to the ground, it lands on its back
+// and fails the pose check.
 FlipTiming LateOpening() {
   FlipTiming t;
-  t.openAt += 0.18;
+  t.openAt += 0.45;
   return t;
 }
 

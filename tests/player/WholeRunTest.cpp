@@ -15,10 +15,10 @@
 
 namespace {
 
-// Opening 0.18 s later than the shipped timing: the body lands rotating and falls back.
+// Opening 0.45 s later than the shipped timing: the tuck held to the ground, the body falls back.
 FlipTiming LateOpeningTiming() {
   FlipTiming t;
-  t.openAt += 0.18;
+  t.openAt += 0.45;
   return t;
 }
 

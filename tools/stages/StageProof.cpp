@@ -14,6 +14,12 @@
 //                                             just come down and settled (a fifth of a second
 //                                             into its rest, before the finish camera takes
 //                                             over), or crashed; for pictures of the landing
+//   stage_proof spread ORDER first|wide|notuck [TRIALS] [SEED]
+//                                             timings as new players press them (default 250
+//                                             tries, seed 1): the share that clears, the share
+//                                             of the clears without a flip, how the others
+//                                             fail and the most common way, and the scores of
+//                                             the landings that held the pose
 //   stage_proof survey ORDER [TRIALS] [SEED]  how the bot's tries end: cleared, failed with the
 //                                             pose held (too low a score), failed the pose,
 //                                             crashed, reached the goal, never ended; and the
@@ -24,12 +30,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingGrid.h"
+#include "content/stages/TimingSpread.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -136,6 +144,59 @@ int main(int argc, char** argv) {
                             : crash   ? crash + 10
                                       : report.frames;
     std::printf("%llu\n", static_cast<unsigned long long>(landed));
+    return 0;
+  }
+  if (command == "spread" && argc >= 4 && argc <= 6) {
+    const std::string kind = argv[3];
+    const TimingSpread spread = kind == "wide"     ? TimingSpread::Wide()
+                                : kind == "notuck" ? TimingSpread::NeverTucks()
+                                                   : TimingSpread::FirstTries();
+    const int trials = argc >= 5 ? std::atoi(argv[4]) : 250;
+    const uint64_t seed = argc == 6 ? std::strtoull(argv[5], nullptr, 10) : 1;
+    // Failures by verdict; a landing that held the pose and still failed falls short of the
+    // clear score (or the boss stood).
+    std::map<std::string, int> failures;
+    int cleared = 0, flipless = 0, unended = 0;
+    std::string stage;
+    // The scores of the runs that landed a flip with the pose held, whatever the clear score:
+    // what a clear score between them would let through.
+    std::vector<int> landings;
+    for (const FlipTiming& t : spread.Draw(trials, seed)) {
+      const RunReport r = RunStageTrial(t, settings);
+      stage = r.run.stage;
+      if (!StageRunEnded(r)) ++unended;
+      if (r.verdict == RunVerdict::Landed && !r.run.bossFell)
+        landings.push_back(static_cast<int>(r.score));
+      if (StageRunCleared(r)) {
+        ++cleared;
+        flipless += r.flips == 0;
+        continue;
+      }
+      const bool shortOfTarget =
+          r.verdict == RunVerdict::Landed || (r.isCheckPose && r.verdict == RunVerdict::NoTuck);
+      ++failures[shortOfTarget ? "scoreShort" : r.isClear ? "goal" : RunVerdictName(r.verdict)];
+    }
+    std::string worst = "none";
+    int worstCount = 0;
+    nlohmann::ordered_json ways;
+    for (const auto& [way, count] : failures) {
+      ways[way] = count;
+      if (count > worstCount) worst = way, worstCount = count;
+    }
+    nlohmann::ordered_json j;
+    j["order"] = settings.stageOrder;
+    j["stage"] = stage;
+    j["spread"] = kind;
+    j["trials"] = trials;
+    j["cleared"] = cleared;
+    j["share"] = std::round(1000.0 * cleared / std::max(1, trials)) / 1000;
+    j["flipless"] = flipless;
+    j["unended"] = unended;
+    j["mostCommonFailure"] = worst;
+    j["failures"] = ways;
+    std::sort(landings.begin(), landings.end());
+    j["landings"] = landings;
+    std::puts(j.dump().c_str());
     return 0;
   }
   if (command == "survey" && argc >= 3 && argc <= 5) {

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tools/stages/stage_order.py > "$work/stages"
 while read -r order stage sky clear; do echo "$order $stage"; done < "$work/stages" |
-  xargs -P 8 -L 1 sh -c "build/app/stage_proof grid \$0 tests/app/replays/\$1.txt $half > $work/\$0.json"
+  xargs -P "${JOBS:-8}" -L 1 sh -c "build/app/stage_proof grid \$0 tests/app/replays/\$1.txt $half > $work/\$0.json"
 echo "| order | stage | clear score | replay score | grid share | open-up window | jump window |"
 echo "|---:|---|---:|---:|---:|---:|---:|"
 while read -r order stage sky clear; do

@@ -16,7 +16,7 @@ mkdir -p "$out"
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf '%s\n' "${orders[@]}" | xargs -P 8 -I{} sh -c \
+printf '%s\n' "${orders[@]}" | xargs -P "${JOBS:-8}" -I{} sh -c \
   "build/app/stage_proof find {} $trials > $work/{}.txt 2> $work/{}.err || true"
 status=0
 for order in "${orders[@]}"; do

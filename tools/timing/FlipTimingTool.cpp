@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "content/stages/FlipTrial.h"
 #include "content/stages/StagePhysics.h"
 #include "content/stages/TimingGrid.h"
+#include "content/stages/TimingSpread.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -74,6 +76,7 @@ RigTuning Tuning() {
       {"hipsDrag", &RigTuning::hipsDrag},
       {"hipsAngularDrag", &RigTuning::hipsAngularDrag},
       {"headReferencePitch", &RigTuning::headReferencePitch},
+      {"plantWithinDegrees", &RigTuning::plantWithinDegrees},
   };
   const char* env = std::getenv("FLIP_TUNE");
   std::string text = env ? env : "";
@@ -378,6 +381,27 @@ int main(int argc, char** argv) {
         "\"jumpTo\":%.2f}\n",
         r.trials, r.landed, r.unfinished, r.Share(), r.openWindow.Width() * 1000, r.openWindow.from,
         r.openWindow.to, r.jumpWindow.Width() * 1000, r.jumpWindow.from, r.jumpWindow.to);
+    return 0;
+  }
+  if (mode == "spread") {
+    // The first-try spread of timings on the sandbox: the share that lands and how the others
+    // end (FLIP_SPREAD=wide for the wide spread).
+    const char* kind = std::getenv("FLIP_SPREAD");
+    const TimingSpread spread =
+        kind && std::string(kind) == "wide" ? TimingSpread::Wide() : TimingSpread::FirstTries();
+    const int trials = argc >= 3 ? std::atoi(argv[2]) : 200;
+    const uint64_t seed = argc >= 4 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    std::map<std::string, int> ways;
+    int landed = 0;
+    for (const FlipTiming& t : spread.Draw(trials, seed)) {
+      const FlipOutcome o = RunFlipTrial(t, Settings());
+      landed += o.Landed();
+      ++ways[RunVerdictName(o.verdict)];
+    }
+    std::printf("{\"trials\":%d,\"landed\":%d,\"share\":%.3f", trials, landed,
+                static_cast<double>(landed) / trials);
+    for (const auto& [way, n] : ways) std::printf(",\"%s\":%d", way.c_str(), n);
+    std::puts("}");
     return 0;
   }
   if (mode == "ends" && argc >= 6) return Ends(Read(argv + 2));
