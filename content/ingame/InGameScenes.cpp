@@ -30,6 +30,7 @@
 #include "masterdata/LanguageManager.h"
 #include "masterdata/LocalMasterDataModel.h"
 #include "persistence/SaveDataManager.h"
+#include "rewards/luckybag/JOperateFunction.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
@@ -109,7 +110,10 @@ void BuildRunScene(const RunOptions& options) {
   run->_stageNormalMasterData = master->StageNormal();
   run->_stageNormalOrderMasterData = master->StageNormalOrder();
   run->leaveOnBrokenStage = options.leaveOnBrokenStage;
-  if (options.shellGame) GameObject::Create("GameScene")->AddComponent<GameScene>();
+  if (options.shellGame) {
+    GameObject::Create("GameScene")->AddComponent<GameScene>();
+    GameObject::Create("JOperateFunction")->AddComponent<JOperateFunction>();
+  }
   scripts->SetActive(true);
   EnsureSun();
 }

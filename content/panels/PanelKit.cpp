@@ -114,6 +114,13 @@ engine::UiButton* RoundButton(engine::Transform* parent, const std::string& name
   return round.button;
 }
 
+engine::UiButton* PlusButton(engine::Transform* parent, const std::string& name, Vec2 at,
+                             float diameter) {
+  const RoundButtonFace round = MakeRoundButton(parent, name, at, diameter, ConfirmRole());
+  CaptionOnColour(Fill(&round.face->OwnerTransform(), "Plus"), "+", TitleSize);
+  return round.button;
+}
+
 void EnergyCostBadge(engine::UiButton* button) {
   UiRect* badge = Rect(&button->OwnerTransform(), "Cost", {-30, -10}, {130, 60});
   badge->anchorMin = badge->anchorMax = {1, 1};

@@ -2,8 +2,12 @@
 
 #include "content/panels/DialogPanels.h"
 #include "content/panels/LoadingScreens.h"
+#include "content/panels/LotteryPanels.h"
+#include "content/panels/LuckyBagPanels.h"
 #include "content/panels/MainPanelRecipe.h"
 #include "content/panels/PrivacyScene.h"
+#include "content/panels/RewardPanels.h"
+#include "content/panels/ShopPanels.h"
 #include "content/panels/StagePanels.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSource.h"
@@ -50,15 +54,22 @@ void RegisterShellPanels() {
   engine::ResourceStore& store = engine::ResourceStore::Default();
   store.RegisterPrefab(UIManager::CanvasPath, BuildCanvas);
   const std::pair<const char*, engine::Prefab::Recipe> recipes[] = {
-      {"StartPanel", BuildStartPanel},     {"LoadPanel", BuildLoadPanel},
-      {"MainPanel", BuildMainPanel},       {"GamePanel", BuildGamePanel},
-      {"PausePanel", BuildPausePanel},     {"WinPanel", BuildWinPanel},
-      {"LostPanel", BuildLostPanel},       {"NewTutorialPanel", BuildNewTutorialPanel},
-      {"ExitPanel", BuildExitPanel},       {"LogoutPanel", BuildLogoutPanel},
-      {"SidebarPanel", BuildSidebarPanel}, {"MsgPanel", BuildMsgPanel},
-      {"TipsPanel", BuildTipsPanel}};
+      {"StartPanel", BuildStartPanel},       {"LoadPanel", BuildLoadPanel},
+      {"MainPanel", BuildMainPanel},         {"GamePanel", BuildGamePanel},
+      {"PausePanel", BuildPausePanel},       {"WinPanel", BuildWinPanel},
+      {"LostPanel", BuildLostPanel},         {"NewTutorialPanel", BuildNewTutorialPanel},
+      {"ExitPanel", BuildExitPanel},         {"LogoutPanel", BuildLogoutPanel},
+      {"SidebarPanel", BuildSidebarPanel},   {"MsgPanel", BuildMsgPanel},
+      {"TipsPanel", BuildTipsPanel},         {"GetCoinsPanel", BuildGetCoinsPanel},
+      {"BrawnPanel", BuildBrawnPanel},       {"PackPanel", BuildPackPanel},
+      {"SignPanel", BuildSignPanel},         {"GunShopPanel", BuildGunShopPanel},
+      {"SkinShopPanel", BuildSkinShopPanel}, {"ShopPanel", BuildShopPanel},
+      {"TurnPanel", BuildTurnPanel},         {"GirdPanel", BuildGirdPanel},
+      {"DrawPanel", BuildDrawPanel},         {"FDPanel", BuildFDPanel},
+      {"FDYPanel", BuildFDYPanel},           {"QuorbelinFDPanel", BuildQuorbelinFDPanel}};
   for (const auto& [name, recipe] : recipes)
     store.RegisterPrefab(std::string(UIManager::PanelFolder) + name, recipe);
+  RegisterLuckyBagPrefabs();
 }
 
 void EnsureShellManagers() {

@@ -21,6 +21,7 @@ void LoadScene::OnStart() {
   ui.HidePanel(PanelNames::LevelPanel);
   ui.HidePanel<MainPanel>();
   ui.HidePanel<GamePanel>();
+  for (const char* name : PanelNames::SceneBoundPanels) ui.HidePanel(name);
   if (LoadPanel* panel = ui.GetPanel<LoadPanel>()) {
     const std::string scene = next;
     panel->GoMain([scene] { engine::SceneManager::Load(scene); });

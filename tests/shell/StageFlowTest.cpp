@@ -52,7 +52,7 @@ TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPa
     } else {
       EXPECT_EQ(BrawnManager::Instance().Brawns(), 0) << "nothing is spent";
       EXPECT_EQ(ActiveScene(), before) << "the scene stays";
-      EXPECT_TRUE(ui.IsLive("MsgPanel")) << "until the energy panel exists, a message says why";
+      EXPECT_TRUE(ui.IsLive("BrawnPanel")) << "the energy panel opens";
     }
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
   }

@@ -1,0 +1,11 @@
+#pragma once
+// Recipes of the shops: the gun shop (with tabs to the other shops), the skin shop and the
+// role/wear shop.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace panels {
+engine::GameObject* BuildGunShopPanel(engine::Transform* parent);
+engine::GameObject* BuildSkinShopPanel(engine::Transform* parent);
+engine::GameObject* BuildShopPanel(engine::Transform* parent);
+}  // namespace panels
