@@ -17,7 +17,7 @@ SignCalendar::SignCalendar() {
     if (const auto first = BrawnTimeText::Parse(stored))
       diffDay_ = std::clamp(AdShow::AdDayDiff(*first, RewardClock::Now()), 0, rewardDay);
     else
-      ItemRecords::LogOnce(DayKey, "sign-in: the stored first day \"" + stored +
+      ItemRecords::LogOnce(DayKey, "sign-in: the stored first day (" + DayKey + ") \"" + stored +
                                        "\" is not a date; today counts as the first day");
   }
   for (int i = 0; i < Days; ++i) {

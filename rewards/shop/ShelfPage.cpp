@@ -6,7 +6,10 @@
 
 void ShelfPage::Refresh(const ItemShelf& shelf, const Items& items) {
   for (const auto& item : items)
-    if (item) item->UpdateState(shelf.State(item->id));
+    if (item) {
+      item->Wire();
+      item->UpdateState(shelf.State(item->id));
+    }
 }
 
 bool ShelfPage::Buy(const ItemShelf& shelf, const Items& items, int id) {

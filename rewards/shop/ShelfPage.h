@@ -9,7 +9,7 @@
 
 struct ShelfPage {
   using Items = std::vector<engine::Ref<ShopItem>>;
-  // Every entry shows its stored state.
+  // Every entry is wired (ShopItem::Wire) and shows its stored state.
   static void Refresh(const ItemShelf& shelf, const Items& items);
   // Pays the entry's price and marks it owned; when the coins are short the coin panel opens
   // and nothing is paid or written. True when bought; the home screen's coins refresh.

@@ -17,7 +17,7 @@ Panel* Live() {
 
 // Wires buy and use of `item` to `buy` and `use` of the live Panel.
 template <class Panel>
-void Wire(ShopItem& item, void (Panel::*buy)(int), void (Panel::*use)(int)) {
+void WireTo(ShopItem& item, void (Panel::*buy)(int), void (Panel::*use)(int)) {
   const int id = item.id;
   if (item.buyBtn)
     item.buyBtn->AddClickListener([id, buy] {
@@ -31,6 +31,12 @@ void Wire(ShopItem& item, void (Panel::*buy)(int), void (Panel::*use)(int)) {
 
 }  // namespace
 
+void ShopItem::Wire() {
+  if (wired_) return;
+  wired_ = true;
+  WireButtons();
+}
+
 void ShopItem::UpdateState(int newState) {
   state = newState;
   if (newState < 0 || newState > 2) return;
@@ -40,17 +46,17 @@ void ShopItem::UpdateState(int newState) {
   ShowIf(UsedBtn, newState == 2);
 }
 
-void SkinItem::OnStart() {
+void SkinItem::WireButtons() {
   if (priceText) priceText->SetText("X" + std::to_string(price));
-  Wire<SkinShopPanel>(*this, &SkinShopPanel::Buy, &SkinShopPanel::Use);
+  WireTo<SkinShopPanel>(*this, &SkinShopPanel::Buy, &SkinShopPanel::Use);
 }
 
-void WearItem::OnStart() {
+void WearItem::WireButtons() {
   if (priceText) priceText->SetText(std::to_string(price));
-  Wire<ShopPanel>(*this, &ShopPanel::BuyWear, &ShopPanel::UseWear);
+  WireTo<ShopPanel>(*this, &ShopPanel::BuyWear, &ShopPanel::UseWear);
 }
 
-void RoleSkinItem::OnStart() {
+void RoleSkinItem::WireButtons() {
   if (priceText) priceText->SetText("X" + std::to_string(price));
-  Wire<ShopPanel>(*this, &ShopPanel::Buy, &ShopPanel::Use);
+  WireTo<ShopPanel>(*this, &ShopPanel::Buy, &ShopPanel::Use);
 }

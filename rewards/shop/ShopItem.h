@@ -17,6 +17,16 @@ class ShopItem : public engine::Behaviour {
   engine::Ref<engine::UiButton> buyBtn, UseBtn, UsedBtn;
 
   void UpdateState(int newState);
+  // Sets the price text and wires the buttons to the entry's panel, once; runs when the entry
+  // starts, and from the panel's Init for entries on a page not shown yet.
+  void Wire();
+
+ protected:
+  void OnStart() override { Wire(); }
+  virtual void WireButtons() = 0;
+
+ private:
+  bool wired_ = false;
 };
 
 // An entry of the skin shop: "X" + price; buy and use address the live SkinShopPanel (a skin
@@ -26,7 +36,7 @@ class SkinItem : public ShopItem {
   const char* TypeName() const override { return "SkinItem"; }
 
  protected:
-  void OnStart() override;
+  void WireButtons() override;
 };
 
 // An entry of the role/wear shop's wear page: the price as a number; buy and use address the
@@ -36,7 +46,7 @@ class WearItem : public ShopItem {
   const char* TypeName() const override { return "WearItem"; }
 
  protected:
-  void OnStart() override;
+  void WireButtons() override;
 };
 
 // An entry of the role/wear shop's role page: as SkinItem, addressing the live ShopPanel.
@@ -45,5 +55,5 @@ class RoleSkinItem : public ShopItem {
   const char* TypeName() const override { return "RoleSkinItem"; }
 
  protected:
-  void OnStart() override;
+  void WireButtons() override;
 };
