@@ -39,6 +39,8 @@ std::string AppOptions::HelpText() {
   --host-config FILE   channel configuration answered by the desktop host
   --video success|fail|none|ask   how the desktop host answers rewarded videos
   --report             print one JSON line about the run at exit (score, flips, pose, ...)
+                       also: timeScale (the game's time scale at the end, 0 while paused)
+                       and pauseHolds (the screens holding game time stopped)
   --bot                search flip timings on the flip sandbox (with --seed; the gainer's
                        with --scene GainerSandbox) and print the best one as a JSON line
   --trials N           how many timings the bot tries (default 60 on a stage, 300 on the

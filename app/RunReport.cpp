@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameTimeScale.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -14,6 +16,8 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.run = InGameReport::Capture();
   r.scene = engine::SceneManager::ActiveScene().Name();
   r.shellPanels = UIManager::Instance().LiveNames();
+  r.timeScale = engine::Time::TimeScale();
+  r.pauseHolds = GameTimeScale::Holders();
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -64,6 +68,8 @@ nlohmann::ordered_json RunReport::Object() const {
   j["bossFell"] = orNull(run.bossFell);
   j["scene"] = r.scene;
   j["shellPanels"] = r.shellPanels;
+  j["timeScale"] = r.timeScale;
+  j["pauseHolds"] = r.pauseHolds;
   return j;
 }
 

@@ -36,6 +36,9 @@ struct RunReport {
   // Degrees of the torso from vertical at the end: a landing that stands reads under 25, one
   // that sits or lies far more.
   float torsoLean = 0;
+  // Game time at the end: the engine's time scale and who holds it stopped (GameTimeScale).
+  float timeScale = 1;
+  std::vector<std::string> pauseHolds;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
@@ -43,7 +46,7 @@ struct RunReport {
   //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"torsoLean":..,"frames":..,
   //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
-  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..]}
+  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"timeScale":..,"pauseHolds":[..]}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

@@ -69,6 +69,15 @@ void InGameSceneModel::SetState(float score) {
   }
 }
 
+void InGameSceneModel::ReachGoal(float score) {
+  const InGameState state = _state.Value();
+  if (state == InGameState::Clear || state == InGameState::Fail) return;
+  _reachedGoal = true;
+  UpdateHighScore(static_cast<int>(std::trunc(score)));
+  _state.SetValue(InGameState::Clear);
+  SetSuccessCount(SuccessCount() + 1);
+}
+
 void InGameSceneModel::SetPlaying() {
   _state.SetValue(InGameState::Playing);
 }

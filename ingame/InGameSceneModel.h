@@ -54,6 +54,12 @@ class InGameSceneModel : public Shared::MVVM::Model {
   // truncated toward zero, and the success count rises); otherwise Fail (the fail count
   // rises). Nothing happens once the run has failed.
   void SetState(float score);
+  // The character reached the goal: the run ends as a clear at `score` (the high score is kept
+  // as SetState keeps it, and the success count rises), whatever the score and the pose. A run
+  // already Clear or Fail stays as it is.
+  void ReachGoal(float score);
+  // Whether the run ended at the goal.
+  bool ReachedGoal() const { return _reachedGoal; }
   void SetPlaying();
   // Whether the stored best score of this stage reaches its clear score (the stage has been
   // cleared at some time, not necessarily by this run).
@@ -64,6 +70,7 @@ class InGameSceneModel : public Shared::MVVM::Model {
  private:
   engine::ReactiveProperty<InGameState> _state{InGameState::NotStarted};
   engine::ReactiveProperty<bool> _isBossLoseBalance{false};
+  bool _reachedGoal = false;
   StageNormalOrderDTO _stageOrder;
   StageNormalDTO _stage;
   std::shared_ptr<PlayerModel> _player;

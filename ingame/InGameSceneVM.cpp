@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/rx/Streams.h"
 #include "engine/scene/SkyMaterial.h"
+#include "foundation/GameTimeScale.h"
 #include "foundation/SceneTransitionManager.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraVM.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
 #include "shell/panels/LostPanel.h"
+#include "shell/panels/StageFlow.h"
 #include "shell/panels/WinPanel.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -119,13 +121,14 @@ void InGameSceneVM::Bind() {
       .AsObservable()
       .Subscribe([this](bool countDown) { _prop->Camera()->SetCountDown(countDown); })
       .AddTo(self);
+  // In the shell's game scene the back keys belong to the shell's panels (the pause card).
   engine::Streams::EveryUpdate(self)
-      .Where([](engine::Unit) { return engine::Input::GetKeyDown("Escape"); })
+      .Where([this](engine::Unit) { return !shellFlow && engine::Input::GetKeyDown("Escape"); })
       .Subscribe([] { TransitionTo(ShellScenes::Home); })
       .AddTo(self);
   engine::Streams::EveryUpdate(self)
-      .Where([](engine::Unit) {
-        return AnyButtonDown({"joystick button 9", "joystick button 10"});
+      .Where([this](engine::Unit) {
+        return !shellFlow && AnyButtonDown({"joystick button 9", "joystick button 10"});
       })
       .Subscribe([] { TransitionTo(ShellScenes::Home); })
       .AddTo(self);
@@ -135,10 +138,13 @@ void InGameSceneVM::Bind() {
         if (UI) UI->ShowRetryText(_prop->InputType());
       })
       .AddTo(self);
+  // The goal ends the run as a clear; the template's own run then thanks the player with its
+  // clear panel, the shell's game goes on to the win card.
   player.IsClear()
       .Where([](bool clear) { return clear; })
       .Subscribe([this] {
-        if (UI && UI->_clearPanel) UI->_clearPanel->Show();
+        _prop->ReachGoal(_prop->Player()->Score().Value());
+        if (!shellFlow && UI && UI->_clearPanel) UI->_clearPanel->Show();
       })
       .AddTo(self);
 }
@@ -163,10 +169,11 @@ void InGameSceneVM::OnState(InGameState state) {
       [[fallthrough]];
     case InGameState::Fail:
       if (UI)
-        UI->ShowResultPanel(
-            _prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
-            _prop->GetHighScore(), _prop->IsClear(), _prop->Player()->IsCheckPose().Value(),
-            _prop->IsBossLoseBalance().Value(), _prop->InputType(), _prop->StageOrder().OrderId);
+        UI->ShowResultPanel(_prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
+                            _prop->GetHighScore(), _prop->IsClear(),
+                            _prop->Player()->IsCheckPose().Value(),
+                            _prop->IsBossLoseBalance().Value(), _prop->InputType(),
+                            _prop->StageOrder().OrderId, _prop->ReachedGoal());
       return;
   }
 }
@@ -182,8 +189,7 @@ void InGameSceneVM::OnBossLoseBalance() {
 
 void InGameSceneVM::OnUpdate() {
   if (!_prop) return;
-  if (engine::Input::GetKeyDown("R")) Retry();
-  if (engine::Input::GetButtonDown("joystick button 18")) Retry();
+  if (engine::Input::GetKeyDown("R") || engine::Input::GetButtonDown("joystick button 18")) Retry();
   const bool pointer = engine::Input::GetPointerDown(0) ||
                        (engine::Input::TouchCount() > 0 &&
                         engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
@@ -195,6 +201,17 @@ void InGameSceneVM::OnUpdate() {
 }
 
 void InGameSceneVM::Retry() {
+  // Only a run that is on and not paused is retried: a card or a dialog over the stage (a
+  // held game time) and a finished run keep their own buttons.
+  const InGameState state = _prop->State().Value();
+  if (!GameTimeScale::Running() ||
+      (state != InGameState::NotStarted && state != InGameState::Playing))
+    return;
+  // The shell's game starts a stage only through the energy rule: one brawn, the loading scene.
+  if (shellFlow) {
+    if (StageFlow::SpendAndReload()) _prop->SetFailCount(_prop->FailCount() + 1);
+    return;
+  }
   _prop->SetFailCount(_prop->FailCount() + 1);
   // The shell's cards live on the persistent canvas: the last run's result must not cover the
   // next one.

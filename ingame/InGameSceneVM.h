@@ -3,8 +3,10 @@
 // order and the master-data tables, builds the run's model, instantiates "Stage/" + name and
 // "Bg/" + background, finds the character, the optional boss and the camera switch inside the
 // stage and binds the models to them and to the HUD. Each frame it handles the retry keys (R,
-// pad 18: a retry counts as a failure, and the last result card goes), the leave keys (Escape, pad
-// 9 and 10: the template "Home" through the fade) and notes the kind of input in use.
+// pad 18: only while the run is on and game time runs, never behind a card or a dialog; a retry
+// counts as a failure, and the last result card goes), the leave keys (Escape, pad 9 and 10:
+// the template "Home" through the fade; see shellFlow) and notes the kind of input in use. A
+// body part that reaches the goal ends the run as a clear.
 //
 // It holds no rules beyond the start of the run and the boss rule: the player decides when
 // the run ends, the model decides clear or fail. The boss is hidden until the run is Playing;
@@ -44,6 +46,11 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   std::shared_ptr<const StageNormalOrderMasterData> _stageNormalOrderMasterData;
   // The scene a stage that cannot be built sends the player to.
   std::string leaveOnBrokenStage = "Home";
+  // The shell's game scene ("GameScene") rather than the template's "InGame": the back keys are
+  // left to the shell's panels (back opens the pause card), a retry key spends a brawn and goes
+  // through "LoadScene" like every other restart, and the goal leads to the win card without
+  // the template's clear panel.
+  bool shellFlow = false;
 
   // The saved stage order (the progress store's).
   int NowStageOrder() const;

@@ -84,12 +84,13 @@ bool InGameUIVM::ShowsWinPanel(int clearScore, int nowScore, bool isCheckPlayerP
 
 void InGameUIVM::ShowResultPanel(int clearScore, int nowScore, int highScore, bool isClear,
                                  bool isCheckPlayerPose, bool isCheckBossLoseBalance,
-                                 ::InputType inputType, int orderId) {
+                                 ::InputType inputType, int orderId, bool reachedGoal) {
   if (_resultPanel)
     _resultPanel->Init(clearScore, nowScore, highScore, isClear, isCheckPlayerPose,
                        isCheckBossLoseBalance, inputType, orderId);
   UIManager& panels = UIManager::Instance();
-  if (ShowsWinPanel(clearScore, nowScore, isCheckPlayerPose, isCheckBossLoseBalance)) {
+  if (reachedGoal ||
+      ShowsWinPanel(clearScore, nowScore, isCheckPlayerPose, isCheckBossLoseBalance)) {
     if (panels.ShowPanel<WinPanel>()) _resultPanelShown = WinPanel::PanelName;
   } else {
     if (LostPanel* lost = panels.GetPanel<LostPanel>()) {

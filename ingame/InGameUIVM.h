@@ -72,9 +72,10 @@ class InGameUIVM : public Shared::MVVM::VM<InGameUIModel>, public IInGameUI {
   // The end of a run: fills and arms the result panel with all eight values, opens the
   // shell's win panel when the run cleared (score >= clear score, pose held, no boss fall)
   // and the lose panel otherwise (its pose and boss flags set first), then hides the HUD.
+  // A run that reached the goal (`reachedGoal`) cleared whatever its score and pose.
   void ShowResultPanel(int clearScore, int nowScore, int highScore, bool isClear,
                        bool isCheckPlayerPose, bool isCheckBossLoseBalance, ::InputType inputType,
-                       int orderId);
+                       int orderId, bool reachedGoal = false);
   void ShowClearPanel();
 
   // Whether a run with these values opens the win panel.

@@ -24,6 +24,7 @@
 #include "player/FlightRecord.h"
 #include "player/Flips.h"
 #include "player/PlayerModel.h"
+#include "player/PointerPresses.h"
 
 class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
  public:
@@ -194,6 +195,7 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   bool handleMouseDown = false;
   bool handleMouseUp = false;
   bool tutorial = false;
+  PointerPresses pointer_;
 
   engine::Ref<engine::GameObject> _phone;
   engine::Ref<engine::GameObject> _tie;

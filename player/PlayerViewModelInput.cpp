@@ -5,43 +5,19 @@
 #include "engine/input/Input.h"
 #include "player/PlayerViewModel.h"
 
-namespace {
-
-// The pointer: the mouse's left button, or any finger on a touch screen. A finger that lands
-// while another rests is a press of its own, and its lift a release; several in one frame
-// count once.
-bool PointerWentDown() {
-  if (engine::Input::GetPointerDown(0)) return true;
-  for (const engine::TouchPoint& touch : engine::Input::Touches())
-    if (touch.phase == engine::TouchPhase::Began) return true;
-  return false;
-}
-
-bool PointerWentUp() {
-  if (engine::Input::GetPointerUp(0)) return true;
-  for (const engine::TouchPoint& touch : engine::Input::Touches())
-    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
-      return true;
-  return false;
-}
-
-}  // namespace
-
 void PlayerViewModel::OnUpdate() {
   using engine::Input;
+  // The pointer is read every frame, so a press that began on a control keeps its release too.
+  const PointerPresses::Frame pointer = pointer_.Read();
   if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value()) return;
-  if (PointerWentDown())
-    handleMouseDown = true;
-  else if (PointerWentUp())
-    handleMouseUp = true;
-  if (Input::GetKeyDown("Space"))
-    handleMouseDown = true;
-  else if (Input::GetKeyUp("Space"))
-    handleMouseUp = true;
-  if (Input::GetButtonDown("Submit"))
-    handleMouseDown = true;
-  else if (Input::GetButtonUp("Submit"))
-    handleMouseUp = true;
+  // While game time stands (a pause card or a dialog) the character takes no input: nothing
+  // queued now would act before the game runs again.
+  if (engine::Time::TimeScale() <= 0) return;
+  // A press and its release within one frame are both applied, press first (the fixed step).
+  if (pointer.down) handleMouseDown = true;
+  if (pointer.up) handleMouseUp = true;
+  if (Input::GetKeyDown("Space") || Input::GetButtonDown("Submit")) handleMouseDown = true;
+  if (Input::GetKeyUp("Space") || Input::GetButtonUp("Submit")) handleMouseUp = true;
 }
 
 void PlayerViewModel::ActionButtonPress() {

@@ -1,5 +1,6 @@
 #include "shell/BasePanel.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/AlphaFade.h"
@@ -8,6 +9,8 @@
 #include "host/audio/BKMusic.h"
 #include "shell/ButtonAnime.h"
 #include "shell/SafeInset.h"
+#include "shell/UIManager.h"
+#include "shell/scenes/ShellScenes.h"
 
 using engine::AlphaGroup;
 using engine::Easing;
@@ -49,8 +52,14 @@ void BasePanel::ShowPanel() {
 }
 
 void BasePanel::HidePanel(std::function<void()> cellBack) {
+  timeHold_.Release();
   PanelFadeOut();
   hideCellBack = std::move(cellBack);
+}
+
+bool BasePanel::Back() {
+  UIManager::Instance().HidePanel(Name());
+  return true;
 }
 
 void BasePanel::StopFades() {
@@ -58,8 +67,30 @@ void BasePanel::StopFades() {
   fades_.clear();
 }
 
+void BasePanel::TakePointer(bool takes) {
+  if (!panelCanvasGroup) return;
+  panelCanvasGroup->blocksPointer = takes;
+  panelCanvasGroup->interactable = takes;
+}
+
+void BasePanel::CancelHide() {
+  if (!hiding_) return;
+  StopFades();
+  hiding_ = false;
+  hideCellBack = nullptr;
+  TakePointer(true);
+  canvasGroup->alpha = 1;
+  panelCanvasGroup->alpha = 1;
+  if (!formTransForm) return;
+  engine::Transform& form = formTransForm->OwnerTransform();
+  form.SetLocalPosition(Vec3(0));
+  form.SetLocalScale(Vec3(1));
+}
+
 void BasePanel::PanelFadeIn() {
   StopFades();
+  hiding_ = false;
+  TakePointer(true);
   Owner().SetActive(true);
   canvasGroup->alpha = 0;
   panelCanvasGroup->alpha = 0;
@@ -77,6 +108,8 @@ void BasePanel::PanelFadeIn() {
 
 void BasePanel::PanelFadeOut() {
   StopFades();
+  hiding_ = true;
+  TakePointer(false);
   canvasGroup->alpha = 1;
   if (formTransForm) {
     engine::Transform* form = &formTransForm->OwnerTransform();
@@ -93,7 +126,9 @@ void BasePanel::PanelFadeOut() {
   fade.Append(FadeAlpha(canvasGroup.Get(), 0, FadeOutSeconds))
       .Join(FadeAlpha(panelCanvasGroup.Get(), 0, FadeOutSeconds).OnCompleted([self] {
         if (!self) return;
+        self->hiding_ = false;
         self->Owner().SetActive(false);
+        self->TakePointer(true);  // shown again later without a fade-in, it takes clicks
         if (self->hideCellBack) {
           auto callback = std::move(self->hideCellBack);
           self->hideCellBack = nullptr;
@@ -116,6 +151,15 @@ void BasePanel::ButtonsAnime() {
           if (button && !button->GetComponent<ButtonAnime>()) button->AddComponent<ButtonAnime>();
         });
   }
+}
+
+void BasePanel::HoldGameTime() {
+  if (!timeHold_.Held()) timeHold_ = GameTimeScale::Stop(Name());
+}
+
+bool BasePanel::InStage() {
+  const std::string& scene = engine::SceneManager::ActiveScene().Name();
+  return scene == ShellScenes::Game || scene == ShellScenes::InGame;
 }
 
 void BasePanel::PlaySound(const char* sound) {

@@ -8,7 +8,10 @@
 // configuration, whose safeSize insets formTransForm; the start hook runs Init() once, then
 // the button pop-in. ShowPanel() fades in (unscaled time, so it plays while the game is
 // paused); HidePanel(cellBack) fades out and runs cellBack once the fade ends (scaled time).
-// Showing a panel again while it fades out stops that fade, so it is not hidden after all.
+// A panel that fades out takes no more pointer: clicks pass to what is below and its controls
+// do nothing. Showing it again through the manager while it fades out cancels the hide: the
+// fade stops, the pending callback (the manager's destroy) is dropped and the panel is whole
+// again before its own ShowPanel runs, whatever that does.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "foundation/GameTimeScale.h"
 
 class BasePanel : public engine::Behaviour {
  public:
@@ -51,9 +55,17 @@ class BasePanel : public engine::Behaviour {
   virtual void Init() = 0;
   virtual void ShowPanel();
   virtual void HidePanel(std::function<void()> cellBack);
+  // The back key reached this panel, the topmost shown one (UIManager::Back). Answers whether
+  // it used it; the default closes the panel through the manager, as a dialog's close does.
+  virtual bool Back();
 
   void PanelFadeIn();
   void PanelFadeOut();
+  // Stops a running fade-out and drops its pending callback; the panel's alpha, position,
+  // scale and pointer come back as they were before the hide. Nothing when it is not hiding.
+  void CancelHide();
+  // Whether a fade-out runs (the panel is on its way out).
+  bool IsHiding() const { return hiding_; }
 
   // The class name the manager registers the panel under; "UI/" + it is its asset.
   virtual const char* Name() const = 0;
@@ -63,6 +75,11 @@ class BasePanel : public engine::Behaviour {
   void OnWake() override;
   void OnStart() override;
   void ButtonsAnime();
+  // Stops game time while this panel shows (GameTimeScale): the hold is let go when the panel
+  // hides or goes. Taking it again while held keeps one hold.
+  void HoldGameTime();
+  // Whether a stage is the active scene (a dialog opened there stops the game).
+  static bool InStage();
 
  public:
   // Plays the clip at `sound` through the shell's sound player, when there is one.
@@ -75,4 +92,8 @@ class BasePanel : public engine::Behaviour {
  private:
   void StopFades();
   std::vector<engine::Tween> fades_;
+  GameTimeScale::Hold timeHold_;
+  bool hiding_ = false;
+  // The pointer settings of panelCanvasGroup, taken away while the panel fades out.
+  void TakePointer(bool takes);
 };

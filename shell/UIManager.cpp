@@ -83,12 +83,26 @@ BasePanel* UIManager::Create(const std::string& name) {
 
 BasePanel* UIManager::ShowPanel(const std::string& name) {
   BasePanel* panel = Find(name);
-  if (panel)
+  if (panel) {
+    panel->CancelHide();
     panel->OwnerTransform().SetAsLastSibling();
-  else if (!(panel = Create(name)))
+  } else if (!(panel = Create(name))) {
     return nullptr;
+  }
   panel->ShowPanel();
   return panel;
+}
+
+bool UIManager::Back() {
+  if (!canvas_) return false;
+  engine::Transform& canvas = *canvas_;
+  for (int i = canvas.ChildCount(); i-- > 0;) {
+    BasePanel* panel = canvas.Child(i)->Owner().GetComponent<BasePanel>();
+    if (!panel || panel != Find(panel->Name()) || !panel->Owner().ActiveSelf() || panel->IsHiding())
+      continue;
+    if (panel->Back()) return true;
+  }
+  return false;
 }
 
 BasePanel* UIManager::GetPanel(const std::string& name) {

@@ -24,7 +24,8 @@ class UIManager {
   static UIManager& Instance();
 
   // Creates the panel if needed, puts it above every other panel and shows it (its virtual
-  // ShowPanel). Null when its asset is missing.
+  // ShowPanel). A panel that is fading out is kept: its hide and pending destroy are
+  // cancelled first (BasePanel::CancelHide), for every panel. Null when its asset is missing.
   template <class T>
   T* ShowPanel() {
     return dynamic_cast<T*>(ShowPanel(std::string(T::PanelName)));
@@ -45,6 +46,10 @@ class UIManager {
   BasePanel* ShowPanel(const std::string& name);
   BasePanel* GetPanel(const std::string& name);
   void HidePanel(const std::string& name);
+
+  // Gives the back key to the shown panels from the topmost down, skipping those that fade
+  // out; the first whose Back() uses it ends the search. False when none did.
+  bool Back();
 
   // The live panel registered under `name`, or null (never creates one).
   BasePanel* Find(const std::string& name) const;

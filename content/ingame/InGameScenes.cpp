@@ -110,6 +110,7 @@ void BuildRunScene(const RunOptions& options) {
   run->_stageNormalMasterData = master->StageNormal();
   run->_stageNormalOrderMasterData = master->StageNormalOrder();
   run->leaveOnBrokenStage = options.leaveOnBrokenStage;
+  run->shellFlow = options.shellGame;
   if (options.shellGame) {
     GameObject::Create("GameScene")->AddComponent<GameScene>();
     GameObject::Create("JOperateFunction")->AddComponent<JOperateFunction>();

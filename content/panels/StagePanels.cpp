@@ -4,6 +4,7 @@
 
 #include "content/panels/PanelKit.h"
 #include "engine/ui/AlphaGroup.h"
+#include "player/PointerPresses.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
 #include "shell/panels/NewTutorialPanel.h"
@@ -79,6 +80,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   ring->Owner().GetComponent<engine::UiImage>()->acceptsPointer = false;
   CaptionOnColour(Fill(&jump->OwnerTransform(), "Caption"), Text("跳", "JUMP"), BodySize);
   panel->jumpBtn = jump->Owner().AddComponent<TouchButton>();
+  jump->Owner().SetTag(PointerPresses::ActionButtonTag);  // a press on it plays the character
   Finish(built, panel);
   return built.root;
 }

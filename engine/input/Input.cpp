@@ -74,7 +74,7 @@ void Apply(const InputEvent& e) {
       s.pointerPosition = e.position;
       break;
     case InputEvent::Kind::TouchDown:
-      s.touches.push_back({e.id, e.position, TouchPhase::Began});
+      s.touches.push_back({e.id, e.position, TouchPhase::Began, true});
       break;
     case InputEvent::Kind::TouchMove:
       for (auto& t : s.touches)
@@ -225,7 +225,10 @@ void Input::BeginFrame() {
                                           t.phase == TouchPhase::Canceled;
                                  }),
                   s.touches.end());
-  for (auto& t : s.touches) t.phase = TouchPhase::Stationary;
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.beganThisFrame = false;
+  }
   for (const InputEvent& e : events) Apply(e);
 }
 

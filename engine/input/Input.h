@@ -1,7 +1,8 @@
 #pragma once
 // One snapshot per frame of pointer, touches, keys and game-pad buttons and axes.
 // "went down" and "went up" hold for the one frame in which the change was seen; a press and
-// a release within one frame both show (down and up in the same frame).
+// a release within one frame both show (down and up in the same frame; a touch that began and
+// ended in one frame is Ended with beganThisFrame set).
 //
 // Names: keys by their printed name ("Space", "Escape", "Return", "R", "Left", "Right", "Up",
 // "Down", "A".."Z", "0".."9"); game-pad buttons as "joystick button N" (numbering in
@@ -22,6 +23,9 @@ struct TouchPoint {
   int fingerId = 0;
   Vec2 position{0};  // pixels from the bottom-left corner of the screen
   TouchPhase phase = TouchPhase::Began;
+  // The touch began in this frame too: with phase Ended or Canceled, a tap that came and went
+  // between two frames (it counts as a press and its release).
+  bool beganThisFrame = false;
 };
 
 // A device event, fed by the platform backend or by a script.

@@ -68,6 +68,8 @@ bool ScriptedInput::LoadText(const std::string& text, const std::string& sourceN
     } else if (kind == "key-down" || kind == "key-up") {
       e.kind = kind == "key-down" ? K::KeyDown : K::KeyUp;
       if (!(words >> e.name)) return fail(kind + " needs a key name");
+      // Some key names are two words ("AC Back", the phone's back key).
+      for (std::string word; words >> word;) e.name += " " + word;
     } else if (kind == "pointer-down" || kind == "pointer-up" || kind == "pointer-move") {
       e.kind = kind == "pointer-down" ? K::PointerDown
                : kind == "pointer-up" ? K::PointerUp

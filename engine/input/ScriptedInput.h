@@ -3,7 +3,8 @@
 //   <seconds> <event> [args]
 // seconds: time since start on the frame clock (unscaled), when the event is fed, written as
 // a plain decimal number (0, 1.25, .5; no sign, exponent, hex, inf or nan). Events:
-//   key-down NAME | key-up NAME | pointer-down X Y | pointer-up X Y | pointer-move X Y |
+//   key-down NAME | key-up NAME (NAME: the rest of the line, e.g. "AC Back") |
+//   pointer-down X Y | pointer-up X Y | pointer-move X Y |
 //   touch-down ID X Y | touch-move ID X Y | touch-up ID X Y | pad-down N | pad-up N |
 //   press | release            (the Space key)
 // X and Y in pixels from the bottom-left corner. Blank lines and lines starting with '#' are

@@ -107,7 +107,9 @@ void UiPointerRouter::Update(int id, Pointer& p, const PointerSample& s, const H
       Send(p.dragTarget.Get(), PointerEventKind::EndDrag, id, s.position, delta, p.pressPosition,
            hit);
     } else if (Component* click = p.clickTarget.Get();
-               click && FindHandler(p, hit, PointerEventKind::Click) == click) {
+               click && !clickedThisFrame_ &&
+               FindHandler(p, hit, PointerEventKind::Click) == click) {
+      clickedThisFrame_ = true;
       Send(click, PointerEventKind::Click, id, s.position, delta, p.pressPosition, hit);
     }
     p.dragging = false;

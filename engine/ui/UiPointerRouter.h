@@ -36,6 +36,9 @@ class UiPointerRouter {
                const PressListener& onPress);
   // Releases every pointer (the UI was torn down or the app lost focus).
   void Reset();
+  // Starts a frame: at most one click is sent per frame (the first; one control acts, however
+  // many pointers released on controls in it).
+  void NewFrame() { clickedThisFrame_ = false; }
 
  private:
   struct Handler {
@@ -56,6 +59,7 @@ class UiPointerRouter {
     uint64_t chainVersion = UINT64_MAX;
   };
   std::map<int, Pointer> pointers_;
+  bool clickedThisFrame_ = false;
   std::vector<int> present_;                // reused by Process
   std::vector<Component*> entered_;         // reused by SetHovered
   std::vector<Ref<Component>> keptHovers_;  // reused by SetHovered

@@ -62,6 +62,11 @@ std::string UiSystem::HitTestName(Vec2 screen) const {
 }
 
 void UiSystem::ProcessPointers(const std::vector<PointerSample>& pointers) {
+  router_.NewFrame();
+  Route(pointers);
+}
+
+void UiSystem::Route(const std::vector<PointerSample>& pointers) {
   router_.Process(
       pointers, [this](Vec2 p) { return HitTest(p); },
       [this](GameObject* hit) {
@@ -71,14 +76,28 @@ void UiSystem::ProcessPointers(const std::vector<PointerSample>& pointers) {
 }
 
 void UiSystem::ReadInput() {
-  std::vector<PointerSample>& samples = samples_;
-  samples.clear();
-  if (Input::PointerIsMouse())
-    samples.push_back({-1, Input::PointerPosition(), Input::GetPointer(0), true});
-  for (const TouchPoint& t : Input::Touches())
-    samples.push_back({t.fingerId, t.position,
-                       t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled, false});
-  ProcessPointers(samples);
+  router_.NewFrame();
+  // A press and a release of one pointer within this frame: the state between them goes first
+  // (pressed after a press and release, released after a release and a new press), so a tap
+  // shorter than a frame is a click and a quick second click is not lost.
+  const bool mouse = Input::PointerIsMouse();
+  const bool mouseBoth = mouse && Input::GetPointerDown(0) && Input::GetPointerUp(0);
+  bool touchBoth = false;
+  for (const TouchPoint& t : Input::Touches()) touchBoth = touchBoth || t.beganThisFrame;
+  for (int pass = mouseBoth || touchBoth ? 0 : 1; pass < 2; ++pass) {
+    const bool between = pass == 0;
+    std::vector<PointerSample>& samples = samples_;
+    samples.clear();
+    if (mouse) {
+      const bool held = Input::GetPointer(0);
+      samples.push_back({-1, Input::PointerPosition(), between && mouseBoth ? !held : held, true});
+    }
+    for (const TouchPoint& t : Input::Touches()) {
+      const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+      samples.push_back({t.fingerId, t.position, !ended || (between && t.beganThisFrame), false});
+    }
+    Route(samples);
+  }
 }
 
 void UiSystem::ReadNavigation() {

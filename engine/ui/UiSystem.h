@@ -52,7 +52,8 @@ class UiSystem : public EngineSystem {
   void Navigate(NavDirection direction) { navigator_.Move(direction, frame_); }
   void Submit() { navigator_.Submit(); }
 
-  // Sends events for the pointers present now (one absent now counts as released).
+  // Sends events for the pointers present now (one absent now counts as released), as one
+  // frame of its own: at most one click of a control comes out of it.
   void ProcessPointers(const std::vector<PointerSample>& pointers);
 
   // Steps of a frame, for tools and benchmarks: refresh the controls' looks and lay out;
@@ -79,6 +80,7 @@ class UiSystem : public EngineSystem {
   float nextRepeat_ = 0;
 
   void ReadInput();
+  void Route(const std::vector<PointerSample>& pointers);
   void ReadNavigation();
 };
 

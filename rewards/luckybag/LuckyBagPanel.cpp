@@ -6,7 +6,6 @@
 #include "rewards/PrizeDraw.h"
 #include "rewards/RewardCatalogue.h"
 #include "rewards/RewardHost.h"
-#include "rewards/luckybag/LuckyBagPause.h"
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
@@ -16,18 +15,13 @@ using engine::TransformTweens;
 
 void LuckyBagPanel::ShowPanel() {
   BasePanel::ShowPanel();
-  LuckyBagPause::Take(this);
+  HoldGameTime();
 }
 
 void LuckyBagPanel::HidePanel(std::function<void()> cellBack) {
   BasePanel::HidePanel(std::move(cellBack));
   if (engine::GameObject* event = engine::GameObject::FindWithTag(EventTag()))
     engine::GameObject::Destroy(event);
-  LuckyBagPause::Release(this);
-}
-
-void LuckyBagPanel::OnDestroy() {
-  LuckyBagPause::Release(this);
 }
 
 void LuckyBagPanel::GetReward(const std::string& panel, bool coins) {
@@ -36,8 +30,7 @@ void LuckyBagPanel::GetReward(const std::string& panel, bool coins) {
   const Prize prize = prizes[PrizeDraw::Uniform(0, static_cast<int>(prizes.size()) - 1)];
   BrawnManager::Instance().AddBrawns(prize.amount);
   UIManager& ui = UIManager::Instance();
-  if (BasePanel* open = ui.Find(panel)) LuckyBagPause::Release(open);
-  ui.HidePanel(panel);
+  ui.HidePanel(panel);  // lets go of its hold on the game's time
   if (auto* tip = ui.ShowPanel<TipsPanel>())
     tip->UpdateContext(prize.tip, prize.amount, [coins] { RewardHost::RefreshMain(coins, true); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the three lucky-bag panels share: they hold the game's time (LuckyBagPause) from show
+// What the three lucky-bag panels share: they hold the game's time (GameTimeScale) from show
 // until they close; every wait and tween runs on real time; closing destroys the event object
 // that opened them (tagged `EventTag()`). The prize (a few brawns, drawn uniformly from the
 // catalogue's lucky bags) is granted after a watched video, even when the answer comes after
@@ -37,7 +37,6 @@ class LuckyBagPanel : public BasePanel {
   // One tap: a vibration and the tap sound, one more press on `slider` (of btnMax); true (and
   // the presses start again) when they reached `threshold`.
   bool Tap(const engine::Ref<engine::UiSlider>& slider, int threshold);
-  void OnDestroy() override;
 
   float btnNum = 0;
   int btnMax = 5;

@@ -16,6 +16,7 @@ void BrawnPanel::Init() {
 
 void BrawnPanel::ShowPanel() {
   BasePanel::ShowPanel();
+  if (InStage()) HoldGameTime();  // opened from a stage's restart: the run waits
   AdShow::AdCom();
 }
 

@@ -9,5 +9,6 @@ void MsgPanel::Init() {
 
 void MsgPanel::ShowPanel() {
   BasePanel::ShowPanel();
+  if (InStage()) HoldGameTime();
   AdShow::AdInGame();
 }

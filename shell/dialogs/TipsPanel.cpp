@@ -4,18 +4,21 @@
 #include "shell/ads/AdShow.h"
 
 void TipsPanel::Init() {
-  OnClick(getBtn, [this] {
-    if (GetAction) {
-      auto action = std::move(GetAction);
-      GetAction = nullptr;
-      action();
-    }
-    UIManager::Instance().HidePanel<TipsPanel>();
-  });
+  OnClick(getBtn, [this] { Get(); });
+}
+
+void TipsPanel::Get() {
+  if (GetAction) {
+    auto action = std::move(GetAction);
+    GetAction = nullptr;
+    action();
+  }
+  UIManager::Instance().HidePanel<TipsPanel>();
 }
 
 void TipsPanel::ShowPanel() {
   BasePanel::ShowPanel();
+  if (InStage()) HoldGameTime();
   AdShow::AdCom();
 }
 

@@ -28,5 +28,12 @@ class TipsPanel : public BasePanel {
   void UpdateContext(int type, int count, std::function<void()> cellBack);
   void UpdateContext(const std::string& name, std::shared_ptr<const engine::UiSprite> icon);
   void GetImg(int type);
+  // The button's action: the callback (once), then the panel closes. Back does the same, so
+  // a reward is never lost by leaving its tip.
+  void Get();
+  bool Back() override {
+    Get();
+    return true;
+  }
   const char* Name() const override { return PanelName; }
 };

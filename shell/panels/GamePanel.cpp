@@ -15,6 +15,11 @@ void GamePanel::HidePanel(std::function<void()> cellBack) {
   BasePanel::HidePanel(std::move(cellBack));
 }
 
+bool GamePanel::Back() {
+  UIManager::Instance().ShowPanel<PausePanel>();
+  return true;
+}
+
 void GamePanel::Init() {
   Str = AdShow::AdFanYi("分数: ", "Score: ");
   UI = IInGameUI::Find();

@@ -32,6 +32,8 @@ class GamePanel : public BasePanel {
   void Init() override;
   void ShowPanel() override;
   void HidePanel(std::function<void()> cellBack) override;
+  // Back during a stage opens the pause card.
+  bool Back() override;
   void Jummmmmp() { JumpBool = false; }
   const char* Name() const override { return PanelName; }
 

@@ -17,5 +17,7 @@ class LoadPanel : public BasePanel {
   void Init() override {}
   void ShowPanel() override;
   void GoMain(std::function<void()> action);
+  // Loading cannot be left: back is taken and does nothing.
+  bool Back() override { return true; }
   const char* Name() const override { return PanelName; }
 };

@@ -1,6 +1,5 @@
 #include "shell/panels/LostPanel.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"

@@ -27,5 +27,10 @@ class LostPanel : public BasePanel {
   void HidePanel(std::function<void()> cellBack) override;
   void Restart();
   void GoHome();
+  // Back on the card is its home button.
+  bool Back() override {
+    GoHome();
+    return true;
+  }
   const char* Name() const override { return PanelName; }
 };

@@ -9,6 +9,7 @@
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
+#include "shell/dialogs/ExitPanel.h"
 #include "shell/panels/PanelNames.h"
 #include "shell/panels/PanelPicture.h"
 #include "shell/panels/PictureRequest.h"
@@ -115,4 +116,11 @@ void MainPanel::GetBrawn() {
 
 void MainPanel::OnUpdate() {
   GetBrawn();
+}
+
+bool MainPanel::Back() {
+  UIManager& ui = UIManager::Instance();
+  if (!ui.IsLive(ExitPanel::PanelName))
+    if (ExitPanel* exit = ui.GetPanel<ExitPanel>()) exit->ShowPanel();
+  return true;
 }

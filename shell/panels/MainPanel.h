@@ -39,6 +39,8 @@ class MainPanel : public BasePanel {
   void GetBrawn();
   // The play button's action.
   void PlayOne();
+  // Back on the home screen opens the exit dialog (once: not while it is already there).
+  bool Back() override;
   const char* Name() const override { return PanelName; }
 
  protected:

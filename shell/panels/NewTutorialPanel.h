@@ -23,6 +23,8 @@ class NewTutorialPanel : public BasePanel {
   void HidePanel(std::function<void()> cellBack) override;
   void OnTutorial();
   void StopRepeatingTask();
+  // The tutorial runs over the stage: back passes on to the HUD (the pause card).
+  bool Back() override { return false; }
   const char* Name() const override { return PanelName; }
 
  private:

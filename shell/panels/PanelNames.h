@@ -13,11 +13,4 @@ struct PanelNames {
   static constexpr const char* TurnPanel = "TurnPanel";
   static constexpr const char* PackPanel = "PackPanel";
   static constexpr const char* GirdPanel = "GirdPanel";
-  static constexpr const char* FDPanel = "FDPanel";
-  static constexpr const char* FDYPanel = "FDYPanel";
-  static constexpr const char* QuorbelinFDPanel = "QuorbelinFDPanel";
-  // Panels that may be open in the game scene besides the stage panels (energy, lucky bags,
-  // their prize tip): the loading scenes hide them so that none survives into the next scene.
-  static constexpr const char* SceneBoundPanels[] = {BrawnPanel, FDPanel, FDYPanel,
-                                                     QuorbelinFDPanel, "TipsPanel"};
 };

@@ -1,6 +1,5 @@
 #include "shell/panels/PausePanel.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
@@ -15,13 +14,12 @@ void PausePanel::Init() {
 
 void PausePanel::ShowPanel() {
   BasePanel::ShowPanel();
-  engine::Time::SetTimeScale(0);
+  HoldGameTime();
   AdShow::AdPause();
 }
 
 void PausePanel::HidePanel(std::function<void()> cellBack) {
   BasePanel::HidePanel(std::move(cellBack));
-  engine::Time::SetTimeScale(1);
   AdShow::AdInGame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The pause card: stops game time while shown (time scale 0; its own animations run on real
-// time); resume, restart (one brawn, then "LoadScene") and home ("LoadHomeScene").
+// The pause card: holds game time while shown (GameTimeScale; its own animations run on real
+// time); resume, restart (one brawn, then "LoadScene"; refused without one, and the game stays
+// paused) and home ("LoadHomeScene"). Restart and home close the card first.
 #include "engine/ui/UiButton.h"
 #include "shell/BasePanel.h"
 
@@ -18,5 +19,10 @@ class PausePanel : public BasePanel {
   void Restart();
   void GoHome();
   void Resume();
+  // Back on the card resumes.
+  bool Back() override {
+    Resume();
+    return true;
+  }
   const char* Name() const override { return PanelName; }
 };

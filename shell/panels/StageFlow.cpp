@@ -1,11 +1,11 @@
 #include "shell/panels/StageFlow.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
 #include "shell/panels/PanelNames.h"
+#include "shell/panels/PausePanel.h"
 #include "shell/scenes/ShellScenes.h"
 
 void StageFlow::OpenEnergyPanel() {
@@ -24,12 +24,16 @@ bool StageFlow::SpendAndReload() {
 }
 
 void StageFlow::Restart() {
-  engine::Time::SetTimeScale(1);
+  if (BrawnManager::Instance().Brawns() <= 0) {
+    OpenEnergyPanel();
+    return;
+  }
+  UIManager::Instance().HidePanel<PausePanel>();
   if (SpendAndReload()) AdShow::AdInGame();
 }
 
 void StageFlow::GoHome() {
-  engine::Time::SetTimeScale(1);
+  UIManager::Instance().HidePanel<PausePanel>();
   engine::SceneManager::Load(ShellScenes::LoadHome);
   AdShow::AdHome();
 }

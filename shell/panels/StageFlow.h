@@ -7,9 +7,10 @@ struct StageFlow {
   // spent and "LoadScene" loads; without, the energy panel opens and nothing is spent. Returns
   // whether the stage starts.
   static bool SpendAndReload();
-  // Retry of the pause, win and lose cards: time runs again, then SpendAndReload; a started
-  // retry tells the in-game ad placement.
+  // Retry of the pause, win and lose cards: without a brawn only the energy panel opens (a
+  // paused game stays paused); with one, the pause card closes (its time hold goes), then
+  // SpendAndReload, and the in-game ad placement is told.
   static void Restart();
-  // Home of the pause, win and lose cards: time runs again, "LoadHomeScene" loads.
+  // Home of the pause, win and lose cards: the pause card closes, "LoadHomeScene" loads.
   static void GoHome();
 };

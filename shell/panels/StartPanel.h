@@ -15,5 +15,7 @@ class StartPanel : public BasePanel {
   void ShowPanel() override;
   // Loads "MainScene", hides this panel and reports the bar's end to the host.
   void GoMain();
+  // Loading cannot be left: back is taken and does nothing.
+  bool Back() override { return true; }
   const char* Name() const override { return PanelName; }
 };

@@ -1,6 +1,5 @@
 #include "shell/panels/WinPanel.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
@@ -34,7 +33,6 @@ void WinPanel::HidePanel(std::function<void()> cellBack) {
 }
 
 void WinPanel::Next() {
-  engine::Time::SetTimeScale(1);
   BrawnManager& wallet = BrawnManager::Instance();
   if (wallet.Brawns() <= 0) {
     StageFlow::OpenEnergyPanel();

@@ -25,5 +25,10 @@ class WinPanel : public BasePanel {
   void Next();
   void Restart();
   void GoHome();
+  // Back on the card is its home button.
+  bool Back() override {
+    GoHome();
+    return true;
+  }
   const char* Name() const override { return PanelName; }
 };

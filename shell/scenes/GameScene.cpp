@@ -3,10 +3,12 @@
 #include "engine/assets/Preferences.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
+#include "shell/BackKey.h"
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/NewTutorialPanel.h"
+#include "shell/panels/PausePanel.h"
 
 void GameScene::OnWake() {
   ClientIdeSystem::Control(ClientIde::ReqOperate, 2);
@@ -14,6 +16,12 @@ void GameScene::OnWake() {
 
 void GameScene::OnStart() {
   CallLater([this] { ShowAd(); }, ShowAdDelaySeconds);
+}
+
+void GameScene::OnUpdate() {
+  if (!BackKey::WentDown()) return;
+  UIManager& ui = UIManager::Instance();
+  if (!ui.Back()) ui.ShowPanel<PausePanel>();
 }
 
 void GameScene::ShowAd() {

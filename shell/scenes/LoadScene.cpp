@@ -1,7 +1,7 @@
 #include "shell/scenes/LoadScene.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameTimeScale.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LoadPanel.h"
@@ -12,7 +12,7 @@
 #include "shell/panels/WinPanel.h"
 
 void LoadScene::OnStart() {
-  engine::Time::SetTimeScale(1);
+  GameTimeScale::ReleaseAll();
   UIManager& ui = UIManager::Instance();
   ui.ShowPanel<LoadPanel>();
   ui.HidePanel<WinPanel>();
@@ -21,7 +21,10 @@ void LoadScene::OnStart() {
   ui.HidePanel(PanelNames::LevelPanel);
   ui.HidePanel<MainPanel>();
   ui.HidePanel<GamePanel>();
-  for (const char* name : PanelNames::SceneBoundPanels) ui.HidePanel(name);
+  // Every other panel of the screen left behind goes too (the first-play tutorial, a dialog, a
+  // reward screen): none outlives its scene.
+  for (const std::string& name : ui.LiveNames())
+    if (name != LoadPanel::PanelName) ui.HidePanel(name);
   if (LoadPanel* panel = ui.GetPanel<LoadPanel>()) {
     const std::string scene = next;
     panel->GoMain([scene] { engine::SceneManager::Load(scene); });

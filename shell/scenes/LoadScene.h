@@ -1,6 +1,7 @@
 #pragma once
 // The loading scenes' script: time runs, the loading panel shows, the panels of the screen
-// left behind are hidden (win, lose, pause, level, main, game), and the bar then loads `next`:
+// left behind are hidden (win, lose, pause, level, main, game, then every other live one: the
+// tutorial, dialogs, reward screens), and the bar then loads `next`:
 // "GameScene" in "LoadScene", "MainScene" in "LoadHomeScene" (LoadHomeScene below).
 #include <string>
 

@@ -5,20 +5,15 @@
 // order 1; then a second launch on the same data folder that comes back to the main screen.
 // What each left behind is read from the preference store and the progress file themselves.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include "engine/assets/Preferences.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using game_process::GameProcess;
 
 // The first launch's timeline (seconds on the frame clock). The privacy card's agree button
 // and the main panel's play button and the win card's next button are pressed where they sit
@@ -47,58 +42,9 @@ std::string FirstLaunchInput() {
 
 class WholeFlowTest : public ::testing::Test {
  protected:
-  WholeFlowTest() {
-    dir = fs::temp_directory_path() / ("quorbelin-flow-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~WholeFlowTest() override { fs::remove_all(dir); }
-
-  // Runs the game for `frames` frames with `input` (none when empty); returns its report.
-  nlohmann::json Launch(int frames, const std::string& input) {
-    std::string command = std::string(QUORBELIN_GAME) + " --headless --fps 60 --seed 1 --frames " +
-                          std::to_string(frames) + " --report --data-dir " + dir.string();
-    if (!input.empty()) {
-      const fs::path file = dir / "input.txt";
-      std::ofstream(file) << input;
-      command += " --input " + file.string();
-    }
-    command += " 2>" + (dir / "log.txt").string();
-    FILE* game = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, game)) out.append(buffer, n);
-    EXPECT_EQ(pclose(game), 0) << command;
-    const std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
-    return nlohmann::json::parse(last, nullptr, false);
-  }
-
-  struct Saved {
-    int coins, brawns, levels, playTimes, stageOrder, successes, failures, firstHopScore;
-    std::string agreed;
-  };
-  // What the game left in its preference store and progress file.
-  Saved Read() {
-    engine::Preferences::Open(dir / "prefs.sqlite");
-    Saved s{};
-    s.coins = engine::Preferences::GetInt("TestCoins", -1);
-    s.brawns = engine::Preferences::GetInt("QuorbelinTestBrawns", -1);
-    s.levels = engine::Preferences::GetInt("TestLevels", -1);
-    s.playTimes = engine::Preferences::GetInt("QuorbelinPlayTimes", -1);
-    s.agreed = engine::Preferences::GetString("Agree to the privacy policy");
-    engine::Preferences::Close();
-    std::ifstream file(dir / "SaveData" / "Shared" / "StageProgress.json");
-    const nlohmann::json progress = nlohmann::json::parse(file, nullptr, false);
-    s.stageOrder = progress.value("StageOrder", -1);
-    s.successes = progress.value("SuccessCount", -1);
-    s.failures = progress.value("FailCount", -1);
-    s.firstHopScore = -1;
-    for (const auto& stage : progress.value("Stages", nlohmann::json::array()))
-      if (stage.value("StageName", "") == "FirstHop") s.firstHopScore = stage.value("Score", -1);
-    return s;
-  }
-
-  fs::path dir;
+  nlohmann::json Launch(int frames, const std::string& input) { return game.Launch(frames, input); }
+  game_process::Saved Read() { return game.Read(); }
+  GameProcess game{"flow"};
 };
 
 TEST_F(WholeFlowTest, APlayedStageAndItsNextAreKeptAndTheNextLaunchComesBackToTheMainScreen) {
@@ -108,7 +54,7 @@ TEST_F(WholeFlowTest, APlayedStageAndItsNextAreKeptAndTheNextLaunchComesBackToTh
   EXPECT_EQ(first["orderId"], 1) << "next led to stage order 1";
   EXPECT_EQ(first["stage"], "SofaFlip");
 
-  const Saved left = Read();
+  game_process::Saved left = Read();
   EXPECT_EQ(left.agreed, "Agreed");
   EXPECT_EQ(left.coins, -1) << "no coins were ever stored: the win card grants none";
   EXPECT_EQ(left.brawns, 18) << "20 at the first run, one for play, one for next";
@@ -117,18 +63,18 @@ TEST_F(WholeFlowTest, APlayedStageAndItsNextAreKeptAndTheNextLaunchComesBackToTh
   EXPECT_EQ(left.stageOrder, 1);
   EXPECT_EQ(left.successes, 1);
   EXPECT_EQ(left.failures, 0);
-  EXPECT_GE(left.firstHopScore, 100) << "FirstHop's clear score";
+  EXPECT_GE(left.scores["FirstHop"], 100) << "FirstHop's clear score";
 
   const nlohmann::json second = Launch(600, "");
   ASSERT_TRUE(second.is_object());
   EXPECT_EQ(second["scene"], "MainScene") << "agreed before: straight through to the menu";
   EXPECT_EQ(second["shellPanels"], nlohmann::json::array({"MainPanel"}));
-  const Saved kept = Read();
+  game_process::Saved kept = Read();
   EXPECT_EQ(kept.brawns, left.brawns);
   EXPECT_EQ(kept.levels, left.levels);
   EXPECT_EQ(kept.coins, left.coins);
   EXPECT_EQ(kept.stageOrder, left.stageOrder);
-  EXPECT_EQ(kept.firstHopScore, left.firstHopScore);
+  EXPECT_EQ(kept.scores["FirstHop"], left.scores["FirstHop"]);
   EXPECT_EQ(kept.successes, left.successes);
 }
 

@@ -1,18 +1,22 @@
 // The in-game scene controller on the game's real scenes: the stage chosen from the saved
 // order, the start of the run, the retry and leave keys, the input type, the hint timers, the
 // boss rule, the goal, and what happens to bad data.
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/stages/StageLayouts.h"
+#include "engine/assets/Preferences.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiButton.h"
+#include "foundation/GameTimeScale.h"
 #include "ingame/BossPuppet.h"
 #include "ingame/CameraModel.h"
 #include "ingame/ClearPanel.h"
 #include "ingame/TemplateText.h"
 #include "player/PlayerViewModel.h"
+#include "shell/BrawnManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
 #include "tests/ingame/GameSceneFixture.h"
@@ -67,7 +71,7 @@ TEST_F(GameSceneTest, RAndPadButton18CountAFailureAndPlayTheSameOrderAgain) {
   };
   for (const Case c : {Case{"R", true}, Case{"pad 18", false}}) {
     SCOPED_TRACE(c.what);
-    Play(2);
+    Play(2, "InGame");
     const int fails = FileRecord().FailCount;
     engine::GameObject::Create("MarkOfThisLoad");  // goes with the scene
     if (c.key)
@@ -78,21 +82,38 @@ TEST_F(GameSceneTest, RAndPadButton18CountAFailureAndPlayTheSameOrderAgain) {
     EXPECT_EQ(engine::GameObject::FindByName("MarkOfThisLoad"), nullptr) << "loaded again";
     ASSERT_NE(Run(), nullptr);
     EXPECT_EQ(Model().StageOrder().OrderId, 2);
-    EXPECT_EQ(Scene(), "GameScene");
+    EXPECT_EQ(Scene(), "InGame");
   }
 }
 
-TEST_F(GameSceneTest, ARetryAfterAResultTakesTheResultCardAway) {
+TEST_F(GameSceneTest, InTheShellsGameARetryKeySpendsABrawnOrOpensTheEnergyPanel) {
+  for (int brawns : {1, 0}) {
+    SCOPED_TRACE(brawns);
+    Play(2);
+    BrawnManager::Instance().SetBrawns(brawns);
+    const int fails = FileRecord().FailCount;
+    Key("R");
+    Frame();
+    EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
+    EXPECT_EQ(FileRecord().FailCount, fails + brawns) << "a retry that starts counts a failure";
+    EXPECT_EQ(Scene(), brawns ? "LoadScene" : "GameScene");
+    EXPECT_EQ(Showing("BrawnPanel"), brawns == 0);
+    GameTimeScale::ReleaseAll();
+  }
+}
+
+TEST_F(GameSceneTest, RetryKeysActOnlyDuringTheRun) {
   Play(2);
   Model().Player()->AddScore(900);
   Model().Player()->SetCheckPose(true);
   Model().Player()->Finish();
   ASSERT_TRUE(Showing("WinPanel"));
   Key("R");
-  EXPECT_EQ(FileRecord().FailCount, 1) << "a retry after a clear counts too";
+  Pad(18);
   Run(0.6);
-  EXPECT_FALSE(Showing("WinPanel"));
-  EXPECT_EQ(Model().State().Value(), InGameState::Playing);
+  EXPECT_EQ(FileRecord().FailCount, 0) << "no failure is counted after the win";
+  EXPECT_TRUE(Showing("WinPanel")) << "the card keeps its own buttons";
+  EXPECT_EQ(Model().State().Value(), InGameState::Clear);
 }
 
 TEST_F(GameSceneTest, TheInputTypeFollowsTheLastKeyboardPointerOrPadPress) {
@@ -112,16 +133,35 @@ TEST_F(GameSceneTest, TheInputTypeFollowsTheLastKeyboardPointerOrPadPress) {
   EXPECT_EQ(Model().InputType(), ::InputType::Keyboard);
 }
 
-TEST_F(GameSceneTest, EscapeAndPadButtons9And10LeaveForTheTemplateHomeThroughTheFade) {
-  for (const char* how : {"Escape", "9", "10"}) {
+TEST_F(GameSceneTest, BackLeavesTheTemplatesRunForItsHomeAndPausesTheShellsGame) {
+  engine::Preferences::SetInt(BrawnManager::PlayTimesPPName, 1);  // no first-play tutorial
+  for (const char* how : {"Escape", "AC Back", "9", "10"}) {
     SCOPED_TRACE(how);
+    auto back = [this, how] {
+      if (std::isdigit(static_cast<unsigned char>(how[0])))
+        Pad(std::stoi(how));
+      else
+        Key(how);
+    };
+    Play(1, "InGame");
+    if (std::string(how) != "AC Back") {  // the template keeps its own keys
+      back();
+      EXPECT_EQ(Scene(), "InGame") << "the fade covers the screen first";
+      EXPECT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
+    }
+
     Play(1);
-    if (std::string(how) == "Escape")
-      Key("Escape");
-    else
-      Pad(std::stoi(how));
-    EXPECT_EQ(Scene(), "GameScene") << "the fade covers the screen first";
-    EXPECT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
+    Run(1.1);
+    back();
+    Frame();
+    EXPECT_EQ(Scene(), "GameScene");
+    EXPECT_TRUE(Showing("PausePanel"));
+    EXPECT_FALSE(GameTimeScale::Running());
+    Run(0.5);
+    back();
+    Run(0.6);
+    EXPECT_FALSE(Showing("PausePanel")) << "back again resumes";
+    EXPECT_TRUE(GameTimeScale::Running());
   }
 }
 
@@ -145,8 +185,7 @@ TEST_F(GameSceneTest, TheTemplateHomeTakesTheShellsStageHudAway) {
   Play(1);
   Run(1.1);
   ASSERT_TRUE(Showing("GamePanel"));
-  Key("Escape");
-  ASSERT_TRUE(RunUntil([this] { return Scene() == "Home"; }, 0.8));
+  Load("Home");
   Run(0.6);
   EXPECT_FALSE(Showing("GamePanel"));
 }
@@ -241,16 +280,33 @@ TEST_F(BossRuleTest, ABossThatFallsAfterAClearChangesNothing) {
   EXPECT_EQ(Hud()->ResultPanelShown(), "WinPanel");
 }
 
-TEST_F(GameSceneTest, ReachingTheGoalOpensTheClearPanelWithTheFailCount) {
-  Play(2);
-  Progress().UpdateFailCount(3);
-  Model().Player()->SetClear(true);
-  ClearPanel* clear = Hud()->_clearPanel.Get();
-  EXPECT_TRUE(clear->Owner().ActiveSelf());
-  EXPECT_EQ(clear->_clearText->Text(), TemplateText::Get("clear"));
-  EXPECT_NE(clear->_sorryCountText->Text().find('3'), std::string::npos)
-      << clear->_sorryCountText->Text();
-  EXPECT_EQ(Model().State().Value(), InGameState::Playing) << "the goal is no finish";
+TEST_F(GameSceneTest, TheGoalEndsTheRunAsAClear) {
+  struct Case {
+    const char* scene;
+    bool clearPanel;  // the template's own run thanks the player with it
+  };
+  for (const Case c : {Case{"InGame", true}, Case{"GameScene", false}}) {
+    SCOPED_TRACE(c.scene);
+    Play(2, c.scene);
+    Progress().UpdateFailCount(3);
+    const int successes = FileRecord().SuccessCount;
+    Model().Player()->AddScore(40);  // far below the clear score: the goal clears anyway
+    Model().Player()->SetClear(true);
+    EXPECT_EQ(Model().State().Value(), InGameState::Clear);
+    EXPECT_EQ(FileRecord().SuccessCount, successes + 1);
+    EXPECT_EQ(FileRecord().FailCount, 3);
+    EXPECT_EQ(Model().GetHighScore(), 40);
+    EXPECT_TRUE(Showing("WinPanel"));
+    ClearPanel* clear = Hud()->_clearPanel.Get();
+    EXPECT_EQ(clear->Owner().ActiveSelf(), c.clearPanel);
+    if (c.clearPanel) {
+      EXPECT_EQ(clear->_clearText->Text(), TemplateText::Get("clear"));
+      EXPECT_NE(clear->_sorryCountText->Text().find('3'), std::string::npos)
+          << clear->_sorryCountText->Text();
+    }
+    Load("LoadScene");
+    Run(0.6);
+  }
 }
 
 struct BrokenCase {

@@ -3,6 +3,7 @@
 // over seven days, a missed day made up by video, across a month end and with the clock set
 // back or a stored date that does not parse.
 #include "engine/assets/Preferences.h"
+#include "engine/core/Clock.h"
 #include "rewards/panels/BrawnPanel.h"
 #include "rewards/panels/GetCoinsPanel.h"
 #include "rewards/panels/PackPanel.h"
@@ -208,6 +209,23 @@ TEST_F(SignInTest, AClockSetBackOrAnUnreadableDateNeverGrantsADayTwice) {
   EXPECT_EQ(Brawns(), afterTwo);
   EXPECT_TRUE(Logged("checkDay"));
   EXPECT_TRUE(Logged("CheckInRecord4"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardPanelsTest, TheEnergyPanelOpenedInAStageHoldsTheRunUntilItCloses) {
+  Enter("GameScene");
+  BrawnManager::Instance().SetBrawns(0);
+  UIManager::Instance().ShowPanel<BrawnPanel>();
+  RunFrames(2);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.f);
+  AnswerVideos(true);
+  Live<BrawnPanel>()->freeBtn->Click();
+  RunSeconds(1);
+  EXPECT_EQ(Brawns(), 10);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.f) << "the run goes on once the panel has closed";
 }
 
 }  // namespace

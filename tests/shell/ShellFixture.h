@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/GameTimeScale.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 #include "host/transport/ScriptedHost.h"
@@ -86,7 +87,7 @@ class ShellTest : public ::testing::Test {
     engine::Log::RemoveSink(logSink);
     runtime.DestroyAllObjects();
     ClientIdeSystem::SetTransport(nullptr);
-    engine::Time::SetTimeScale(1);
+    GameTimeScale::ReleaseAll();
     engine::Preferences::Close();
     engine::DataDirectory::Set({});
     std::filesystem::remove_all(dir);

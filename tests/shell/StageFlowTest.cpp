@@ -1,4 +1,7 @@
 #include <functional>
+#include <string>
+
+#include "foundation/GameTimeScale.h"
 
 #include "persistence/SaveDataManager.h"
 #include "shell/UIManager.h"
@@ -54,7 +57,11 @@ TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPa
       EXPECT_EQ(ActiveScene(), before) << "the scene stays";
       EXPECT_TRUE(ui.IsLive("BrawnPanel")) << "the energy panel opens";
     }
-    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+    // Time runs through the loading; a refused retry in a stage leaves the game held by the
+    // energy message (and by the pause card when it came from there).
+    const bool paused = brawns == 0 && std::string(GetParam().name) != "MainPlay";
+    EXPECT_EQ(engine::Time::TimeScale(), paused ? 0.f : 1.f);
+    GameTimeScale::ReleaseAll();
   }
 }
 
