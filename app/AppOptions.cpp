@@ -37,7 +37,8 @@ std::string AppOptions::HelpText() {
   --lang zh|en|ja      pretend the device language is this one (en and ja also choose
                        the template texts: English or Japanese)
   --host-config FILE   channel configuration answered by the desktop host
-  --video success|fail|none|ask   how the desktop host answers rewarded videos
+  --video success|fail|none|ask   how the desktop host answers rewarded videos (default
+                       ask: it plays them with a countdown and a skip button)
   --report             print one JSON line about the run at exit (score, flips, pose, ...)
                        also: timeScale (the game's time scale at the end, 0 while paused)
                        and pauseHolds (the screens holding game time stopped)

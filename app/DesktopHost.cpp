@@ -116,6 +116,11 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
       engine::Log::Info("desktop host: video \"" + parameter + "\" left unanswered");
       return;
     }
+    if (options_.video == VideoAnswer::Ask && videoPrompt_) {
+      // The prompt plays the video itself and answers when it ends or is skipped.
+      videoPrompt_(parameter, [this, parameter](bool watched) { AnswerVideo(watched, parameter); });
+      return;
+    }
     videos_.push_back({engine::Time::UnscaledTime() + options_.videoSeconds, parameter});
   } else if (name == ClientIde::YsclVal) {
     Answer("callYSVal", PrivacyText());
@@ -155,11 +160,8 @@ void DesktopHost::BeginFrame() {
       case VideoAnswer::Fail:
         AnswerVideo(false, tag);
         break;
-      case VideoAnswer::Ask:
-        if (videoPrompt_)
-          videoPrompt_(tag, [this, tag](bool watched) { AnswerVideo(watched, tag); });
-        else
-          AnswerVideo(true, tag);
+      case VideoAnswer::Ask:  // no prompt installed: watched
+        AnswerVideo(true, tag);
         break;
       case VideoAnswer::None:
         break;

@@ -7,7 +7,8 @@
 //    configuration file's "desktopHost": {"pictures": "none"} answers every request without a
 //    picture, "silent" never answers (the game's time-out then takes over);
 //  - "ADShowVideo" / "TestADShowVideo": after `videoSeconds` of real time, success, failure or
-//    no answer, or (ask) whatever the installed video prompt decides;
+//    no answer; or (ask) the installed video prompt plays it at once and answers whether it
+//    was watched to the end (without a prompt: success after `videoSeconds`);
 //  - "YinSiZhengCeVal": the text of <assets>/host/privacy.txt;
 //  - shortcut queries: "false"; "onAbPath": no paths;
 //  - "ADShowQuit": ends the game (Runtime::RequestQuit);
@@ -59,7 +60,7 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   void ClientCell(const std::string& name, const std::string& parameter) override;
   void BeginFrame() override;
 
-  // The overlay that asks the player (video mode ask); without one, ask answers success.
+  // What plays the video in mode ask (the overlay); without one, ask answers success.
   void SetVideoPrompt(VideoPrompt prompt) { videoPrompt_ = std::move(prompt); }
   // Where alerts and toasts go; without one they are logged.
   void SetNoticeSink(NoticeSink sink) { noticeSink_ = std::move(sink); }

@@ -32,6 +32,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/SettingManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
@@ -134,6 +135,9 @@ int GameApp::Start() {
                                      options_.lang == "ja" ? "jp" : "en");
   }
   engine::Input::SetPointerIsMouse(true);
+  // On the desktop the game opens in a window until the player chooses full screen.
+  if (!engine::Preferences::HasKey(SettingManager::IsFullScreenKey))
+    engine::Preferences::SetInt(SettingManager::IsFullScreenKey, 0);
 
   s.bridge = std::make_unique<InputBridge>(s.platform->ScreenSize().height);
   s.bridge->onQuit = [&runtime] { runtime.RequestQuit(); };
@@ -189,6 +193,13 @@ int GameApp::Start() {
   s.desktopHost->SetNoticeSink([overlayRef](const std::string&, const std::string& text) {
     if (overlayRef) overlayRef->ShowToast(text);
   });
+  s.desktopHost->SetVideoPrompt(
+      [overlayRef](const std::string& tag, std::function<void(bool)> answer) {
+        if (overlayRef)
+          overlayRef->PlayVideo(tag, std::move(answer));
+        else
+          answer(false);
+      });
   s.desktopHost->SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
     if (!overlayRef) return;
     if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)

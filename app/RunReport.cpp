@@ -4,7 +4,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/GameTimeScale.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
@@ -18,6 +20,8 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.shellPanels = UIManager::Instance().LiveNames();
   r.timeScale = engine::Time::TimeScale();
   r.pauseHolds = GameTimeScale::Holders();
+  if (const auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>(); ui && ui->Selected())
+    r.selected = ui->Selected()->Owner().Name();
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -70,6 +74,7 @@ nlohmann::ordered_json RunReport::Object() const {
   j["shellPanels"] = r.shellPanels;
   j["timeScale"] = r.timeScale;
   j["pauseHolds"] = r.pauseHolds;
+  j["selected"] = r.selected;
   return j;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSelectable.h"
 #include "foundation/GameTimeScale.h"
 
 class BasePanel : public engine::Behaviour {
@@ -34,6 +35,11 @@ class BasePanel : public engine::Behaviour {
   engine::Ref<engine::UiRect> formTransForm;
   bool IsPortrait = true;
   std::vector<engine::Ref<engine::GameObject>> buttons;
+  // Keyboard and game-pad selection (NavigationFocus): whether the panel takes it when it is
+  // on top (the in-game HUD does not: Space and Return play the stage), and the control
+  // selected first (the first usable control of the panel when not set).
+  bool TakesNavigation = true;
+  engine::Ref<engine::UiSelectable> firstSelection;
 
   // Found on waking.
   engine::Ref<engine::AlphaGroup> canvasGroup;

@@ -1,7 +1,8 @@
 // The home screen: the host's picture behind everything, the coin and energy counters in pills
-// at the top with the refill timer under the energy, the title, the big play button with its
-// energy cost, the privacy and more-games buttons the channel may show, and the entries of
-// the reward and shop screens in two columns between them.
+// at the top with the refill timer under the energy and the settings gear below them, the
+// title, the level selection over the big play button with its energy cost, the privacy and
+// more-games buttons the channel may show, and the entries of the reward and shop screens in
+// two columns between them.
 #include "content/panels/MainPanelRecipe.h"
 
 #include "content/panels/PanelKit.h"
@@ -30,8 +31,6 @@ void RewardEntries(MainPanel* panel, engine::Transform* content, UiRect* coins, 
   panel->shopBtn = IconButton(e, "Shop", {-340, -140}, size, MainRole(), Text("商店", "Shop"));
   panel->turnBtn = IconButton(e, "Turn", {340, 140}, size, SecondaryRole(), Text("转盘", "Wheel"));
   panel->girdBtn = IconButton(e, "Gird", {340, 0}, size, SecondaryRole(), Text("九宫格", "Grid"));
-  panel->settingBtn =
-      IconButton(e, "Setting", {340, -140}, size, SecondaryRole(), Text("设置", "Settings"));
 }
 
 }  // namespace
@@ -76,9 +75,15 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   panel->moveBtn = IconButton(actions, "MoreGames", {230, -140}, {420, 120}, SecondaryRole(),
                               Text("更多游戏", "More games"));
   RewardEntries(panel, content, coins.root, energy.root);
+  panel->levelBtn = IconButton(actions, "Levels", {0, 330}, {560, 140}, SecondaryRole(),
+                               Text("选择关卡", "Levels"));
+  panel->settingBtn = RoundButton(&top->OwnerTransform(), "Settings", {430, -175}, 112,
+                                  SecondaryRole(), Glyph::Gear);
+  panel->firstSelection = panel->playOneBtn.Get();
   panel->OpenButtnAnime = true;
-  panel->buttons = {&panel->playOneBtn->Owner(), &panel->privacyBtn->Owner(),
-                    &panel->moveBtn->Owner()};
+  panel->buttons = {&panel->playOneBtn->Owner(), &panel->levelBtn->Owner(),
+                    &panel->privacyBtn->Owner(), &panel->moveBtn->Owner(),
+                    &panel->settingBtn->Owner()};
   Finish(built, panel);
   return built.root;
 }

@@ -50,6 +50,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, GamePanel::PanelName, false);
   engine::Transform* content = &built.content->OwnerTransform();
   auto* panel = built.root->AddComponent<GamePanel>();
+  panel->TakesNavigation = false;  // Space and Return play the stage
 
   UiRect* top = Rect(content, "TopBar", {0, -110}, {984, 140});
   top->anchorMin = top->anchorMax = {0.5f, 1};
@@ -156,6 +157,7 @@ engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
   auto* group = built.root->AddComponent<engine::AlphaGroup>();
   group->blocksPointer = false;
   auto* panel = built.root->AddComponent<NewTutorialPanel>();
+  panel->TakesNavigation = false;  // shown over the running stage: Space is the jump
   const std::string pages[NewTutorialPanel::PageCount] = {
       Text("按住：下蹲蓄力", "Hold: squat"), Text("松开：起跳", "Release: jump"),
       Text("空中按住：抱膝翻转", "Hold in the air: tuck and spin"),

@@ -22,7 +22,11 @@ void WinPanel::ShowPanel() {
   BasePanel::ShowPanel();
   PlaySound("Sounds/Win");
   BrawnManager& wallet = BrawnManager::Instance();
-  if (wallet.tempLevelId >= wallet.Levels()) wallet.NextLevel();
+  // The level just won is the played stage order + 1, however the run was started (and
+  // whatever tempLevelId a fresh process began with).
+  SaveDataManager* progress = SaveDataManager::I();
+  const int won = progress ? progress->GetStageOrder() + 1 : wallet.tempLevelId;
+  if (won >= wallet.Levels()) wallet.NextLevel();
   AdShow::AdWin();
   ClientIdeSystem::Control(ClientIde::ReqOperate, 3);
 }

@@ -167,6 +167,7 @@ TEST_F(GameSceneTest, BackLeavesTheTemplatesRunForItsHomeAndPausesTheShellsGame)
 
 TEST_F(GameSceneTest, TheTemplateHomesPlayFadesToTheRunAndTheLoadingSceneToTheMainScene) {
   Play(1, "Home");
+  Run(0.05);  // the home's buttons are wired when it starts
   auto* play = engine::GameObject::FindByName("Play")->GetComponent<engine::UiButton>();
   ASSERT_NE(play, nullptr);
   play->Click();
