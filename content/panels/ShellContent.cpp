@@ -73,7 +73,7 @@ void RegisterShellPanels() {
       {"DrawPanel", BuildDrawPanel},         {"FDPanel", BuildFDPanel},
       {"FDYPanel", BuildFDYPanel},           {"QuorbelinFDPanel", BuildQuorbelinFDPanel},
       {"LevelPanel", BuildLevelPanel},       {"UnlockPanel", BuildUnlockPanel},
-      {"SettingPanel", BuildSettingPanel}};
+      {"SettingPanel", BuildSettingPanel},   {"UnlockSkinShopPanel", BuildUnlockSkinShopPanel}};
   for (const auto& [name, recipe] : recipes)
     store.RegisterPrefab(std::string(UIManager::PanelFolder) + name, recipe);
   RegisterLuckyBagPrefabs();

@@ -12,6 +12,7 @@
 #include "rewards/shop/GunShopPanel.h"
 #include "rewards/shop/ShopPanel.h"
 #include "rewards/shop/SkinShopPanel.h"
+#include "rewards/shop/UnlockSkinShopPanel.h"
 #include "rewards/shop/WornOutfit.h"
 
 namespace panels {
@@ -132,14 +133,15 @@ engine::GameObject* BuildGunShopPanel(engine::Transform* parent) {
   }
   panel->buyBtn = IconButton(c, "Buy", {0, -500}, {520, 140}, MainRole(), Text("购买", "Buy"));
   const std::pair<const char*, std::string> tabs[] = {
-      {ShopPanel::PanelName, Text("角色与装扮", "Outfits")},
-      {SkinShopPanel::PanelName, Text("皮肤", "Skins")}};
-  float x = -220;
+      {ShopPanel::PanelName, Text("装扮", "Outfits")},
+      {SkinShopPanel::PanelName, Text("皮肤", "Skins")},
+      {UnlockSkinShopPanel::PanelName, Text("免费皮肤", "Free skins")}};
+  float x = -300;
   for (const auto& [name, caption] : tabs) {
     engine::UiButton* tab =
-        IconButton(c, std::string("Tab") + name, {x, -660}, {400, 120}, ConfirmRole(), caption);
+        IconButton(c, std::string("Tab") + name, {x, -660}, {280, 120}, ConfirmRole(), caption);
     panel->shopTabs.emplace_back(tab, name);
-    x += 440;
+    x += 300;
   }
   panel->closeBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
   Finish(dialog.built, panel);
@@ -163,6 +165,41 @@ engine::GameObject* BuildSkinShopPanel(engine::Transform* parent) {
                            ItemName(look.nameCh, look.name), [&look](engine::Transform* t) {
                              Mannequin(t, {0, 80}, 0.8f, look);
                            }));
+  }
+  panel->CloseBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
+  Finish(dialog.built, panel);
+  return dialog.built.root;
+}
+
+engine::GameObject* BuildUnlockSkinShopPanel(engine::Transform* parent) {
+  const DialogRoot dialog = BeginDialog(parent, UnlockSkinShopPanel::PanelName, ShopSize,
+                                        Text("免费皮肤", "Free skins"), ConfirmRole());
+  auto* panel = dialog.built.root->AddComponent<UnlockSkinShopPanel>();
+  engine::Transform* c = dialog.card;
+  BodyText(c, {0, ShopSize.y / 2 - 140}, {820, 100},
+           Text("看视频免费解锁皮肤", "Watch a video to unlock a skin"));
+  const auto& skins = RewardCatalogue::Get().unlockSkins;
+  const Glyph video = Glyph::Play;
+  for (size_t i = 0; i < skins.size(); ++i) {
+    const SkinLook& look = skins[i];
+    const Vec2 at{(static_cast<float>(i % 2) - 0.5f) * 420.f,
+                  330 - static_cast<float>(i / 2) * 560.f};
+    UiRect* tile = Rect(c, "Skin" + std::to_string(look.id), at, {380, 520});
+    engine::UiImage* ground =
+        Image(tile, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle);
+    ground->cornerRadius = 30;
+    ground->acceptsPointer = false;
+    engine::Transform* t = &tile->OwnerTransform();
+    Mannequin(t, {0, 70}, 1.1f, look);
+    Label(Rect(t, "Name", {0, -140}, {340, 60}), ItemName(look.nameCh, look.name), BodySize, Slate);
+    auto* item = tile->Owner().AddComponent<UnlockSkinItem>();
+    item->id = look.id;
+    item->unlockBtn = IconButton(t, "Unlock", {0, -210}, {320, 100}, ConfirmRole(),
+                                 Text("解锁", "Unlock"), &video);
+    item->unlockedBtn =
+        IconButton(t, "Unlocked", {0, -210}, {320, 100}, SecondaryRole(), Text("穿上", "Wear"));
+    item->unlockedBtn->Owner().SetActive(false);
+    panel->skinItems.push_back(item);
   }
   panel->CloseBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
   Finish(dialog.built, panel);

@@ -7,8 +7,10 @@
 #include "rewards/shop/GunShopPanel.h"
 #include "rewards/shop/ShopPanel.h"
 #include "rewards/shop/SkinShopPanel.h"
+#include "rewards/shop/UnlockSkinShopPanel.h"
 #include "rewards/shop/WearEquip.h"
 #include "shell/dialogs/MsgPanel.h"
+#include "shell/panels/UnlockPanel.h"
 #include "tests/rewards/RewardFixture.h"
 
 namespace {
@@ -136,6 +138,37 @@ TEST_F(ShopTest, StoredRecordsOutsideTheirRangeReadAsDefaultsAndAreLoggedOnce) {
   shop->skinItems[1]->buyBtn->Click();
   EXPECT_EQ(BrawnManager::Instance().Coins(), -50) << "a negative balance buys nothing";
   EXPECT_EQ(Preferences::GetInt("RunItemSkin1"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, AFreeSkinIsUnlockedThroughTheUnlockCardOnlyByAWatchedVideo) {
+  UnlockSkinShopPanel* shop = Open<UnlockSkinShopPanel>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(Preferences::GetInt("KlemVoridItemSkin0"), 2) << "skin 0 starts worn";
+  AnswerVideos(false);
+  shop->skinItems[2]->unlockBtn->Click();
+  RunFrames(2);
+  ASSERT_NE(Live<UnlockPanel>(), nullptr);
+  Live<UnlockPanel>()->unLockBtn->Click();
+  RunFrames(2);
+  EXPECT_EQ(Videos(), std::vector<std::string>{"unlockSkin"});
+  EXPECT_EQ(Alerts().back(), "Failed to claim skin!");
+  EXPECT_EQ(Preferences::GetInt("KlemVoridItemSkin2"), 0);
+
+  AnswerVideos(true);
+  Live<UnlockPanel>()->unLockBtn->Click();
+  RunFrames(2);
+  EXPECT_EQ(Preferences::GetInt("KlemVoridItemSkin2"), 1);
+  EXPECT_EQ(Alerts().back(), "Congratulations on successfully obtaining a new skin!");
+  EXPECT_TRUE(shop->skinItems[2]->unlockedBtn->Owner().ActiveSelf());
+  RunSeconds(1);
+  EXPECT_FALSE(UIManager::Instance().IsLive("UnlockPanel"));
+  shop->skinItems[2]->unlockedBtn->Click();
+  EXPECT_EQ(Preferences::GetInt("CurrentKlemvoridSkinNum"), 2);
+  EXPECT_EQ(Preferences::GetInt("KlemVoridItemSkin0"), 1);
 }
 
 }  // namespace
