@@ -17,7 +17,10 @@
 //    "YinSiZhengCe" (the native host's policy page);
 //  - ad placements ("ADShowNative", "TestADShowNative", "ADShowNativeNt", "ADInterstitial",
 //    "TestADInterstitial", "showIconNavtive"): logged and handed to the ad sink;
-//  - everything else ("onReqOperate", "onEnterGame", ...): logged, fire and forget.
+//  - "onReqOperate" 2 (a stage began): answered with "callAcceptOperate" and the lucky-bag
+//    event named by the configuration file's "desktopHost": {"operate": "Lucky bag rain" or
+//    "Random props"}, else only logged; the keys F7 (rain) and F8 (props) start one at any time;
+//  - everything else ("onEnterGame", ...): logged, fire and forget.
 // The "desktopHost" member of the configuration file is the desktop host's own; it is not part
 // of the channel answer.
 // Add it to the Runtime as a system so delayed answers are released. Main loop only.
@@ -67,6 +70,10 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   // Where ad placements go; without one they are only logged.
   void SetAdSink(AdSink sink) { adSink_ = std::move(sink); }
   PictureAnswerMode Pictures() const { return pictures_; }
+  // Answers as the phone's host does when it starts a lucky-bag event ("callAcceptOperate").
+  void Operate(const std::string& type) const;
+  static constexpr const char* RainKey = "F7";
+  static constexpr const char* PropsKey = "F8";
 
   // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
   const std::string& ChannelAnswerText() const { return channelAnswer_; }
@@ -91,4 +98,5 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   NoticeSink noticeSink_;
   AdSink adSink_;
   PictureAnswerMode pictures_ = PictureAnswerMode::Files;
+  std::string operate_;  // the event answering "onReqOperate" 2; empty: none
 };
