@@ -43,19 +43,20 @@ GameObject* TopHat(GameObject* head, Color colour, Color band) {
 
 GameObject* Sunglasses(GameObject* head, Color colour, Color frame) {
   GameObject* glasses = Wear("WearGlasses", head);
-  for (float x : {-0.045f, 0.045f})
-    Piece("Lens", glasses, ShapeDesc::Box({0.07f, 0.045f, 0.012f}), {x, 0.025f, 0.105f}, colour);
-  Piece("Bridge", glasses, ShapeDesc::Box({0.03f, 0.012f, 0.012f}), {0, 0.035f, 0.108f}, frame);
+  // Big round-ish lenses standing out of the face, on a bright frame that reads from the side.
+  for (float x : {-0.048f, 0.048f})
+    Piece("Lens", glasses, ShapeDesc::Box({0.08f, 0.055f, 0.03f}), {x, 0.025f, 0.11f}, colour);
+  Piece("Bridge", glasses, ShapeDesc::Box({0.04f, 0.016f, 0.02f}), {0, 0.04f, 0.12f}, frame);
   for (float x : {-0.1f, 0.1f})
-    Piece("Arm", glasses, ShapeDesc::Box({0.012f, 0.012f, 0.1f}), {x, 0.03f, 0.05f}, frame);
+    Piece("Arm", glasses, ShapeDesc::Box({0.02f, 0.022f, 0.13f}), {x, 0.035f, 0.05f}, frame);
   return glasses;
 }
 
 GameObject* Cape(GameObject* torso, Color colour, Color clasp) {
   GameObject* cape = Wear("WearCape", torso);
   // Hangs from the shoulders down the back, flaring a little toward the hem.
-  Piece("Cloth", cape, ShapeDesc::Box({0.40f, 0.56f, 0.015f}), {0, -0.05f, -0.115f}, colour,
-        {-6, 0, 0});
+  Piece("Cloth", cape, ShapeDesc::Box({0.40f, 0.58f, 0.03f}), {0, -0.06f, -0.125f}, colour,
+        {-8, 0, 0});
   for (float x : {-0.13f, 0.13f})
     Piece("Clasp", cape, ShapeDesc::Sphere(0.025f), {x, 0.19f, 0.08f}, clasp);
   return cape;

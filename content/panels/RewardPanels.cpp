@@ -101,30 +101,30 @@ engine::GameObject* BuildSignPanel(engine::Transform* parent) {
     // Children 0..2: the day's name, its bolt and its reward.
     Label(Rect(t, "Name", {0, 125}, {250, 60}),
           Text("第", "Day ") + std::to_string(day + 1) + Text("天", ""), SmallSize, Slate);
-    GlyphImage(Rect(t, "Bolt", {0, 10}, {90, 90}), Glyph::Bolt, Orange);
+    GlyphImage(Rect(t, "Bolt", {0, 55}, {80, 80}), Glyph::Bolt, Orange);
     engine::UiLabel* reward =
-        Label(Rect(t, "Reward", {0, -60}, {250, 60}),
+        Label(Rect(t, "Reward", {0, -25}, {250, 60}),
               "x" + std::to_string(prizes.SignInReward(day)), BodySize, Slate);
     reward->style.weight = engine::FontWeight::Bold;
     // Child 3: neither signed nor today, with the make-up button.
     UiRect* missed = Fill(t, "MakeUp");
     const int number = day + 1;
     const engine::Ref<SignPanel> self(panel);
-    IconButton(&missed->OwnerTransform(), "MakeUpBtn", {0, -100}, {240, 80}, SecondaryRole(),
-               Text("补签", "Make up"))
-        ->AddClickListener([self, number] {
-          if (self) self->BuSign(number);
-        });
+    BasePanel::OnClick(IconButton(&missed->OwnerTransform(), "MakeUpBtn", {0, -100}, {240, 80},
+                                  SecondaryRole(), Text("补签", "Make up")),
+                       [self, number] {
+                         if (self) self->BuSign(number);
+                       });
     // Child 4: today, with the sign button.
     UiRect* today = Fill(t, "Today");
     engine::UiImage* ring = Image(today, Yellow, engine::ImageShape::RoundedRectangle);
     ring->outlineWidth = 8;
     ring->acceptsPointer = false;
-    IconButton(&today->OwnerTransform(), "SignBtn", {0, -100}, {240, 80}, ConfirmRole(),
-               Text("签到", "Sign in"))
-        ->AddClickListener([self, number] {
-          if (self) self->Sign(number);
-        });
+    BasePanel::OnClick(IconButton(&today->OwnerTransform(), "SignBtn", {0, -100}, {240, 80},
+                                  ConfirmRole(), Text("签到", "Sign in")),
+                       [self, number] {
+                         if (self) self->Sign(number);
+                       });
     today->Owner().SetActive(false);
     // Child 5: signed.
     UiRect* signedMark = Fill(t, "Signed");
