@@ -40,6 +40,9 @@ struct RunReport {
   // Game time at the end: the engine's time scale and who holds it stopped (GameTimeScale).
   float timeScale = 1;
   std::vector<std::string> pauseHolds;
+  // What the character is seen wearing: its body colour ("#rrggbb") and the wear shown (its
+  // object's name, "" none); empty without a character.
+  std::string wornBody, wornWear;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
@@ -48,7 +51,7 @@ struct RunReport {
   //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
   //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"timeScale":..,"pauseHolds":[..],
-  //  "selected":..}
+  //  "selected":..,"wornBody":..,"wornWear":..}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;
