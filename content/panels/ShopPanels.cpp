@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "content/panels/PanelKit.h"
+#include "content/panels/ShopFigure.h"
 #include "content/panels/ShopPictures.h"
 #include "rewards/RewardCatalogue.h"
 #include "rewards/shop/GunShopPanel.h"
@@ -216,28 +217,37 @@ engine::GameObject* BuildShopPanel(engine::Transform* parent) {
   panel->GetCoinsBtn = plus;
   const RewardCatalogue& catalogue = RewardCatalogue::Get();
 
-  // The figure in what is worn, beside the counter.
+  // The figure in what is worn, beside the counter: the character itself, turning (a texture
+  // camera's picture), over a drawn one shown until the first picture comes.
   UiRect* stage = Rect(c, "Figure", {260, 470}, {380, 420});
   Image(stage, Color::Hex(0xe9f7ff), engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
-  const SkinLook fallback{};
-  const auto worn = [&catalogue, &fallback] {
+  const auto worn = [] {
+    const auto& skins = RewardCatalogue::Get().roleSkins;
     const int n = WornOutfit::WornSkin();
-    return n < static_cast<int>(catalogue.roleSkins.size()) ? catalogue.roleSkins[n] : fallback;
+    return n < static_cast<int>(skins.size()) ? skins[n] : SkinLook{};
   };
-  const MannequinPicture figure = Mannequin(&stage->OwnerTransform(), {0, -20}, 1.1f, worn());
-  auto* equip = stage->Owner().AddComponent<WearEquip>();
+  UiRect* drawn = Fill(&stage->OwnerTransform(), "Drawn");
+  const MannequinPicture figure = Mannequin(&drawn->OwnerTransform(), {0, -20}, 1.1f, worn());
+  auto* equip = drawn->Owner().AddComponent<WearEquip>();
   const std::pair<engine::Vec2, float> wearSpots[] = {
       {{0, 160}, 0.8f}, {{0, 104}, 0.55f}, {{0, 10}, 1.3f}, {{0, 172}, 0.6f}};
   for (size_t i = 0; i < catalogue.wears.size() && i < std::size(wearSpots); ++i) {
     UiRect* spot =
-        Rect(&stage->OwnerTransform(), "Wear" + std::to_string(i), wearSpots[i].first, {160, 160});
+        Rect(&drawn->OwnerTransform(), "Wear" + std::to_string(i), wearSpots[i].first, {160, 160});
     spot->OwnerTransform().SetLocalScale(engine::Vec3(wearSpots[i].second));
     WearPicture(&spot->OwnerTransform(), {0, 0}, catalogue.wears[i]);
     if (i == 2) spot->OwnerTransform().SetSiblingIndex(0);  // the cape hangs behind the body
     equip->wears.push_back(&spot->Owner());
   }
   panel->wearEquip = equip;
-  panel->onWornChanged = [figure, worn] { figure.Paint(worn()); };
+  UiRect* filmed = Rect(&stage->OwnerTransform(), "Picture", {0, 0}, {360, 405});
+  engine::UiImage* picture = Image(filmed, Color(1, 1, 1, 0), engine::ImageShape::RoundedRectangle);
+  picture->acceptsPointer = false;
+  const ShopFigure turning = BuildShopFigure(dialog.built.root, picture, &drawn->Owner());
+  panel->onWornChanged = [figure, worn, turning] {
+    figure.Paint(worn());
+    turning.refresh();
+  };
 
   panel->RoleBtn =
       IconButton(c, "RoleTab", {-250, 330}, {380, 110}, SecondaryRole(), Text("角色", "Roles"));

@@ -27,6 +27,7 @@ void ShopPanel::Init() {
   SkinShelf().FirstInUse();
   RefItem();
   RefWearItem();
+  WornChanged();  // the figures show what is worn now, the first skin on a first visit
 }
 
 void ShopPanel::ShowPanel() {

@@ -2,6 +2,8 @@
 // when short and nothing is written), wearing one item at a time, the gun shop's first gun and
 // stat bars, the wears on a model, and stored records no screen could have written.
 #include "engine/assets/Preferences.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureCamera.h"
 #include "rewards/ItemRecords.h"
 #include "rewards/RewardCatalogue.h"
 #include "rewards/shop/GunShopPanel.h"
@@ -9,6 +11,7 @@
 #include "rewards/shop/SkinShopPanel.h"
 #include "rewards/shop/UnlockSkinShopPanel.h"
 #include "rewards/shop/WearEquip.h"
+#include "rewards/shop/WornOutfit.h"
 #include "shell/dialogs/MsgPanel.h"
 #include "shell/panels/UnlockPanel.h"
 #include "tests/rewards/RewardFixture.h"
@@ -169,6 +172,36 @@ TEST_F(ShopTest, AFreeSkinIsUnlockedThroughTheUnlockCardOnlyByAWatchedVideo) {
   shop->skinItems[2]->unlockedBtn->Click();
   EXPECT_EQ(Preferences::GetInt("CurrentKlemvoridSkinNum"), 2);
   EXPECT_EQ(Preferences::GetInt("KlemVoridItemSkin0"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TheOutfitShopFilmsTheCharacterTurningInWhatIsWornAndTakesItAwayWithThePanel) {
+  Preferences::SetInt("RunItemSkin0", 1);
+  Preferences::SetInt("RunItemSkin2", 2);
+  Preferences::SetInt("CurrentSkinNum", 2);
+  ShopPanel* shop = Open<ShopPanel>();
+  auto* camera = engine::GameObject::FindComponent<engine::TextureCamera>();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->subject);
+  auto* outfit = camera->subject->Owner().GetComponentInChildren<WornOutfit>();
+  ASSERT_NE(outfit, nullptr);
+  const auto& skins = RewardCatalogue::Get().roleSkins;
+  EXPECT_EQ(outfit->body[0]->GetMaterial().color, skins[2].body);
+  const float before = camera->subject->LocalEulerAngles().y;
+  RunSeconds(1.5);
+  EXPECT_GT(std::abs(camera->subject->LocalEulerAngles().y - before), 45.f) << "it turns";
+
+  Preferences::SetInt("RunItemWear3", 1);
+  shop->RefWearItem();
+  shop->WearBtn->Click();
+  shop->wearItems[3]->UseBtn->Click();
+  EXPECT_TRUE(outfit->wears[3]->ActiveSelf()) << "the crown is on at once";
+  UIManager::Instance().HidePanel<ShopPanel>();
+  RunSeconds(1);
+  EXPECT_EQ(engine::GameObject::FindComponent<engine::TextureCamera>(), nullptr);
 }
 
 }  // namespace
