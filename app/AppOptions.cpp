@@ -53,9 +53,15 @@ std::string AppOptions::HelpText() {
 bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // The next word is the value, unless it is another option: "--input --data-dir D" is a
+    // missing value, not a file named "--data-dir" (a file of that name: "./--data-dir").
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
+        return false;
+      }
+      if (args[i + 1].starts_with("--")) {
+        error = a + " needs a value before the next option " + args[i + 1];
         return false;
       }
       out = args[++i];

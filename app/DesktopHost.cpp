@@ -78,6 +78,26 @@ std::string OperateMode(const nlohmann::json& config, const std::filesystem::pat
   return "";
 }
 
+// The native ads data file: "desktopHost": {"nativeAds": "..."} relative to the configuration
+// file, else native_ads.json beside it; `named` tells which.
+std::filesystem::path NativeAdsFile(const nlohmann::json& config, const std::filesystem::path& path,
+                                    bool& named) {
+  std::string name = "native_ads.json";
+  named = false;
+  if (config.is_object() && config.contains(OwnSettings)) {
+    const nlohmann::json& own = config[OwnSettings];
+    named = own.is_object() && own.contains("nativeAds") && own["nativeAds"].is_string();
+    if (named) name = own["nativeAds"].get<std::string>();
+  }
+  return path.parent_path() / name;
+}
+
+bool IsNativeReport(const std::string& name) {
+  for (const char* report : {"reportAdShow", "reportAdClick", "reportAdclose", "startDownload"})
+    if (name == report || name == std::string("icon_") + report) return true;
+  return false;
+}
+
 bool IsAdPlacement(const std::string& name) {
   return name == ClientIde::Native || name == ClientIde::TestNative ||
          name == ClientIde::NativeNt || name == ClientIde::Interstitial ||
@@ -92,6 +112,11 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
   nlohmann::json config = LoadConfiguration(options_.configPath);
   pictures_ = PictureMode(config, options_.configPath);
   operate_ = OperateMode(config, options_.configPath);
+  bool named = false;
+  const std::filesystem::path nativeAdsFile = NativeAdsFile(config, options_.configPath, named);
+  nativeAds_ = std::make_unique<DesktopNativeAds>(
+      nativeAdsFile, named,
+      [this](const std::string& method, const std::string& text) { Answer(method, text); });
   if (config.is_object()) {
     config.erase(OwnSettings);
     channelAnswer_ = config.dump();
@@ -158,9 +183,13 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
   } else if (name == ClientIde::ReqOperate && parameter == "2" && !operate_.empty()) {
     Operate(operate_);
   } else if (IsAdPlacement(name)) {
-    engine::Log::Info("desktop host: ad " + name + "(" + parameter + ")");
-    if (adSink_) adSink_(name, parameter);
+    AdPlacement(name, parameter);
+  } else if (IsNativeReport(name)) {
+    engine::Log::Info("desktop host: native ad report " + name + "(" + parameter + ")");
+    if (name.find("Click") != std::string::npos || name.find("Download") != std::string::npos)
+      Notice(name, "The ad " + parameter + " would open on a phone");
   } else {
+    if (name == ClientIde::ReqOperate) nativeAds_->OnOperate(parameter);
     engine::Log::Info("desktop host: " + name + "(" + parameter + ")");
   }
 }
@@ -168,6 +197,21 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
 void DesktopHost::Operate(const std::string& type) const {
   engine::Log::Info("desktop host: operation \"" + type + "\"");
   Answer("callAcceptOperate", type);
+}
+
+void DesktopHost::AdPlacement(const std::string& name, const std::string& parameter) {
+  engine::Log::Info("desktop host: ad " + name + "(" + parameter + ")");
+  bool native = false;
+  if (name == ClientIde::Interstitial || name == ClientIde::TestInterstitial)
+    nativeAds_->OnInterstitial();
+  else if (name == ClientIde::iconNative)
+    native = nativeAds_->OnIconRequest();
+  else
+    native = nativeAds_->OnNativePlacement(parameter);
+  if (native)
+    engine::Log::Info("desktop host: answered with a native ad record");
+  else if (adSink_)
+    adSink_(name, parameter);
 }
 
 void DesktopHost::BeginFrame() {

@@ -16,21 +16,27 @@
 //  - "ADShowAlert" / "ADShowTost": to the notice sink (the log by default), as is a note for
 //    "YinSiZhengCe" (the native host's policy page);
 //  - ad placements ("ADShowNative", "TestADShowNative", "ADShowNativeNt", "ADInterstitial",
-//    "TestADInterstitial", "showIconNavtive"): logged and handed to the ad sink;
+//    "TestADInterstitial", "showIconNavtive"): logged; answered with native ad records where
+//    the native ads data file (DesktopNativeAds) has one, otherwise handed to the ad sink;
+//  - the native ad views' reports ("reportAdShow", "icon_reportAdClick", ...): logged, and a
+//    click or download start noted to the notice sink;
 //  - "onReqOperate" 2 (a stage began): answered with "callAcceptOperate" and the lucky-bag
 //    event named by the configuration file's "desktopHost": {"operate": "Lucky bag rain" or
 //    "Random props"}, else only logged; the keys F7 (rain) and F8 (props) start one at any time;
 //  - everything else ("onEnterGame", ...): logged, fire and forget.
 // The "desktopHost" member of the configuration file is the desktop host's own; it is not part
-// of the channel answer.
+// of the channel answer. Its "nativeAds" names the native ads data file, relative to the
+// configuration file (default: "native_ads.json" beside it).
 // Add it to the Runtime as a system so delayed answers are released. Main loop only.
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/DesktopNativeAds.h"
 #include "engine/core/EngineSystem.h"
 #include "host/transport/IHostTransport.h"
 
@@ -78,6 +84,9 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
   const std::string& ChannelAnswerText() const { return channelAnswer_; }
   size_t WaitingVideos() const { return videos_.size(); }
+  // Where banners go so that they never cover the icon ad: the top when it sits at the bottom.
+  bool BannerAtTop() const { return nativeAds_->IconAtBottom(); }
+  const DesktopNativeAds& NativeAds() const { return *nativeAds_; }
 
  private:
   struct PendingVideo {
@@ -90,6 +99,7 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   std::string PrivacyText() const;
   void Vibrate(float strength, uint32_t milliseconds, const char* what) const;
   void Notice(const std::string& command, const std::string& text) const;
+  void AdPlacement(const std::string& name, const std::string& parameter);
 
   DesktopHostOptions options_;
   std::string channelAnswer_;
@@ -99,4 +109,5 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   AdSink adSink_;
   PictureAnswerMode pictures_ = PictureAnswerMode::Files;
   std::string operate_;  // the event answering "onReqOperate" 2; empty: none
+  std::unique_ptr<DesktopNativeAds> nativeAds_;
 };

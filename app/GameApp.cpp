@@ -12,6 +12,7 @@
 #include "app/Scenes.h"
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
+#include "content/ads/NativeAdViews.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "content/stages/StageViewer.h"
@@ -21,14 +22,17 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FileReader.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/PictureDownloader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
@@ -40,6 +44,7 @@
 #include "host/VibratorFactory.h"
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
+#include "shell/ads/NativeAdRoutes.h"
 
 namespace {
 
@@ -63,6 +68,7 @@ struct GameApp::Session {
   std::unique_ptr<engine::PhysicsSystem> physics;
   std::unique_ptr<engine::RenderSystem> render;
   std::unique_ptr<DesktopHost> desktopHost;
+  std::unique_ptr<engine::PictureDownloader> pictures;  // the native ads' pictures
   std::unique_ptr<engine::UiSystem> ui;
   double last = 0;
   int64_t frame = 0;
@@ -76,6 +82,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  engine::TerminationSignals::KeepDefault();
   if (options_.bot && options_.stageOrder) {
     StageBot::Options bot{.seed = options_.seed, .stageOrder = *options_.stageOrder};
     bot.trials = options_.trials.value_or(bot.trials);
@@ -89,6 +96,7 @@ int GameApp::Run() {
     std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;
   }
+  engine::TerminationSignals::Catch();
   if (int code = Start(); code != 0) return code;
   while (Step()) {
   }
@@ -98,7 +106,15 @@ int GameApp::Run() {
 int GameApp::Start() {
   if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
   std::string error;
-  if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
+  // A folder that exists but takes no writes (read-only, full) still holds the player's
+  // files: the game reads them, plays on with its stores in memory and tells the player.
+  if (!engine::DataDirectory::Prepare(&error)) {
+    if (!engine::DataDirectory::IsFolder()) return Fail(1, error);
+    engine::Log::Warning(error + "; playing with the progress kept in memory only, every file " +
+                         "there is left as it is");
+  }
+  if (!options_.screenshot.empty() && !engine::FileWriter::CanWrite(options_.screenshot, error))
+    return Fail(2, "--screenshot " + error);
 
   // Text is drawn from the first frame in a window: fontconfig's start runs meanwhile.
   if (!options_.headless) engine::FontLibrary::FindFacesEarly();
@@ -173,6 +189,7 @@ int GameApp::Start() {
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
   s.desktopHost = std::make_unique<DesktopHost>(hostOptions);
+  s.pictures = std::make_unique<engine::PictureDownloader>();
   s.ui = std::make_unique<engine::UiSystem>();  // after the input snapshot; draws over the 3D scene
   s.ui->SetFollowsScreen(true);
   if (s.renderer && !s.ui->EnableDrawing(error)) {
@@ -182,7 +199,7 @@ int GameApp::Start() {
   // Frame order of the devices: platform events, then the input snapshot, then the rest.
   for (engine::EngineSystem* system : std::initializer_list<engine::EngineSystem*>{
            s.platformSystem.get(), &s.input, s.assetRequests.get(), s.desktopHost.get(),
-           s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
+           s.pictures.get(), s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
     runtime.AddSystem(system);
   ClientIdeSystem::SetTransport(s.desktopHost.get());
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
@@ -200,18 +217,23 @@ int GameApp::Start() {
         else
           answer(false);
       });
-  s.desktopHost->SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
-    if (!overlayRef) return;
-    if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)
-      overlayRef->ShowInterstitial(command);
-    else
-      overlayRef->ShowBanner(command, parameter);
-  });
+  DesktopHost* host = s.desktopHost.get();
+  s.desktopHost->SetAdSink(
+      [overlayRef, host](const std::string& command, const std::string& parameter) {
+        if (!overlayRef) return;
+        if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial) {
+          overlayRef->ShowInterstitial(command);
+        } else {
+          overlayRef->SetBannerAtTop(host->BannerAtTop());
+          overlayRef->ShowBanner(command, parameter);
+        }
+      });
 
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
-  receiver->AddComponent<ClientIdeMessage>();
+  NativeAdRoutes::Install(*receiver->AddComponent<ClientIdeMessage>());
   engine::SceneManager::KeepAcrossLoads(receiver);
+  NativeAdViews::Create();
 
   RegisterScenes();
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
@@ -229,6 +251,7 @@ int GameApp::Start() {
 bool GameApp::Step() {
   if (!session_ || session_->ended) return false;
   Session& s = *session_;
+  if (EndOnSignal()) return false;
   if (options_.frames >= 0 && s.frame >= options_.frames) {
     s.ended = true;
     return false;
@@ -238,6 +261,7 @@ bool GameApp::Step() {
   s.last = now;
   s.runtime.Frame(delta);
   ++s.frame;
+  if (EndOnSignal()) return false;
   bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
   if (lastFrame && !options_.screenshot.empty() &&
       !s.platform->SaveScreenshot(options_.screenshot)) {
@@ -248,6 +272,14 @@ bool GameApp::Step() {
   s.platform->Present();
   if (s.runtime.QuitRequested() || s.platform->QuitRequested()) s.ended = true;
   return !s.ended;
+}
+
+bool GameApp::EndOnSignal() {
+  if (engine::TerminationSignals::Received() == 0) return false;
+  // Every store writes through on each change, so what the frames changed is on disk already.
+  exitCode_ = engine::TerminationSignals::ExitStatus();
+  session_->ended = true;
+  return true;
 }
 
 int GameApp::Finish() {

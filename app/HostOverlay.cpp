@@ -22,6 +22,11 @@ namespace {
 
 constexpr int OverlayOrder = 100;  // above the game's panels
 
+// The banner's centre from its edge, canvas units: at the bottom (where it is made) or at the top
+// under the counters along it.
+constexpr float BottomBannerInset = 70;
+constexpr float TopBannerInset = 210;
+
 }  // namespace
 
 HostOverlay* HostOverlay::Create() {
@@ -49,8 +54,8 @@ HostOverlay* HostOverlay::Create() {
   overlay->toast_ = slot("Toast", {0.5f, 0}, {0, 420}, {900, 110}, Color(0.15f, 0.2f, 0.22f, 0.9f),
                          SmallSize, false);
   overlay->toast_.label->style.wrap = true;
-  overlay->banner_ =
-      slot("Banner", {0.5f, 0}, {0, 70}, {1000, 100}, Color::Hex(0x6b7280, 0.85f), SmallSize, true);
+  overlay->banner_ = slot("Banner", {0.5f, 0}, {0, BottomBannerInset}, {1000, 100},
+                          Color::Hex(0x6b7280, 0.85f), SmallSize, true);
   overlay->interstitial_ = slot("Interstitial", {0.5f, 0.5f}, {0, 0}, {760, 420},
                                 Slate.WithAlpha(0.88f), BodySize, true);
   engine::SceneManager::KeepAcrossLoads(root);
@@ -159,6 +164,13 @@ void HostOverlay::ShowBanner(const std::string& command, const std::string& code
        BannerSeconds);
 }
 
+void HostOverlay::SetBannerAtTop(bool top) {
+  if (!banner_.group) return;
+  auto* rect = banner_.group->Owner().GetComponent<UiRect>();
+  rect->anchorMin = rect->anchorMax = {0.5f, top ? 1.f : 0.f};
+  rect->anchoredPosition = {0, top ? -TopBannerInset : BottomBannerInset};
+}
+
 void HostOverlay::ShowInterstitial(const std::string& command) {
   Show(interstitial_, "INTERSTITIAL AD\n(" + command + ")", InterstitialSeconds);
 }
@@ -188,6 +200,10 @@ void HostOverlay::OnUpdate() {
     EndVideo(true);
     return;
   }
+  // The screens below keep no selection while the video covers them.
+  if (auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>();
+      ui && ui->Selected() != video_.skip.Get())
+    ui->Select(video_.skip.Get());
   const float left = video_.endAt - now;
   video_.bar->fillAmount = 1 - left / VideoSeconds;
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));

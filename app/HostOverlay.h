@@ -7,7 +7,8 @@
 //
 // A rewarded video is the one view that takes the pointer: a dark screen over everything with
 // the video's picture, a bar and a countdown of whole seconds, and a skip button, which is
-// selected so that Return, Space or the pad's submit skips too. Played to the end it answers
+// selected (and kept selected while it plays) so that Return, Space or the pad's submit skips
+// too. Played to the end it answers
 // watched (true); skipped it answers false. It runs on real time, so a paused game does not
 // hold it. A second request while one plays takes over the answer; the first is not answered.
 #include <functional>
@@ -42,6 +43,8 @@ class HostOverlay : public engine::Behaviour {
   // The countdown caption ("Reward in 3 s"); empty when no video plays.
   std::string VideoCountdown() const;
   engine::UiButton* VideoSkipButton() const { return video_.skip.Get(); }
+  // The banner strip sits at the bottom edge, or at the top one (to keep clear of an ad there).
+  void SetBannerAtTop(bool top);
 
   // The label of a placement code ("106" -> "home"); "" for an unknown one.
   static std::string PlacementName(const std::string& code);

@@ -7,6 +7,7 @@
 #include "content/panels/PanelKit.h"
 #include "content/widgets/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "foundation/ButtonOn.h"
 #include "foundation/FocusRequired.h"
 #include "ingame/DeletePanel.h"
 #include "ingame/HomeSceneVM.h"
@@ -38,6 +39,13 @@ StepRow MakeStepRow(engine::Transform* card, const char* name, float y) {
   out.centre = centre.button;
   out.value = centre.caption;
   out.next = panels::RoundButton(r, "Next", {400, 0}, 100, SecondaryRole(), Glyph::Next);
+  // A click keeps the keyboard and game-pad selection on the step control clicked.
+  for (engine::UiButton* button : {out.prev, out.centre, out.next}) {
+    engine::Ref<ButtonOn> on(button->Owner().AddComponent<ButtonOn>());
+    button->AddClickListener([on] {
+      if (on) on->OnClick();
+    });
+  }
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "content/panels/MainPanelRecipe.h"
 
 #include "content/panels/PanelKit.h"
+#include "content/panels/SaveFailureLine.h"
 #include "shell/panels/MainPanel.h"
 
 namespace panels {
@@ -60,6 +61,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   UiRect* tag = Rect(content, "Tagline", {0, -600}, {960, 80});
   tag->anchorMin = tag->anchorMax = {0.5f, 1};
   CaptionOnColour(tag, Text("一个翻转，稳稳落地", "One flip. Stick the landing."), BodySize);
+  SaveFailureLine(&tag->OwnerTransform(), {0, -80}, 900);
 
   UiRect* bottom = Rect(content, "Actions", {0, 420}, {984, 560});
   bottom->anchorMin = bottom->anchorMax = {0.5f, 0};

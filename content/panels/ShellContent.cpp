@@ -26,6 +26,7 @@
 #include "persistence/SaveDataManager.h"
 #include "shell/NavigationFocus.h"
 #include "shell/UIManager.h"
+#include "shell/ads/AdShowNotBtnView.h"
 #include "shell/dialogs/JPrivacyPolicy.h"
 #include "shell/scenes/LoadScene.h"
 #include "shell/scenes/MenuScene.h"
@@ -131,6 +132,8 @@ void RegisterShellScenes() {
   SceneManager::Register(ShellScenes::Main, -1, [] {
     EnsureShellManagers();
     GameObject::Create("MenuScene")->AddComponent<MenuScene>();
+    // The home screen asks the host for its icon ad.
+    GameObject::Create("IconAdRequest")->AddComponent<AdShowNotBtnView>();
   });
   SceneManager::Register(ShellScenes::Load, -1, [] {
     EnsureShellManagers();

@@ -3,6 +3,7 @@
 #include "content/panels/StagePanels.h"
 
 #include "content/panels/PanelKit.h"
+#include "content/panels/SaveFailureLine.h"
 #include "engine/ui/AlphaGroup.h"
 #include "player/PointerPresses.h"
 #include "shell/panels/GamePanel.h"
@@ -124,6 +125,7 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
                     &panel->homeBtn->Owner()};
+  SaveFailureLine(c, {0, -440}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;
 }
@@ -147,6 +149,7 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
+  SaveFailureLine(c, {0, -488}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;
 }

@@ -57,6 +57,15 @@ void LevelPanel::LockLevels() {
 
 void LevelPanel::SetUnLockingStatus() {
   const size_t open = static_cast<size_t>(UnlockedLevels());
+  // One past the last button means every level was won; more than that is not a count the
+  // game writes.
+  static bool loggedAbove = false;
+  if (open > levelButtons.size() + 1 && !loggedAbove) {
+    loggedAbove = true;
+    engine::Log::Warning("level panel: the stored level count " + std::to_string(open) +
+                         " is above the " + std::to_string(levelButtons.size()) +
+                         " levels; all are open");
+  }
   for (size_t i = 0; i < levelButtons.size() && i < open; ++i)
     if (levelButtons[i]) SetLocked(*levelButtons[i], false);
 }

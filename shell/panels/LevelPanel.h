@@ -7,7 +7,7 @@
 // Each level button calls GetClickLevelID with its number (1 for the first); its second child
 // (LockIconChild) is the lock icon. The lock state is computed when the panel starts and again
 // after a video unlock. A stored level count below 1 is taken as 1 (stored, logged); one above
-// the buttons unlocks them all.
+// the buttons unlocks them all (logged once when it is more than one past the last level).
 #include <vector>
 
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/audio/BKMusic.h"
-#include "shell/BrawnManager.h"
+#include "host/audio/SoundLevels.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
 #include "shell/dialogs/ExitPanel.h"
@@ -57,11 +57,11 @@ void SettingPanel::ApplyChannel(const ChannelObj& channel) {
 
 void SettingPanel::ShowStoredSwitches() {
   if (oppo_) return;
-  BrawnManager& wallet = BrawnManager::Instance();
-  const bool musicOff = wallet.MusicValue() == 0;
+  // The stored switches as the sound players read them (a hostile value clamped).
+  const bool musicOff = SoundLevels::Read(SoundLevels::MusicSwitchKey) == 0;
   Show(musicOpenBtn, musicOff);
   Show(musicCloseBtn, !musicOff);
-  const bool soundOff = wallet.SoundValue() == 0;
+  const bool soundOff = SoundLevels::Read(SoundLevels::SoundSwitchKey) == 0;
   Show(soundOpenBtn, soundOff);
   Show(soundCloseBtn, !soundOff);
 }

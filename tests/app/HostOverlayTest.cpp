@@ -54,7 +54,10 @@ TEST(HostOverlayTest, AVideoCountsDownAndAnswersWatchedAtItsEndOrNotWhenSkipped)
   EXPECT_TRUE(overlay->VideoShown());
   EXPECT_NE(overlay->VideoCountdown().find("5"), std::string::npos) << overlay->VideoCountdown();
   EXPECT_EQ(ui.Selected(), overlay->VideoSkipButton());
-  run(3.0);
+  ui.ClearSelection();  // a move toward the screens below
+  run(0.1);
+  EXPECT_EQ(ui.Selected(), overlay->VideoSkipButton()) << "kept while the video plays";
+  run(2.9);
   EXPECT_NE(overlay->VideoCountdown().find("2"), std::string::npos) << overlay->VideoCountdown();
   EXPECT_TRUE(answers.empty());
   run(1.6);

@@ -4,7 +4,9 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/SettingManager.h"
+#include "host/audio/AudioManager.h"
 #include "host/audio/SoundLevels.h"
+#include "ingame/DeletePanel.h"
 #include "ingame/HomeSceneVM.h"
 #include "ingame/SettingsPanel.h"
 #include "masterdata/LanguageManager.h"
@@ -96,6 +98,7 @@ TEST_F(HomeScreensTest, FullScreenVSyncAndLanguageToggleAndApply) {
   SettingsPanel& settings = Settings();
   SettingManager::I()->SetIsFullScreen(false);
   settings._fullscreenNextBtn->Click();
+  EXPECT_EQ(ui.Selected(), settings._fullscreenNextBtn.Get()) << "a click keeps the focus there";
   EXPECT_TRUE(SettingManager::I()->IsFullScreen());
   EXPECT_TRUE(engine::Screen::FullScreen());
   settings._fullscreenPrevBtn->Click();
@@ -111,6 +114,23 @@ TEST_F(HomeScreensTest, FullScreenVSyncAndLanguageToggleAndApply) {
   EXPECT_EQ(settings._fullscreenText->Text(), "Off");
   settings._languagePrevBtn->Click();
   EXPECT_EQ(LanguageManager::I()->CurrentLanguage(), "jp") << "the direction does not matter";
+}
+
+TEST_F(HomeScreensTest, TheDeleteEntryAsksAndNoComesBackToTheSettings) {
+  SettingsPanel& settings = Settings();
+  settings._deleteDataButton->Click();
+  Run(0.1);
+  EXPECT_FALSE(settings.Owner().ActiveSelf());
+  ASSERT_TRUE(settings._deletePanel->Owner().ActiveSelf());
+  EXPECT_EQ(ui.Selected(), settings._deletePanel->_noButton.Get()) << "the safe answer first";
+  settings._deletePanel->_noButton->Click();
+  Run(0.1);
+  EXPECT_TRUE(settings.Owner().ActiveSelf());
+}
+
+TEST_F(HomeScreensTest, TheSoundAndDisplayManagersRunHereAsInEveryScene) {
+  EXPECT_NE(AudioManager::I(), nullptr);
+  EXPECT_NE(SettingManager::I(), nullptr);
 }
 
 TEST_F(HomeScreensTest, TheMainMenuButtonLeadsBackToTheShell) {

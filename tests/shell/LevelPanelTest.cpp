@@ -45,8 +45,8 @@ TEST_F(LevelPanelTest, TheStoredLevelCountOpensThatManyButtons) {
   struct Case {
     int stored, open, storedAfter;
     bool logged;
-  } cases[] = {
-      {3, 3, 3, false}, {41, 40, 41, false}, {1, 1, 1, false}, {0, 1, 1, true}, {-7, 1, 1, true}};
+  } cases[] = {{3, 3, 3, false}, {41, 40, 41, false}, {1, 1, 1, false},
+               {0, 1, 1, true},  {-7, 1, 1, true},    {500, 40, 500, true}};
   for (const Case& c : cases) {
     BrawnManager::Instance().SetLevels(c.stored);
     log.clear();
@@ -57,7 +57,8 @@ TEST_F(LevelPanelTest, TheStoredLevelCountOpensThatManyButtons) {
       EXPECT_EQ(Open(panel, level), level <= c.open)
           << "stored " << c.stored << ", level " << level;
     EXPECT_EQ(BrawnManager::Instance().Levels(), c.storedAfter);
-    EXPECT_EQ(Logged("below 1"), c.logged) << "stored " << c.stored;
+    EXPECT_EQ(Logged("below 1") || Logged("above the 40 levels"), c.logged)
+        << "stored " << c.stored;
     ui.HidePanel<LevelPanel>();
     RunSeconds(0.6);
   }

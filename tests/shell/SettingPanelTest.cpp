@@ -1,5 +1,7 @@
 // The shell's settings dialog with its real recipe: reached from the main screen, the music
 // switch showing and changing the stored values, and what the channel shows or hides.
+#include <utility>
+
 #include "host/audio/BKMusic.h"
 #include "host/audio/SoundLevels.h"
 #include "shell/UIManager.h"
@@ -42,6 +44,18 @@ TEST_F(SettingPanelTest, MusicOffShowsTheOnButtonWhichTurnsMusicAndSoundOnAndBac
   EXPECT_EQ(engine::Preferences::GetFloat(SoundLevels::MusicSwitchKey), 0.0f);
   EXPECT_EQ(engine::Preferences::GetFloat(SoundLevels::SoundSwitchKey), 0.0f);
   EXPECT_EQ(host.ParametersOf("TestADShowNative"), std::vector<std::string>{"101"});
+}
+
+TEST_F(SettingPanelTest, AHostileStoredSwitchShowsAsTheSoundPlayersReadIt) {
+  panels::EnsureShellManagers();
+  for (auto [stored, off] : {std::pair{-0.3f, true}, {7.0f, false}, {0.0f, true}}) {
+    engine::Preferences::SetFloat(SoundLevels::MusicSwitchKey, stored);
+    SettingPanel* panel = Open();
+    EXPECT_EQ(Shown(panel->musicOpenBtn), off) << "stored " << stored;
+    EXPECT_EQ(Shown(panel->musicCloseBtn), !off) << "stored " << stored;
+    UIManager::Instance().HidePanel<SettingPanel>();
+    RunSeconds(0.6);
+  }
 }
 
 TEST_F(SettingPanelTest, TheChannelDecidesTheMusicButtonsTheMailAndTheLogOut) {
