@@ -153,9 +153,8 @@ engine::GameObject* BuildDrawPanel(engine::Transform* parent) {
   const Vec2 cells[8] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
   const auto& boxes = RewardCatalogue::Get().lottery;
   for (int i = 0; i < 8; ++i) {
-    UiRect* box = Rect(r, "Box" + std::to_string(i), {0, 0}, {260, 260});
+    UiRect* box = Tile(r, "Box" + std::to_string(i), {0, 0}, {260, 260});
     box->OwnerTransform().SetLocalPosition({cells[i].x * 290, cells[i].y * 290, 0});
-    Image(box, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
     if (i < static_cast<int>(boxes.size())) {
       const Prize& prize = boxes[i];
       Picture(&box->OwnerTransform(), "Prize", {0, 25}, 140, PrizePicture(prize));

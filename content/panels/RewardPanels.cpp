@@ -92,12 +92,8 @@ engine::GameObject* BuildSignPanel(engine::Transform* parent) {
     const bool last = day == SignCalendar::Days - 1;
     const Vec2 tileSize{270, 320};
     const Vec2 at = last ? Vec2{0, -330} : Vec2{(day % 3 - 1) * 285.f, 350 - (day / 3) * 340.f};
-    UiRect* tile = Rect(c, "Day" + std::to_string(day + 1), at, tileSize);
+    UiRect* tile = Tile(c, "Day" + std::to_string(day + 1), at, tileSize);
     engine::Transform* t = &tile->OwnerTransform();
-    engine::UiImage* ground =
-        Image(tile, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle);
-    ground->cornerRadius = 30;
-    ground->acceptsPointer = false;
     // Children 0..2: the day's name, its bolt and its reward.
     Label(Rect(t, "Name", {0, 125}, {250, 60}),
           Text("第", "Day ") + std::to_string(day + 1) + Text("天", ""), SmallSize, Slate);

@@ -59,10 +59,7 @@ Item* ItemTile(engine::Transform* page, int index, int id, int price, const std:
                const std::function<void(engine::Transform*)>& picture) {
   const Vec2 tileSize{290, 400};
   const Vec2 at{(index % 3 - 1) * 305.f, 300 - (index / 3) * 420.f};
-  UiRect* tile = Rect(page, "Item" + std::to_string(id), at, tileSize);
-  engine::UiImage* ground = Image(tile, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle);
-  ground->cornerRadius = 30;
-  ground->acceptsPointer = false;
+  UiRect* tile = Tile(page, "Item" + std::to_string(id), at, tileSize);
   engine::Transform* t = &tile->OwnerTransform();
   picture(t);
   Label(Rect(t, "Name", {0, -60}, {270, 50}), name, SmallSize, Slate);
@@ -185,11 +182,7 @@ engine::GameObject* BuildUnlockSkinShopPanel(engine::Transform* parent) {
     const SkinLook& look = skins[i];
     const Vec2 at{(static_cast<float>(i % 2) - 0.5f) * 420.f,
                   330 - static_cast<float>(i / 2) * 560.f};
-    UiRect* tile = Rect(c, "Skin" + std::to_string(look.id), at, {380, 520});
-    engine::UiImage* ground =
-        Image(tile, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle);
-    ground->cornerRadius = 30;
-    ground->acceptsPointer = false;
+    UiRect* tile = Tile(c, "Skin" + std::to_string(look.id), at, {380, 520});
     engine::Transform* t = &tile->OwnerTransform();
     Mannequin(t, {0, 70}, 1.1f, look);
     Label(Rect(t, "Name", {0, -140}, {340, 60}), ItemName(look.nameCh, look.name), BodySize, Slate);
