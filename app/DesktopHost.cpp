@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/platform/GamepadRumble.h"
 #include "host/Base64.h"
 #include "host/ClientIde.h"
@@ -64,6 +65,19 @@ PictureAnswerMode PictureMode(const nlohmann::json& config, const std::filesyste
   return PictureAnswerMode::Files;
 }
 
+// The lucky-bag event of desktopHost.operate: "Lucky bag rain", "Random props" or none.
+std::string OperateMode(const nlohmann::json& config, const std::filesystem::path& path) {
+  if (!config.is_object() || !config.contains(OwnSettings)) return "";
+  const nlohmann::json& own = config[OwnSettings];
+  if (!own.is_object() || !own.contains("operate")) return "";
+  const nlohmann::json& mode = own["operate"];
+  if (mode.is_string() && (mode == "Lucky bag rain" || mode == "Random props"))
+    return mode.get<std::string>();
+  engine::Log::Error("desktop host: " + path.string() +
+                     ": desktopHost.operate takes \"Lucky bag rain\" or \"Random props\"; none");
+  return "";
+}
+
 // The native ads data file: "desktopHost": {"nativeAds": "..."} relative to the configuration
 // file, else native_ads.json beside it; `named` tells which.
 std::filesystem::path NativeAdsFile(const nlohmann::json& config, const std::filesystem::path& path,
@@ -97,6 +111,7 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
     options_.configPath = options_.assetsRoot / "host" / "channel.json";
   nlohmann::json config = LoadConfiguration(options_.configPath);
   pictures_ = PictureMode(config, options_.configPath);
+  operate_ = OperateMode(config, options_.configPath);
   bool named = false;
   const std::filesystem::path nativeAdsFile = NativeAdsFile(config, options_.configPath, named);
   nativeAds_ = std::make_unique<DesktopNativeAds>(
@@ -165,6 +180,8 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
     Notice(name, parameter);
   } else if (name == ClientIde::Yscl) {
     Notice(name, "The privacy policy opens in the phone's own page");
+  } else if (name == ClientIde::ReqOperate && parameter == "2" && !operate_.empty()) {
+    Operate(operate_);
   } else if (IsAdPlacement(name)) {
     AdPlacement(name, parameter);
   } else if (IsNativeReport(name)) {
@@ -175,6 +192,11 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
     if (name == ClientIde::ReqOperate) nativeAds_->OnOperate(parameter);
     engine::Log::Info("desktop host: " + name + "(" + parameter + ")");
   }
+}
+
+void DesktopHost::Operate(const std::string& type) const {
+  engine::Log::Info("desktop host: operation \"" + type + "\"");
+  Answer("callAcceptOperate", type);
 }
 
 void DesktopHost::AdPlacement(const std::string& name, const std::string& parameter) {
@@ -193,6 +215,8 @@ void DesktopHost::AdPlacement(const std::string& name, const std::string& parame
 }
 
 void DesktopHost::BeginFrame() {
+  if (engine::Input::GetKeyDown(RainKey)) Operate("Lucky bag rain");
+  if (engine::Input::GetKeyDown(PropsKey)) Operate("Random props");
   const double now = engine::Time::UnscaledTime();
   while (!videos_.empty() && videos_.front().dueTime <= now) {
     const std::string tag = std::move(videos_.front().tag);

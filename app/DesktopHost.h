@@ -20,7 +20,10 @@
 //    the native ads data file (DesktopNativeAds) has one, otherwise handed to the ad sink;
 //  - the native ad views' reports ("reportAdShow", "icon_reportAdClick", ...): logged, and a
 //    click or download start noted to the notice sink;
-//  - everything else ("onReqOperate", "onEnterGame", ...): logged, fire and forget.
+//  - "onReqOperate" 2 (a stage began): answered with "callAcceptOperate" and the lucky-bag
+//    event named by the configuration file's "desktopHost": {"operate": "Lucky bag rain" or
+//    "Random props"}, else only logged; the keys F7 (rain) and F8 (props) start one at any time;
+//  - everything else ("onEnterGame", ...): logged, fire and forget.
 // The "desktopHost" member of the configuration file is the desktop host's own; it is not part
 // of the channel answer. Its "nativeAds" names the native ads data file, relative to the
 // configuration file (default: "native_ads.json" beside it).
@@ -73,6 +76,10 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   // Where ad placements go; without one they are only logged.
   void SetAdSink(AdSink sink) { adSink_ = std::move(sink); }
   PictureAnswerMode Pictures() const { return pictures_; }
+  // Answers as the phone's host does when it starts a lucky-bag event ("callAcceptOperate").
+  void Operate(const std::string& type) const;
+  static constexpr const char* RainKey = "F7";
+  static constexpr const char* PropsKey = "F8";
 
   // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
   const std::string& ChannelAnswerText() const { return channelAnswer_; }
@@ -101,5 +108,6 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   NoticeSink noticeSink_;
   AdSink adSink_;
   PictureAnswerMode pictures_ = PictureAnswerMode::Files;
+  std::string operate_;  // the event answering "onReqOperate" 2; empty: none
   std::unique_ptr<DesktopNativeAds> nativeAds_;
 };

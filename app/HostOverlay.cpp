@@ -104,6 +104,7 @@ void HostOverlay::PlayVideo(const std::string& tag, std::function<void(bool)> an
   if (!video_.group) BuildVideo(&OwnerTransform());
   video_.answer = std::move(answer);
   video_.endAt = engine::Time::UnscaledTime() + VideoSeconds;
+  if (!video_.hold.Held()) video_.hold = GameTimeScale::Stop("RewardedVideo");
   video_.title->SetText(panels::Text("激励视频", "Rewarded video") + "  ·  " + tag);
   video_.group->alpha = 1;
   video_.group->blocksPointer = true;
@@ -126,6 +127,7 @@ void HostOverlay::EndVideo(bool watched) {
     if (auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>();
         ui && ui->Selected() == video_.skip.Get())
       ui->ClearSelection();
+  video_.hold.Release();
   auto answer = std::move(video_.answer);
   video_.answer = nullptr;
   if (answer) answer(watched);

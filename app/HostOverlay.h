@@ -11,7 +11,8 @@
 // selected (and kept selected while it plays) so that Return, Space or the pad's submit skips
 // too. Played to the end it answers
 // watched (true); skipped it answers false. It runs on real time, so a paused game does not
-// hold it. A second request while one plays takes over the answer; the first is not answered.
+// hold it, and the game stands while it plays (a GameTimeScale hold, let go when it ends). A
+// second request while one plays takes over the answer; the first is not answered.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
+#include "foundation/GameTimeScale.h"
 
 class HostOverlay : public engine::Behaviour {
  public:
@@ -75,6 +77,7 @@ class HostOverlay : public engine::Behaviour {
     engine::Ref<engine::UiImage> bar;
     engine::Ref<engine::UiButton> skip;
     std::function<void(bool)> answer;
-    float endAt = 0;  // engine::Time::UnscaledTime
+    float endAt = 0;           // engine::Time::UnscaledTime
+    GameTimeScale::Hold hold;  // the game stands while a video plays
   } video_;
 };

@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "masterdata/LanguageManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
+#include "rewards/shop/WornOutfit.h"
 #include "shell/UIManager.h"
 
 RunReport RunReport::Capture(uint64_t frames) {
@@ -30,6 +32,18 @@ RunReport RunReport::Capture(uint64_t frames) {
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
   r.hasPlayer = true;
+  if (const auto* outfit = player->Owner().GetComponent<WornOutfit>()) {
+    if (!outfit->body.empty() && outfit->body[0]) {
+      const engine::Color c = outfit->body[0]->GetMaterial().color;
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "#%02x%02x%02x", static_cast<int>(std::lround(c.r * 255)),
+                    static_cast<int>(std::lround(c.g * 255)),
+                    static_cast<int>(std::lround(c.b * 255)));
+      r.wornBody = hex;
+    }
+    for (const auto& wear : outfit->wears)
+      if (wear && wear->ActiveSelf()) r.wornWear = wear->Name();
+  }
   r.score = model.Score().Value();
   r.flips = player->FlipCount();
   r.isFinish = model.IsFinish().Value();
@@ -83,6 +97,8 @@ nlohmann::ordered_json RunReport::Object() const {
   j["pauseHolds"] = r.pauseHolds;
   j["language"] = r.language;
   j["stageTitle"] = r.stageTitle;
+  j["wornBody"] = r.wornBody;
+  j["wornWear"] = r.wornWear;
   return j;
 }
 

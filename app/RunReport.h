@@ -47,6 +47,9 @@ struct RunReport {
   std::string stageTitle;
   // How the run went (player/RunVerdict.h); "verdict" in the JSON line.
   RunVerdict verdict = RunVerdict::Running;
+  // What the character is seen wearing: its body colour ("#rrggbb") and the wear shown (its
+  // object's name, "" none); empty without a character.
+  std::string wornBody, wornWear;
 
   // Reads the running scene (main loop only).
   static RunReport Capture(uint64_t frames);
@@ -55,7 +58,7 @@ struct RunReport {
   //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
   //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"selected":..,"timeScale":..,
-  //  "pauseHolds":[..],"language":..,"stageTitle":..}
+  //  "pauseHolds":[..],"language":..,"stageTitle":..,"verdict":..,"wornBody":..,"wornWear":..}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

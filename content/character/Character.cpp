@@ -34,6 +34,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/character/CharacterWears.h"
 #include "content/widgets/Palette.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
@@ -236,6 +237,7 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
   b.Look(dust, ShapeDesc::Sphere(0.16f), DustColor);
   dust->SetActive(false);
 
+  CharacterParts parts{character, headPart, torso, {torso}, hips, {}};
   for (int side = 0; side < 2; ++side) {
     const bool right = side == 0;
     const std::string s = right ? "_R" : "_L";
@@ -253,6 +255,8 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
     GameObject* arm =
         b.Part("arm" + s, {right ? ArmX : -ArmX, ShoulderY - ArmLength / 2, 0}, b.Limb(t.armMass));
     b.Capsule(arm, 0.045f, ArmLength, BodyColor);
+    parts.body.insert(parts.body.end(), {thigh, shin, arm});
+    parts.feet.push_back(foot);
 
     engine::HingeJoint* thighJoint =
         b.Hinge(thigh, hips, HipY, t.thighMin, t.thighMax, t.thighSpring);
@@ -282,6 +286,7 @@ GameObject* BuildCharacter(Transform* parent, JumpStyle style, const RigTuning& 
     }
   }
   for (GameObject* part : {hips, torso, headPart}) part->AddComponent<PlayerCollisionCheck>();
+  DressCharacter(parts);
   return character;
 }
 

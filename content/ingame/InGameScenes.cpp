@@ -31,6 +31,7 @@
 #include "masterdata/LanguageManager.h"
 #include "masterdata/LocalMasterDataModel.h"
 #include "persistence/SaveDataManager.h"
+#include "rewards/luckybag/JOperateFunction.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
@@ -111,7 +112,10 @@ void BuildRunScene(const RunOptions& options) {
   run->_stageNormalOrderMasterData = master->StageNormalOrder();
   run->leaveOnBrokenStage = options.leaveOnBrokenStage;
   run->shellFlow = options.shellGame;
-  if (options.shellGame) GameObject::Create("GameScene")->AddComponent<GameScene>();
+  if (options.shellGame) {
+    GameObject::Create("GameScene")->AddComponent<GameScene>();
+    GameObject::Create("JOperateFunction")->AddComponent<JOperateFunction>();
+  }
   scripts->SetActive(true);
   EnsureSun();
 }

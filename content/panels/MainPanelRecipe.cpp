@@ -1,8 +1,8 @@
 // The home screen: the host's picture behind everything, the coin and energy counters in pills
 // at the top with the refill timer under the energy and the settings gear below them, the
-// title, the level selection over the big play button with its energy cost, and the privacy
-// and more-games buttons the channel may show. The entries of
-// the reward and shop screens join this recipe together with their panels.
+// title, the level selection over the big play button with its energy cost, the privacy and
+// more-games buttons the channel may show, and the entries of the reward and shop screens in
+// two columns between them.
 #include "content/panels/MainPanelRecipe.h"
 
 #include "content/panels/PanelKit.h"
@@ -15,6 +15,26 @@ using engine::Color;
 using engine::UiRect;
 using engine::Vec2;
 using namespace widgets;
+
+namespace {
+
+// The "+" on the coin and energy counters and the columns of reward and shop entries at the
+// sides; each entry shows only while its panel is part of the game (MainPanel::Init).
+void RewardEntries(MainPanel* panel, engine::Transform* content, UiRect* coins, UiRect* energy) {
+  panel->coinsBtn = PlusButton(&coins->OwnerTransform(), "GetCoins", {190, 0}, 80);
+  panel->brawnBtn = PlusButton(&energy->OwnerTransform(), "GetBrawns", {190, 0}, 80);
+  UiRect* entries = Rect(content, "Entries", {0, -880}, {984, 420});
+  entries->anchorMin = entries->anchorMax = {0.5f, 1};
+  engine::Transform* e = &entries->OwnerTransform();
+  const Vec2 size{300, 110};
+  panel->signBtn = IconButton(e, "Sign", {-340, 140}, size, ConfirmRole(), Text("签到", "Sign in"));
+  panel->packBtn = IconButton(e, "Pack", {-340, 0}, size, DangerRole(), Text("礼包", "Gift"));
+  panel->shopBtn = IconButton(e, "Shop", {-340, -140}, size, MainRole(), Text("商店", "Shop"));
+  panel->turnBtn = IconButton(e, "Turn", {340, 140}, size, SecondaryRole(), Text("转盘", "Wheel"));
+  panel->girdBtn = IconButton(e, "Gird", {340, 0}, size, SecondaryRole(), Text("九宫格", "Grid"));
+}
+
+}  // namespace
 
 engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, MainPanel::PanelName, false);
@@ -56,6 +76,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
                                  Text("隐私政策", "Privacy"));
   panel->moveBtn = IconButton(actions, "MoreGames", {230, -140}, {420, 120}, SecondaryRole(),
                               Text("更多游戏", "More games"));
+  RewardEntries(panel, content, coins.root, energy.root);
   panel->levelBtn = IconButton(actions, "Levels", {0, 330}, {560, 140}, SecondaryRole(),
                                Text("选择关卡", "Levels"));
   panel->settingBtn = RoundButton(&top->OwnerTransform(), "Settings", {430, -175}, 112,

@@ -114,6 +114,21 @@ engine::UiButton* RoundButton(engine::Transform* parent, const std::string& name
   return round.button;
 }
 
+UiRect* Tile(engine::Transform* parent, const std::string& name, Vec2 at, Vec2 size) {
+  UiRect* tile = Rect(parent, name, at, size);
+  engine::UiImage* ground = Image(tile, Color::Hex(0xf2f5f9), engine::ImageShape::RoundedRectangle);
+  ground->cornerRadius = 30;
+  ground->acceptsPointer = false;
+  return tile;
+}
+
+engine::UiButton* PlusButton(engine::Transform* parent, const std::string& name, Vec2 at,
+                             float diameter) {
+  const RoundButtonFace round = MakeRoundButton(parent, name, at, diameter, ConfirmRole());
+  CaptionOnColour(Fill(&round.face->OwnerTransform(), "Plus"), "+", TitleSize);
+  return round.button;
+}
+
 void EnergyCostBadge(engine::UiButton* button) {
   UiRect* badge = Rect(&button->OwnerTransform(), "Cost", {-30, -10}, {130, 60});
   badge->anchorMin = badge->anchorMax = {1, 1};

@@ -64,6 +64,12 @@ engine::UiButton* IconButton(engine::Transform* parent, const std::string& name,
 // A round button of `diameter` showing `glyph`.
 engine::UiButton* RoundButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
                               float diameter, widgets::Role role, widgets::Glyph glyph);
+// A light grey rounded tile of `size` at `at` (an item, a day, a box) that takes no pointer.
+engine::UiRect* Tile(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                     engine::Vec2 size);
+// A small green round "+" button of `diameter` at `at` (more coins or energy).
+engine::UiButton* PlusButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                             float diameter);
 // A small "−1 ⚡" badge at a button's top-right corner: the restart costs one brawn.
 void EnergyCostBadge(engine::UiButton* button);
 

@@ -87,9 +87,14 @@ void Build(const std::string& panel) {
 }  // namespace
 
 void RegisterPanelShowcases() {
-  for (const char* panel : {"GamePanel", "PausePanel", "WinPanel", "LostPanel", "NewTutorialPanel",
-                            "ExitPanel", "LogoutPanel", "SidebarPanel", "MsgPanel", "TipsPanel",
-                            "LevelPanel", "LevelPanel.Last", "UnlockPanel", "SettingPanel"})
+  for (const char* panel :
+       {"GamePanel",        "PausePanel",      "WinPanel",         "LostPanel",
+        "NewTutorialPanel", "ExitPanel",       "LogoutPanel",      "SidebarPanel",
+        "MsgPanel",         "TipsPanel",       "GetCoinsPanel",    "BrawnPanel",
+        "PackPanel",        "SignPanel",       "GunShopPanel",     "SkinShopPanel",
+        "ShopPanel",        "TurnPanel",       "GirdPanel",        "DrawPanel",
+        "FDPanel",          "FDYPanel",        "QuorbelinFDPanel", "UnlockSkinShopPanel",
+        "LevelPanel",       "LevelPanel.Last", "UnlockPanel",      "SettingPanel"})
     engine::SceneManager::Register(std::string("PanelShowcase.") + panel, -1,
                                    [name = std::string(panel)] { Build(name); });
 }

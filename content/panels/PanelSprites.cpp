@@ -149,4 +149,19 @@ std::shared_ptr<const engine::UiSprite> EnergyPrize() {
   return sprite;
 }
 
+std::shared_ptr<const engine::UiSprite> GiftPrize() {
+  static auto sprite = Draw(160, 160, [](Vec2 p) {
+    const bool ribbon = std::fabs(p.x - 0.5f) < 0.07f;
+    if (p.y > 0.38f && p.y < 0.92f && p.x > 0.14f && p.x < 0.86f)
+      return ribbon ? widgets::Yellow : widgets::Red;  // the box
+    if (p.y > 0.26f && p.y <= 0.38f && p.x > 0.08f && p.x < 0.92f)
+      return ribbon ? widgets::Yellow : Color::Hex(0xe03e44);  // the lid
+    // The bow: two loops above the lid.
+    const Vec2 l = p - Vec2(0.38f, 0.18f), r = p - Vec2(0.62f, 0.18f);
+    if (l.x * l.x + l.y * l.y < 0.012f || r.x * r.x + r.y * r.y < 0.012f) return widgets::Yellow;
+    return Color(0, 0, 0, 0);
+  });
+  return sprite;
+}
+
 }  // namespace panels

@@ -3,8 +3,12 @@
 #include "content/panels/DialogPanels.h"
 #include "content/panels/LevelPanels.h"
 #include "content/panels/LoadingScreens.h"
+#include "content/panels/LotteryPanels.h"
+#include "content/panels/LuckyBagPanels.h"
 #include "content/panels/MainPanelRecipe.h"
 #include "content/panels/PrivacyScene.h"
+#include "content/panels/RewardPanels.h"
+#include "content/panels/ShopPanels.h"
 #include "content/panels/StagePanels.h"
 #include "content/widgets/SelectionRing.h"
 #include "engine/assets/ResourceStore.h"
@@ -56,16 +60,24 @@ void RegisterShellPanels() {
   engine::ResourceStore& store = engine::ResourceStore::Default();
   store.RegisterPrefab(UIManager::CanvasPath, BuildCanvas);
   const std::pair<const char*, engine::Prefab::Recipe> recipes[] = {
-      {"StartPanel", BuildStartPanel},     {"LoadPanel", BuildLoadPanel},
-      {"MainPanel", BuildMainPanel},       {"GamePanel", BuildGamePanel},
-      {"PausePanel", BuildPausePanel},     {"WinPanel", BuildWinPanel},
-      {"LostPanel", BuildLostPanel},       {"NewTutorialPanel", BuildNewTutorialPanel},
-      {"ExitPanel", BuildExitPanel},       {"LogoutPanel", BuildLogoutPanel},
-      {"SidebarPanel", BuildSidebarPanel}, {"MsgPanel", BuildMsgPanel},
-      {"TipsPanel", BuildTipsPanel},       {"LevelPanel", BuildLevelPanel},
-      {"UnlockPanel", BuildUnlockPanel},   {"SettingPanel", BuildSettingPanel}};
+      {"StartPanel", BuildStartPanel},       {"LoadPanel", BuildLoadPanel},
+      {"MainPanel", BuildMainPanel},         {"GamePanel", BuildGamePanel},
+      {"PausePanel", BuildPausePanel},       {"WinPanel", BuildWinPanel},
+      {"LostPanel", BuildLostPanel},         {"NewTutorialPanel", BuildNewTutorialPanel},
+      {"ExitPanel", BuildExitPanel},         {"LogoutPanel", BuildLogoutPanel},
+      {"SidebarPanel", BuildSidebarPanel},   {"MsgPanel", BuildMsgPanel},
+      {"TipsPanel", BuildTipsPanel},         {"GetCoinsPanel", BuildGetCoinsPanel},
+      {"BrawnPanel", BuildBrawnPanel},       {"PackPanel", BuildPackPanel},
+      {"SignPanel", BuildSignPanel},         {"GunShopPanel", BuildGunShopPanel},
+      {"SkinShopPanel", BuildSkinShopPanel}, {"ShopPanel", BuildShopPanel},
+      {"TurnPanel", BuildTurnPanel},         {"GirdPanel", BuildGirdPanel},
+      {"DrawPanel", BuildDrawPanel},         {"FDPanel", BuildFDPanel},
+      {"FDYPanel", BuildFDYPanel},           {"QuorbelinFDPanel", BuildQuorbelinFDPanel},
+      {"LevelPanel", BuildLevelPanel},       {"UnlockPanel", BuildUnlockPanel},
+      {"SettingPanel", BuildSettingPanel},   {"UnlockSkinShopPanel", BuildUnlockSkinShopPanel}};
   for (const auto& [name, recipe] : recipes)
     store.RegisterPrefab(std::string(UIManager::PanelFolder) + name, recipe);
+  RegisterLuckyBagPrefabs();
 }
 
 namespace {

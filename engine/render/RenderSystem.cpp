@@ -8,6 +8,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureCamera.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ void RenderSystem::Render() {
     renderer_->Submit(item);
   }
   renderer_->Render(target);
+  for (TextureCamera* camera : runtime.Live<TextureCamera>()) camera->RenderWith(*renderer_);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // Connects the scene to the renderer. LateUpdate (frame step 7) steps every enabled
 // VirtualCamera and then every CameraBrain; Render (step 9) draws the active objects'
 // MeshRenderers through the first active Camera, lit by the first active DirectionalLight,
-// under the current sky look. Without a renderer (headless) the camera logic still runs and
-// nothing is drawn.
+// under the current sky look, then every TextureCamera's picture. Without a renderer (headless) the
+// camera logic still runs and nothing is drawn.
 #include <optional>
 
 #include "engine/core/EngineSystem.h"

@@ -4,20 +4,12 @@
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
-#include "shell/dialogs/MsgPanel.h"
 #include "shell/panels/PanelNames.h"
 #include "shell/panels/PausePanel.h"
 #include "shell/scenes/ShellScenes.h"
 
 void StageFlow::OpenEnergyPanel() {
-  UIManager& ui = UIManager::Instance();
-  if (UIManager::HasPanelAsset(PanelNames::BrawnPanel)) {
-    ui.ShowPanel(PanelNames::BrawnPanel);
-    return;
-  }
-  if (MsgPanel* message = ui.ShowPanel<MsgPanel>())
-    message->message->SetText(AdShow::AdFanYi(
-        "体力不足，每 5 分钟恢复 1 点。", "Out of energy: one brawn comes back every 5 minutes."));
+  UIManager::Instance().ShowPanel(PanelNames::BrawnPanel);
 }
 
 bool StageFlow::SpendAndReload() {

@@ -1,8 +1,7 @@
 #pragma once
 // The actions of the stage panels (HUD, pause, win, lose) that leave the game scene.
 struct StageFlow {
-  // The energy reward panel; until that screen is part of the game, a message that says when
-  // energy comes back.
+  // The energy reward panel.
   static void OpenEnergyPanel();
   // The one rule for every button that starts a stage again: with at least one brawn, one is
   // spent and "LoadScene" loads; without, the energy panel opens and nothing is spent. Returns

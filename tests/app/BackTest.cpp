@@ -74,13 +74,13 @@ TEST_F(BackTest, OnTheMainScreenBackOpensTheQuitDialogAndBackClosesTheTopDialog)
   EXPECT_EQ(report["scene"], "MainScene");
   Fresh();
 
-  // Out of energy: play opens the notice; back closes it and opens nothing on top.
+  // Out of energy: play opens the energy panel; back closes it and opens nothing on top.
   game.Seed({{"FirstquorbelinValue", 1}, {"QuorbelinTestBrawns", 0}, {"TestLevels", 1}});
   Script empty;
   empty.Click(0.5, AgreeAt).Click(7.0, PlayAt).Key(8.0, "Escape");
   report = game.Launch(Frames(9.5), empty.Text());
   EXPECT_EQ(report["scene"], "MainScene");
-  EXPECT_FALSE(Has(report["shellPanels"], "MsgPanel"));
+  EXPECT_FALSE(Has(report["shellPanels"], "BrawnPanel"));
   EXPECT_FALSE(Has(report["shellPanels"], "ExitPanel"));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
@@ -261,8 +262,6 @@ TEST(DesktopHostOptionsTest, VideoModesAreReadByName) {
   EXPECT_FALSE(DesktopHost::ParseVideoAnswer("Success"));
 }
 
-}  // namespace
-
 // The native ads data file beside the configuration: which routes each placement drives, and
 // the pictures served from 127.0.0.1.
 class DesktopNativeAdsTest : public DesktopHostTest {
@@ -386,3 +385,43 @@ TEST_F(DesktopNativeAdsTest, EveryReportOfTheViewsIsLoggedAndAClickIsNoted) {
   EXPECT_EQ(logged, 8);
   EXPECT_EQ(notices.size(), 4u);
 }
+
+}  // namespace
+
+namespace {
+
+// The lucky-bag events a phone's host starts: by the configuration's "operate" on the stage's
+// "onReqOperate" 2, and by the keys at any time; a bad entry answers nothing.
+TEST_F(DesktopHostTest, LuckyBagEventsComeFromTheConfigurationAndTheKeys) {
+  Write("rain.json", R"({"desktopHost": {"operate": "Lucky bag rain"}})");
+  Write("bad.json", R"({"desktopHost": {"operate": "Free money"}})");
+  std::vector<std::string> operations;
+  const auto listen = [&operations] {
+    ClientIdeMessage::Instance()->SetRouteHandler(
+        ClientIdeMessage::Route::callAcceptOperate,
+        [&operations](const std::string& type) { operations.push_back(type); });
+  };
+  Start(VideoAnswer::Success, root / "host" / "rain.json");
+  RunFrames(1);
+  listen();
+  ClientIdeSystem::Control("onReqOperate", 1);  // the menu: nothing
+  ClientIdeSystem::Control("onReqOperate", 2);
+  RunFrames(1);
+  EXPECT_EQ(operations, std::vector<std::string>{"Lucky bag rain"});
+
+  engine::Input::Feed({engine::InputEvent::Kind::KeyDown, DesktopHost::PropsKey});
+  engine::Input::BeginFrame();
+  RunFrames(1);  // the key goes down in this frame's snapshot
+  engine::Input::Feed({engine::InputEvent::Kind::KeyUp, DesktopHost::PropsKey});
+  engine::Input::BeginFrame();
+  RunFrames(1);
+  EXPECT_EQ(operations, (std::vector<std::string>{"Lucky bag rain", "Random props"}));
+
+  runtime.RemoveSystem(host.get());
+  Start(VideoAnswer::Success, root / "host" / "bad.json");
+  ClientIdeSystem::Control("onReqOperate", 2);
+  RunFrames(1);
+  EXPECT_EQ(operations.size(), 2u);
+}
+
+}  // namespace

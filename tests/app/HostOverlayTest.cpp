@@ -1,5 +1,7 @@
 #include "app/HostOverlay.h"
 
+#include "foundation/GameTimeScale.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -70,6 +72,7 @@ TEST(HostOverlayTest, AVideoCountsDownAndAnswersWatchedAtItsEndOrNotWhenSkipped)
   overlay->PlayVideo("unLock", answer);
   run(0.5);
   EXPECT_TRUE(overlay->VideoShown());
+  EXPECT_FALSE(GameTimeScale::Running()) << "the game stands while the video plays";
   EXPECT_NE(overlay->VideoCountdown().find("5"), std::string::npos) << overlay->VideoCountdown();
   EXPECT_EQ(ui.Selected(), overlay->VideoSkipButton());
   ui.ClearSelection();  // a move toward the screens below
@@ -81,12 +84,14 @@ TEST(HostOverlayTest, AVideoCountsDownAndAnswersWatchedAtItsEndOrNotWhenSkipped)
   run(1.6);
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_FALSE(overlay->VideoShown());
+  EXPECT_TRUE(GameTimeScale::Running());
 
   overlay->PlayVideo("Coins", answer);
   run(1.0);
   overlay->VideoSkipButton()->Click();
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
   EXPECT_FALSE(overlay->VideoShown());
+  EXPECT_TRUE(GameTimeScale::Running()) << "a skipped video lets time run too";
   run(5.0);
   EXPECT_EQ(answers.size(), 2u) << "a skipped video answers once";
 }

@@ -97,7 +97,8 @@ TEST_F(MenuFlowTest, LevelTwoChosenByPadAndPointerIsPlayedAndTheMusicLeftOffStay
   first.Click(7.0, Gear);
   first.Click(8.0, MusicSwitch);
   first.Click(8.6, CloseSettings);
-  first.Pad(9.6, 1);    // d-pad down: from the gear to the level button
+  // D-pad down three times: from the gear past the wheel and grid entries to the level button.
+  for (double t : {9.6, 9.8, 10.0}) first.Pad(t, 1);
   first.Pad(10.2, 16);  // submit
   first.Click(11.2, UnlockNext);
   first.Click(12.2, Watch);  // the video answers watched 1 s later

@@ -55,7 +55,7 @@ TEST_F(PauseTest, ARestartClosesTheCardAndTimeRunsThroughTheLoading) {
   EXPECT_EQ(game.Read().brawns, 18) << "play and the restart spent one each";
 }
 
-TEST_F(PauseTest, ARefusedRestartKeepsTheGamePausedUnderTheMessage) {
+TEST_F(PauseTest, ARefusedRestartKeepsTheGamePausedUnderTheEnergyPanel) {
   // A player who has played before with one brawn left: play spends it.
   game.Seed({{"FirstquorbelinValue", 1},
              {"QuorbelinTestBrawns", 1},
@@ -66,9 +66,9 @@ TEST_F(PauseTest, ARefusedRestartKeepsTheGamePausedUnderTheMessage) {
   const json report = game.Launch(Frames(14), s.Text());
   EXPECT_EQ(report["scene"], "GameScene");
   EXPECT_TRUE(Has(report["shellPanels"], "PausePanel"));
-  EXPECT_TRUE(Has(report["shellPanels"], "MsgPanel"));
+  EXPECT_TRUE(Has(report["shellPanels"], "BrawnPanel"));
   EXPECT_EQ(report["timeScale"], 0.0);
-  EXPECT_EQ(report["pauseHolds"], json::array({"PausePanel", "MsgPanel"}));
+  EXPECT_EQ(report["pauseHolds"], json::array({"PausePanel", "BrawnPanel"}));
   EXPECT_EQ(game.Read().brawns, 0);
 }
 

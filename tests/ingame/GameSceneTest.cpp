@@ -86,7 +86,7 @@ TEST_F(GameSceneTest, RAndPadButton18CountAFailureAndPlayTheSameOrderAgain) {
   }
 }
 
-TEST_F(GameSceneTest, InTheShellsGameARetryKeySpendsABrawnOrOpensTheEnergyMessage) {
+TEST_F(GameSceneTest, InTheShellsGameARetryKeySpendsABrawnOrOpensTheEnergyPanel) {
   for (int brawns : {1, 0}) {
     SCOPED_TRACE(brawns);
     Play(2);
@@ -97,7 +97,7 @@ TEST_F(GameSceneTest, InTheShellsGameARetryKeySpendsABrawnOrOpensTheEnergyMessag
     EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
     EXPECT_EQ(FileRecord().FailCount, fails + brawns) << "a retry that starts counts a failure";
     EXPECT_EQ(Scene(), brawns ? "LoadScene" : "GameScene");
-    EXPECT_EQ(Showing("MsgPanel"), brawns == 0);
+    EXPECT_EQ(Showing("BrawnPanel"), brawns == 0);
     GameTimeScale::ReleaseAll();
   }
 }

@@ -55,7 +55,7 @@ TEST_P(EveryRestartPath, SpendsOneBrawnAndLoadsTheLoadingSceneOrOpensTheEnergyPa
     } else {
       EXPECT_EQ(BrawnManager::Instance().Brawns(), 0) << "nothing is spent";
       EXPECT_EQ(ActiveScene(), before) << "the scene stays";
-      EXPECT_TRUE(ui.IsLive("MsgPanel")) << "until the energy panel exists, a message says why";
+      EXPECT_TRUE(ui.IsLive("BrawnPanel")) << "the energy panel opens";
     }
     // Time runs through the loading; a refused retry in a stage leaves the game held by the
     // energy message (and by the pause card when it came from there).
