@@ -293,6 +293,7 @@ ADCanvasIconInfo* BuildIcon() {
   };
   UiRect* group = Fill(&root->GetTransform(), "Icon_NativeGroup");
   view->Icon_NativeGroup = &group->Owner();
+  group->Owner().AddComponent<engine::AlphaGroup>();
 
   // The mini icon: one picture with the "AD" tag and a close button.
   UiRect* mini = Rect(Under(group), "Icon_miniAD", {0, 0}, {200, 200});

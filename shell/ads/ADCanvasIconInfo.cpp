@@ -1,10 +1,16 @@
 #include "shell/ads/ADCanvasIconInfo.h"
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "host/HostText.h"
+#include "shell/BasePanel.h"
+#include "shell/UIManager.h"
 #include "shell/ads/NativeAdPlacement.h"
+#include "shell/panels/MainPanel.h"
 
 namespace {
 
@@ -36,6 +42,16 @@ void ADCanvasIconInfo::infoNative() {
 
 void ADCanvasIconInfo::setIconShow(const std::string& type) {
   Show(Icon_NativeGroup.Get(), type == "true");
+}
+
+void ADCanvasIconInfo::OnUpdate() {
+  engine::GameObject* group = Icon_NativeGroup.Get();
+  auto* fade = group ? group->GetComponent<engine::AlphaGroup>() : nullptr;
+  if (!fade) return;
+  const BasePanel* top = UIManager::Instance().TopPanel();
+  const bool covered = top && std::string_view(top->Name()) != MainPanel::PanelName;
+  fade->alpha = covered ? 0.f : 1.f;
+  fade->interactable = fade->blocksPointer = !covered;
 }
 
 engine::Vec2 ADCanvasIconInfo::CanvasSize() const {

@@ -45,6 +45,9 @@ class ADCanvasIconInfo : public NativeAdView {
   const char* TypeName() const override { return "ADCanvasIconInfo"; }
 
  protected:
+  // The edge icon never covers a dialog: while a shell panel other than the main screen is on
+  // top, the view is see-through and takes no taps (the host's shown state is kept).
+  void OnUpdate() override;
   engine::GameObject* ClosedRoot() const override { return Icon_NativeGroup.Get(); }
 
  private:
