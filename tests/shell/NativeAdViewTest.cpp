@@ -19,16 +19,20 @@
 #include "engine/core/Screen.h"
 #include "engine/net/LoopbackHttpServer.h"
 #include "engine/net/PictureDownloader.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 #include "host/transport/ScriptedHost.h"
+#include "shell/UIManager.h"
 #include "shell/ads/ADCanvasIconInfo.h"
 #include "shell/ads/ADCanvasInfo.h"
 #include "shell/ads/NativeAdPlacement.h"
 #include "shell/ads/NativeAdRoutes.h"
+#include "shell/panels/SettingPanel.h"
+#include "tests/shell/ShellFixture.h"
 
 namespace {
 
@@ -402,3 +406,31 @@ TEST_F(NativeAdViewTest, TheCardSetsUpItsCanvasForTheScreensOrientation) {
 }
 
 }  // namespace
+
+// The edge icon sits over the main screen, never over a dialog: while a panel other than the
+// main screen is on top it is see-through and takes no taps, and it comes back when the
+// dialog closes, still shown as the host left it.
+class NativeIconOverDialogsTest : public shelltest::ShellTest {};
+
+TEST_F(NativeIconOverDialogsTest, TheIconGivesWayToADialogAndReturnsWhenItCloses) {
+  AnswerPicturesEmpty();
+  Enter("MainScene");
+  ADCanvasIconInfo* icon = NativeAdViews::Create().icon;
+  icon->setIconShow("true");
+  const auto* fade = icon->Icon_NativeGroup->GetComponent<engine::AlphaGroup>();
+  ASSERT_NE(fade, nullptr);
+  RunFrames(2);
+  EXPECT_EQ(fade->alpha, 1.f);
+  EXPECT_TRUE(fade->blocksPointer);
+
+  UIManager::Instance().ShowPanel(SettingPanel::PanelName);
+  RunSeconds(0.5);
+  EXPECT_EQ(fade->alpha, 0.f);
+  EXPECT_FALSE(fade->blocksPointer);
+  EXPECT_TRUE(icon->Icon_NativeGroup->ActiveSelf()) << "the host's shown state is kept";
+
+  UIManager::Instance().HidePanel(SettingPanel::PanelName);
+  RunSeconds(1.0);
+  EXPECT_EQ(fade->alpha, 1.f);
+  EXPECT_TRUE(fade->blocksPointer);
+}
