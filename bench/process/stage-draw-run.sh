@@ -6,17 +6,22 @@
 # runs alternate with that binary (paired runs, so both see the same machine).
 #
 # Usage: bench/process/stage-draw-run.sh [--build DIR] [--runs N] [--frames N]
-#                                        [--compare BINARY] [STAGE...]
-# Stages default to FirstHop Playground BoxTowerEX. Needs xvfb-run and GNU time.
+#                                        [--cores LIST --threads N] [--compare BINARY] [STAGE...]
+# Stages default to FirstHop Playground BoxTowerEX. --cores pins the game to a taskset list
+# and --threads gives the rasteriser that many threads (LP_NUM_THREADS): on a busy machine,
+# a few pinned cores with as many threads measure the work rather than the contention.
+# Needs xvfb-run and GNU time.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build runs=5 frames=600 compare="" stages=()
+build=build runs=5 frames=600 compare="" cores="" stages=()
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --frames) frames=$2; shift 2 ;;
     --compare) compare=$2; shift 2 ;;
+    --cores) cores=$2; shift 2 ;;
+    --threads) export LP_NUM_THREADS=$2; shift 2 ;;
     --*) echo "unknown option $1" >&2; exit 2 ;;
     *) stages+=("$1"); shift ;;
   esac
@@ -31,7 +36,9 @@ trap 'rm -rf "$data"' EXIT
 
 # One run of binary $1 on stage $2: prints the CPU seconds.
 run() {
-  xvfb-run -a -s "-screen 0 1080x1920x24" /usr/bin/time -f "%U %S" -o "$data/time" "$1" \
+  local pin=()
+  [ -n "$cores" ] && pin=(taskset -c "$cores")
+  xvfb-run -a -s "-screen 0 1080x1920x24" /usr/bin/time -f "%U %S" -o "$data/time" "${pin[@]}" "$1" \
     --size 1080x1920 --fps 60 --frames "$frames" --data-dir "$data/game" --scene StageViewer \
     --stage "$2" --input "tests/app/replays/$2.txt" >/dev/null 2>"$data/err" ||
     { cat "$data/err" >&2; exit 1; }
@@ -42,7 +49,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 binaries=("$game")
 [ -n "$compare" ] && binaries+=("$compare")
-echo "stages drawn at 1080x1920, $frames frames at 60 fps, $runs runs$([ -n "$compare" ] && echo ", paired")"
+echo "stages drawn at 1080x1920, $frames frames at 60 fps, $runs runs$([ -n "$compare" ] && echo ", paired")${cores:+, cores $cores}${LP_NUM_THREADS:+, $LP_NUM_THREADS rasteriser threads}"
 for stage in "${stages[@]}"; do
   for ((i = 1; i <= runs; i++)); do
     for k in "${!binaries[@]}"; do

@@ -73,15 +73,17 @@ void AddDisc(MeshData& m, float radius, float y, float facing, int segments) {
 
 MeshData MeshData::Build(const ShapeDesc& d, float detail) {
   const int segments = SegmentsFor(d.radius, detail);
-  // Rings in the proportion of the largest mesh (24 around, 14 pole to pole, 6 per cap).
+  // Rings in the proportion of the largest mesh (24 around, 14 pole to pole, 6 per cap),
+  // a sphere's even so that it keeps its equator.
   auto share = [&](int atMost, int atLeast) {
     return std::max(atLeast, (segments * atMost + MaxSegments / 2) / MaxSegments);
   };
+  const int sphereRings = (share(14, 4) + 1) / 2 * 2;
   switch (d.shape) {
     case Shape::Box:
       return Box(d.size);
     case Shape::Sphere:
-      return Sphere(d.radius, segments, share(14, 4));
+      return Sphere(d.radius, segments, sphereRings);
     case Shape::Capsule:
       return Capsule(d.radius, d.height, segments, share(6, 2));
     case Shape::Cylinder:
@@ -98,7 +100,9 @@ int MeshData::SegmentsFor(float radius, float detail) {
   if (!(pixels > Straying)) return MinSegments;
   // A chord across 2π/n strays r (1 - cos(π/n)) inside a circle of radius r.
   const float n = std::ceil(Pi / std::acos(1 - Straying / pixels));
-  return static_cast<int>(std::clamp(n, float(MinSegments), float(MaxSegments)));
+  // A multiple of 4 keeps vertices on both axes across the shape, so its extent is exact.
+  const int whole = static_cast<int>(std::min(n, float(MaxSegments)));
+  return std::clamp((whole + 3) / 4 * 4, MinSegments, MaxSegments);
 }
 
 BoundingSphere MeshData::Bounds() const {

@@ -31,7 +31,7 @@ struct MeshData {
   // Facets around a round shape of `radius` m seen at `detail` pixels per metre: enough that
   // no facet's chord strays more than one pixel inside the true outline (today's largest
   // shapes stray as much through the usual lens), never fewer than MinSegments (small parts
-  // stay round) nor more than MaxSegments.
+  // stay round) nor more than MaxSegments; a multiple of 4.
   static int SegmentsFor(float radius, float detail);
   static constexpr int MinSegments = 8, MaxSegments = 24;
   // The sphere around every vertex (centre of the bounding box).

@@ -280,11 +280,7 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     } else {
-      std::sort(order_.begin(), order_.end(), [&](unsigned a, unsigned b) {
-        const Queued &x = items_[a], &y = items_[b];
-        return GroupKey(x.features, x.item.material, x.item.mesh) <
-               GroupKey(y.features, y.item.material, y.item.mesh);
-      });
+      SortOpaque();
     }
     // Consecutive items of one program, material and mesh go out as one instanced draw.
     std::array<Mat4, 2 * Shaders::MaxInstances> placements;  // world, normal matrix each
@@ -316,6 +312,37 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+}
+
+void Renderer::SortOpaque() {
+  // Items of one program, material and mesh stay together (one draw, no uniform changes),
+  // near ones first inside; groups of a program are drawn nearest group first, so that the
+  // depth test spares the shading of what lies behind.
+  const Vec3 forward = camera_.Forward();
+  for (unsigned i : order_)
+    items_[i].depth = glm::dot(items_[i].bounds.centre - camera_.position, forward);
+  auto key = [&](unsigned i) {
+    const Queued& q = items_[i];
+    return GroupKey(q.features, q.item.material, q.item.mesh);
+  };
+  std::sort(order_.begin(), order_.end(), [&](unsigned a, unsigned b) {
+    return std::pair(key(a), items_[a].depth) < std::pair(key(b), items_[b].depth);
+  });
+  groups_.clear();
+  for (unsigned k = 0; k < order_.size(); ++k)
+    if (k == 0 || key(order_[k]) != key(order_[k - 1]))
+      groups_.push_back({items_[order_[k]].features, items_[order_[k]].depth, k, 0});
+  for (size_t g = 0; g < groups_.size(); ++g)
+    groups_[g].count =
+        (g + 1 < groups_.size() ? groups_[g + 1].first : static_cast<unsigned>(order_.size())) -
+        groups_[g].first;
+  std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
+    return std::pair(a.features, a.nearest) < std::pair(b.features, b.nearest);
+  });
+  sorted_.clear();
+  for (const Group& g : groups_)
+    sorted_.insert(sorted_.end(), order_.begin() + g.first, order_.begin() + g.first + g.count);
+  order_.swap(sorted_);
 }
 
 void Renderer::SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect) {

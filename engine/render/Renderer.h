@@ -98,6 +98,7 @@ class Renderer {
     DrawItem item;
     unsigned features = 0;  // SurfaceShader::FeaturesOf(item.material)
     BoundingSphere bounds;  // world space
+    float depth = 0;        // m of the centre along the camera's view, set when sorting
   };
 
   Renderer() = default;
@@ -108,6 +109,8 @@ class Renderer {
   // The program of a feature set, built on first use; null (logged once) if it fails.
   ShaderProgram* Surface(unsigned features);
   void Use(ShaderProgram& program);
+  // Orders the opaque items in order_ for drawing.
+  void SortOpaque();
   void SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect);
   void SetMaterialUniforms(ShaderProgram& p, const Material& m);
   // Draws `instances` copies of a mesh: its surface form, or its coarser caster form.
@@ -134,6 +137,13 @@ class Renderer {
   SkySettings sky_;
   std::vector<Queued> items_;
   std::vector<unsigned> order_;  // indices into items_ of this pass, reused across frames
+  struct Group {
+    unsigned features;
+    float nearest;          // the depth of its nearest item (m)
+    unsigned first, count;  // its run in order_
+  };
+  std::vector<Group> groups_;     // SortOpaque's, reused
+  std::vector<unsigned> sorted_;  // SortOpaque's, reused
   RenderStats stats_;
   const ShaderProgram* bound_ = nullptr;  // the program in use during a Render
   const GpuMesh* boundMesh_ = nullptr;    // the vertex array bound during a Render

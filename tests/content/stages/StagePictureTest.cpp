@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -116,6 +117,8 @@ TEST_P(StagePicture, MatchesTheCommittedPictureWithinTheBound) {
   ASSERT_EQ(reference.Width(), frame.Width());
   ASSERT_EQ(reference.Height(), frame.Height());
   Difference d = Compare(frame, reference);
+  std::printf("%s: %.3f %% of pixels differ, mean channel difference %.3f\n", stage.c_str(),
+              d.differentShare * 100, d.meanDifference);
   EXPECT_LE(d.differentShare, MaxDifferentShare) << stage << ": share of pixels that differ";
   EXPECT_LE(d.meanDifference, MaxMeanDifference) << stage << ": mean channel difference";
   if (HasFailure()) frame.SavePng(::testing::TempDir() + stage + "-drawn.png");
