@@ -316,8 +316,10 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
 
 void Renderer::SortOpaque() {
   // Items of one program, material and mesh stay together (one draw, no uniform changes),
-  // near ones first inside; groups of a program are drawn nearest group first, so that the
-  // depth test spares the shading of what lies behind.
+  // near ones first inside. Groups go by how far their nearest item reaches behind (depth of
+  // its centre plus its radius): small near things first, large grounds and walls last, so
+  // the depth test spares shading what they hide, and a part lying flush on a ground is drawn
+  // before it, as the layouts submit them.
   const Vec3 forward = camera_.Forward();
   for (unsigned i : order_)
     items_[i].depth = glm::dot(items_[i].bounds.centre - camera_.position, forward);
@@ -329,16 +331,17 @@ void Renderer::SortOpaque() {
     return std::pair(key(a), items_[a].depth) < std::pair(key(b), items_[b].depth);
   });
   groups_.clear();
-  for (unsigned k = 0; k < order_.size(); ++k)
+  for (unsigned k = 0; k < order_.size(); ++k) {
+    const Queued& q = items_[order_[k]];
+    const float reach = q.depth + q.bounds.radius;
     if (k == 0 || key(order_[k]) != key(order_[k - 1]))
-      groups_.push_back({items_[order_[k]].features, items_[order_[k]].depth, k, 0});
-  for (size_t g = 0; g < groups_.size(); ++g)
-    groups_[g].count =
-        (g + 1 < groups_.size() ? groups_[g + 1].first : static_cast<unsigned>(order_.size())) -
-        groups_[g].first;
-  std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
-    return std::pair(a.features, a.nearest) < std::pair(b.features, b.nearest);
-  });
+      groups_.push_back({reach, k, 0});
+    else
+      groups_.back().reach = std::min(groups_.back().reach, reach);
+    ++groups_.back().count;
+  }
+  std::stable_sort(groups_.begin(), groups_.end(),
+                   [](const Group& a, const Group& b) { return a.reach < b.reach; });
   sorted_.clear();
   for (const Group& g : groups_)
     sorted_.insert(sorted_.end(), order_.begin() + g.first, order_.begin() + g.first + g.count);

@@ -138,8 +138,7 @@ class Renderer {
   std::vector<Queued> items_;
   std::vector<unsigned> order_;  // indices into items_ of this pass, reused across frames
   struct Group {
-    unsigned features;
-    float nearest;          // the depth of its nearest item (m)
+    float reach;            // m: the least depth + radius of its items
     unsigned first, count;  // its run in order_
   };
   std::vector<Group> groups_;     // SortOpaque's, reused
