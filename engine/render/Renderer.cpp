@@ -315,14 +315,24 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
 }
 
 void Renderer::SortOpaque() {
-  // Items of one program, material and mesh stay together (one draw, no uniform changes),
-  // near ones first inside. Groups go by how far their nearest item reaches behind (depth of
-  // its centre plus its radius): small near things first, large grounds and walls last, so
-  // the depth test spares shading what they hide, and a part lying flush on a ground is drawn
-  // before it, as the layouts submit them.
+  // Large items (grounds, walls, buildings: LargeRadius and up) go last, in submission order,
+  // so that the depth test spares shading what smaller things hide of them, and faces flush
+  // with another (equal depths keep the first drawn) show as the layouts submit them. The
+  // smaller ones go before them in groups of one program, material and mesh (one draw, no
+  // uniform changes), nearest item first inside; groups by how far their nearest item reaches
+  // behind (depth of its centre plus its radius).
+  constexpr float LargeRadius = 4;  // m
   const Vec3 forward = camera_.Forward();
-  for (unsigned i : order_)
+  sorted_.clear();
+  size_t small = 0;
+  for (unsigned i : order_) {
     items_[i].depth = glm::dot(items_[i].bounds.centre - camera_.position, forward);
+    if (items_[i].bounds.radius < LargeRadius)
+      order_[small++] = i;
+    else
+      sorted_.push_back(i);
+  }
+  order_.resize(small);
   auto key = [&](unsigned i) {
     const Queued& q = items_[i];
     return GroupKey(q.features, q.item.material, q.item.mesh);
@@ -342,9 +352,10 @@ void Renderer::SortOpaque() {
   }
   std::stable_sort(groups_.begin(), groups_.end(),
                    [](const Group& a, const Group& b) { return a.reach < b.reach; });
-  sorted_.clear();
+  const size_t large = sorted_.size();
   for (const Group& g : groups_)
     sorted_.insert(sorted_.end(), order_.begin() + g.first, order_.begin() + g.first + g.count);
+  std::rotate(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(large), sorted_.end());
   order_.swap(sorted_);
 }
 

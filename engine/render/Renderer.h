@@ -86,9 +86,9 @@ class Renderer {
   // Draws the list: shadow casters into the shadow map (when the light casts shadows), then
   // surfaces, then the sky behind them. Items with a non-finite matrix are skipped; items
   // outside the camera's view are not drawn, casters whose shadow cannot reach the view are
-  // not drawn into the map. Opaque items are drawn in groups of one program, material and
-  // mesh (one instanced draw each), near and small first (SortOpaque); blended ones after them
-  // in submission order.
+  // not drawn into the map. Opaque items: small ones in groups of one program, material and
+  // mesh (one instanced draw each), near first, then large ones in submission order
+  // (SortOpaque); blended ones after them in submission order.
   void Render(const FrameTarget& target);
   // What the last Render asked of the driver.
   const RenderStats& Stats() const { return stats_; }
