@@ -1,7 +1,7 @@
 // Draws a sandbox-like scene (checkered ground, 50 boxes, a pendulum, a capsule figure, sky)
 // at 1080×1920 offscreen, with a shadow map of two sizes and without shadows. Each iteration
-// ends with glFinish so the time is the whole frame's. --save-frame=FILE.png writes the
-// shadowed frame for a look.
+// ends with glFinish so the time is the whole frame's; the counters are one frame's driver
+// calls (RenderStats). --save-frame=FILE.png writes the shadowed frame for a look.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/render/FrameCounters.h"
 #include "engine/platform/GlContext.h"
 #include "engine/platform/GlFramebuffer.h"
 #include "engine/render/Renderer.h"
@@ -104,6 +105,7 @@ void BM_RenderSandbox1080x1920(benchmark::State& state) {
   bench.Frame();  // compile shaders and upload meshes outside the timing
   for (auto _ : state) bench.Frame();
   state.counters["items"] = static_cast<double>(bench.renderer->ItemCount());
+  AddFrameCounters(state, bench.renderer->Stats());
   state.SetLabel(bench.context->Description());
 }
 BENCHMARK(BM_RenderSandbox1080x1920)

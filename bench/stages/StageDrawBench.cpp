@@ -1,7 +1,8 @@
 // One frame of each stage of the table with its background, under its sky, drawn at 1080×1920
 // offscreen through the stage's normal camera with the 2048² shadow map, as the game draws it
 // (RenderSystem over the layouts' MeshRenderers). Each iteration ends with glFinish, so the
-// time is the whole frame's; the counter `items` is the number of drawn shapes. N is the
+// time is the whole frame's; the counter `items` is the number of submitted shapes, the others
+// one frame's driver calls (RenderStats: draws, triangles, program binds, uniform calls). N is the
 // stage's index in the table; the label names it. Also the time to read and check a layout
 // file and to build it.
 #include <GLES3/gl3.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/render/FrameCounters.h"
 #include "content/stages/StageLayouts.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +72,7 @@ void BM_DrawStage1080x1920(benchmark::State& state) {
     glFinish();
   }
   state.counters["items"] = static_cast<double>(renderer->ItemCount());
+  AddFrameCounters(state, renderer->Stats());
   state.SetLabel(stage + " + " + bg + (record.SkyBoxType == SkyBoxType::Night ? " (night)" : ""));
   runtime.DestroyAllObjects();
   runtime.RemoveSystem(&render);

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<int>(data.indices.size())) {
+GpuMesh::GpuMesh(const MeshData& data)
+    : indexCount_(static_cast<int>(data.indices.size())), bounds_(data.Bounds()) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -37,9 +38,12 @@ GpuMesh::~GpuMesh() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GpuMesh::Draw() const {
-  glBindVertexArray(vertexArray_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+void GpuMesh::Draw(bool bind, int instances) const {
+  if (bind) glBindVertexArray(vertexArray_);
+  if (instances == 1)
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  else
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, instances);
 }
 
 }  // namespace engine

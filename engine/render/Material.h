@@ -1,7 +1,9 @@
 #pragma once
 // How a surface looks: a base colour, an optional texture multiplied in, and an optional
 // pattern laid in world space (so it stays put as objects scale) to make speed and height
-// readable on grounds and to mark dangerous props.
+// readable on grounds and to mark dangerous props. The renderer draws each material with the
+// surface program of its features (SurfaceShader.h): a texture, a pattern, emission, unlit,
+// receiving shadows; a feature a material lacks costs its pixels nothing.
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -30,6 +32,7 @@ struct Material {
   float patternScale = 1;          // cell size (m)
   float emission = 0;              // 0..1: share of the colour shown regardless of light (glow)
   bool unlit = false;              // the colour as it is, no light, shadow or fog
+  bool receivesShadows = true;     // false: always in the light's full colour
 };
 
 }  // namespace engine

@@ -71,20 +71,51 @@ void AddDisc(MeshData& m, float radius, float y, float facing, int segments) {
 
 }  // namespace
 
-MeshData MeshData::Build(const ShapeDesc& d) {
+MeshData MeshData::Build(const ShapeDesc& d, float detail) {
+  const int segments = SegmentsFor(d.radius, detail);
+  // Rings in the proportion of the largest mesh (24 around, 14 pole to pole, 6 per cap),
+  // a sphere's even so that it keeps its equator.
+  auto share = [&](int atMost, int atLeast) {
+    return std::max(atLeast, (segments * atMost + MaxSegments / 2) / MaxSegments);
+  };
+  const int sphereRings = (share(14, 4) + 1) / 2 * 2;
   switch (d.shape) {
     case Shape::Box:
       return Box(d.size);
     case Shape::Sphere:
-      return Sphere(d.radius);
+      return Sphere(d.radius, segments, sphereRings);
     case Shape::Capsule:
-      return Capsule(d.radius, d.height);
+      return Capsule(d.radius, d.height, segments, share(6, 2));
     case Shape::Cylinder:
-      return Cylinder(d.radius, d.height);
+      return Cylinder(d.radius, d.height, segments);
     case Shape::Plane:
       return Plane(d.size.x, d.size.z);
   }
   return Box(d.size);
+}
+
+int MeshData::SegmentsFor(float radius, float detail) {
+  constexpr float Straying = 1;  // px: the chord's deepest point inside the outline
+  const float pixels = radius * detail;
+  if (!(pixels > Straying)) return MinSegments;
+  // A chord across 2π/n strays r (1 - cos(π/n)) inside a circle of radius r.
+  const float n = std::ceil(Pi / std::acos(1 - Straying / pixels));
+  // A multiple of 4 keeps vertices on both axes across the shape, so its extent is exact.
+  const int whole = static_cast<int>(std::min(n, float(MaxSegments)));
+  return std::clamp((whole + 3) / 4 * 4, MinSegments, MaxSegments);
+}
+
+BoundingSphere MeshData::Bounds() const {
+  if (vertices.empty()) return {};
+  Vec3 low = vertices.front().position, high = low;
+  for (const MeshVertex& v : vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  BoundingSphere sphere{(low + high) * 0.5f, 0};
+  for (const MeshVertex& v : vertices)
+    sphere.radius = std::max(sphere.radius, glm::length(v.position - sphere.centre));
+  return sphere;
 }
 
 MeshData MeshData::Box(Vec3 size) {

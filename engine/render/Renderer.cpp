@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuMesh.h"
@@ -25,26 +27,41 @@ bool IsFinite(const Mat4& m) {
   return true;
 }
 
-void SetColor3(int location, const Color& c, float scale = 1) {
-  glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
+Vec3 Scaled(const Color& c, float scale = 1) {
+  return {c.r * scale, c.g * scale, c.b * scale};
+}
+
+Vec4 Rgba(const Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+// Opaque draws grouped by program, then by what they bind and set, then by mesh.
+auto GroupKey(unsigned features, const Material& m, MeshId mesh) {
+  return std::tuple(features, m.texture, m.color.r, m.color.g, m.color.b, m.color.a, m.pattern,
+                    m.patternColor.r, m.patternColor.g, m.patternColor.b, m.patternColor.a,
+                    m.patternScale, m.emission, mesh);
 }
 
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error, const RendererSettings& settings) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->surface_ = ShaderProgram::Create(Shaders::SurfaceVertex, Shaders::SurfaceFragment, error);
-  if (!r->surface_) return nullptr;
-  r->depth_ = ShaderProgram::Create(Shaders::DepthVertex, Shaders::DepthFragment, error);
+  // The most common variant, built now so that a context that cannot build the surface
+  // programs fails here rather than at the first draw.
+  const unsigned plain = SurfaceFeature::Shadowed | SurfaceFeature::Fogged;
+  r->surfaces_[plain] = SurfaceShader::Build(plain, ShadowTextureUnit, error);
+  if (!r->surfaces_[plain]) return nullptr;
+  r->depth_ =
+      ShaderProgram::Create((std::string(Shaders::InstancedHead) + Shaders::DepthVertex).c_str(),
+                            Shaders::DepthFragment, error);
   if (!r->depth_) return nullptr;
   r->skyProgram_ = ShaderProgram::Create(Shaders::SkyVertex, Shaders::SkyFragment, error);
   if (!r->skyProgram_) return nullptr;
   r->shadowMap_ = std::make_unique<ShadowMap>(settings.shadowMapResolution);
   glGenVertexArrays(1, &r->skyVertexArray_);
-
-  r->surface_->Use();
-  glUniform1i(r->surface_->Uniform("uTexture"), 0);
-  glUniform1i(r->surface_->Uniform("uShadowMap"), ShadowTextureUnit);
+  r->surfaces_[plain]->CountInto(&r->stats_);
+  r->depth_->CountInto(&r->stats_);
+  r->skyProgram_->CountInto(&r->stats_);
   return r;
 }
 
@@ -57,7 +74,10 @@ Renderer::~Renderer() {
 MeshId Renderer::Mesh(const ShapeDesc& shape) {
   auto it = meshByShape_.find(shape);
   if (it != meshByShape_.end()) return it->second;
-  meshes_.push_back(std::make_unique<GpuMesh>(MeshData::Build(shape)));
+  Meshes& m = meshes_.emplace_back();
+  m.surface = std::make_unique<GpuMesh>(MeshData::Build(shape));
+  if (shape.shape != Shape::Box && shape.shape != Shape::Plane)
+    m.caster = std::make_unique<GpuMesh>(MeshData::Build(shape, MeshData::ShadowDetail));
   auto id = static_cast<MeshId>(meshes_.size());
   meshByShape_.emplace(shape, id);
   return id;
@@ -120,29 +140,84 @@ void Renderer::Submit(const DrawItem& item) {
     warnedNonFinite_ = true;
     return;
   }
-  items_.push_back(item);
-  Material& material = items_.back().material;
+  Queued& queued = items_.emplace_back(Queued{item, 0, {}});
+  Material& material = queued.item.material;
   if (material.texture == 0 && material.picture) material.texture = TextureOf(*material.picture);
+  queued.features = SurfaceShader::FeaturesOf(material);
+  queued.bounds = Transformed(meshes_[item.mesh - 1].surface->Bounds(), item.world);
+}
+
+ShaderProgram* Renderer::Surface(unsigned features) {
+  std::unique_ptr<ShaderProgram>& program = surfaces_[features];
+  if (!program && !surfaceFailed_[features]) {
+    std::string error;
+    program = SurfaceShader::Build(features, ShadowTextureUnit, error);
+    if (program) {
+      program->CountInto(&stats_);
+      bound_ = nullptr;  // Build left the new program in use
+    } else {
+      Log::Error("surface program " + std::to_string(features) + " does not build: " + error);
+      surfaceFailed_[features] = true;
+    }
+  }
+  return program.get();
+}
+
+void Renderer::Use(ShaderProgram& program) {
+  if (bound_ == &program) return;
+  program.Use();
+  bound_ = &program;
+  ++stats_.programBinds;
+}
+
+void Renderer::DrawMesh(MeshId mesh, int instances, bool caster) {
+  const Meshes& pair = meshes_[mesh - 1];
+  const GpuMesh& m = caster && pair.caster ? *pair.caster : *pair.surface;
+  m.Draw(boundMesh_ != &m, instances);
+  boundMesh_ = &m;
+  ++stats_.draws;
+  stats_.triangles += static_cast<std::uint64_t>(m.Triangles()) * instances;
 }
 
 void Renderer::Render(const FrameTarget& target) {
   float aspect = target.size.height > 0 ? static_cast<float>(target.size.width) /
                                               static_cast<float>(target.size.height)
                                         : 1.f;
+  stats_ = {};
+  bound_ = nullptr;
+  boundMesh_ = nullptr;
+  const Frustum view(camera_.ViewProjection(aspect));
   Mat4 lightViewProjection(1);
   bool shadows = light_.shadows;
   if (shadows) {
     CameraView lightView = ShadowMap::Fit(camera_, aspect, light_.direction, light_.shadowDistance,
                                           shadowMap_->Resolution());
     lightViewProjection = lightView.ViewProjection(1);
-    DrawShadowMap(lightViewProjection);
+    DrawShadowMap(lightViewProjection, view);
   }
-  DrawSurfaces(target, lightViewProjection, shadows);
+  DrawSurfaces(target, lightViewProjection, shadows, view);
   DrawSky(aspect);
   glBindVertexArray(0);
 }
 
-void Renderer::DrawShadowMap(const Mat4& lightViewProjection) {
+void Renderer::DrawShadowMap(const Mat4& lightViewProjection, const Frustum& view) {
+  // A caster counts when it lies in the light's box (the map) and its shadow, swept along
+  // the light, can reach what the camera sees.
+  const Frustum map(lightViewProjection);
+  const Vec3 travel = glm::normalize(light_.direction);
+  order_.clear();
+  for (unsigned i = 0; i < items_.size(); ++i) {
+    const Queued& q = items_[i];
+    if (!q.item.castsShadow || q.item.material.unlit) continue;
+    if (map.Touches(q.bounds) && view.ShadowTouches(q.bounds, travel))
+      order_.push_back(i);
+    else
+      ++stats_.culled;
+  }
+  // Depth only: the order changes nothing but how often a mesh is bound.
+  std::sort(order_.begin(), order_.end(),
+            [&](unsigned a, unsigned b) { return items_[a].item.mesh < items_[b].item.mesh; });
+
   shadowMap_->BeginCasters();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -151,17 +226,22 @@ void Renderer::DrawShadowMap(const Mat4& lightViewProjection) {
   // surface shader keeps lit faces free of acne.
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  depth_->Use();
+  Use(*depth_);
   int wvp = depth_->Uniform("uWorldViewProjection");
-  for (const DrawItem& item : items_) {
-    if (!item.castsShadow || item.material.unlit) continue;
-    glUniformMatrix4fv(wvp, 1, GL_FALSE, glm::value_ptr(lightViewProjection * item.world));
-    meshes_[item.mesh - 1]->Draw();
+  std::array<Mat4, Shaders::MaxInstances> placed;
+  for (size_t k = 0; k < order_.size();) {
+    const MeshId mesh = items_[order_[k]].item.mesh;
+    int n = 0;
+    for (; k < order_.size() && n < Shaders::MaxInstances && items_[order_[k]].item.mesh == mesh;
+         ++k)
+      placed[n++] = lightViewProjection * items_[order_[k]].item.world;
+    depth_->SetMatrices(wvp, placed.data(), n);
+    DrawMesh(mesh, n, true);
   }
 }
 
 void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProjection,
-                            bool shadows) {
+                            bool shadows, const Frustum& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, target.size.width, target.size.height);
   glDepthMask(GL_TRUE);
@@ -175,63 +255,130 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
 
-  float aspect = static_cast<float>(target.size.width) / static_cast<float>(target.size.height);
-  ShaderProgram& p = *surface_;
-  p.Use();
-  glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(camera_.ViewProjection(aspect)));
-  glUniformMatrix4fv(p.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
-  Vec3 toLight = -glm::normalize(light_.direction);
-  glUniform3f(p.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-  SetColor3(p.Uniform("uLightColor"), light_.color, light_.intensity);
-  SetColor3(p.Uniform("uAmbientSky"), light_.ambientSky, light_.ambientIntensity);
-  SetColor3(p.Uniform("uAmbientGround"), light_.ambientGround, light_.ambientIntensity);
-  glUniform1i(p.Uniform("uShadows"), shadows ? 1 : 0);
-  glUniform1f(p.Uniform("uShadowTexel"), 1.f / static_cast<float>(shadowMap_->Resolution()));
-  glUniform1f(p.Uniform("uShadowSoftness"), light_.shadowSoftness);
   glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
   glActiveTexture(GL_TEXTURE0);
-  glUniform3f(p.Uniform("uCameraPosition"), camera_.position.x, camera_.position.y,
-              camera_.position.z);
-  glUniform1i(p.Uniform("uFog"), fog_.enabled ? 1 : 0);
-  SetColor3(p.Uniform("uFogColor"), fog_.color);
-  glUniform2f(p.Uniform("uFogParams"), fog_.start, fog_.density);
+  TextureId boundTexture = 0;
+  glBindTexture(GL_TEXTURE_2D, 0);
 
-  int world = p.Uniform("uWorld"), normalMatrix = p.Uniform("uNormalMatrix");
-  int colour = p.Uniform("uColor"), patternColour = p.Uniform("uPatternColor");
-  int pattern = p.Uniform("uPattern"), patternScale = p.Uniform("uPatternScale");
-  int hasTexture = p.Uniform("uHasTexture"), emission = p.Uniform("uEmission");
-  int unlit = p.Uniform("uUnlit");
-  // Opaque items first, then blended ones in submission order.
+  const float aspect =
+      static_cast<float>(target.size.width) / static_cast<float>(target.size.height);
+  // Opaque items first, grouped; then blended ones in submission order.
   for (int pass = 0; pass < 2; ++pass) {
-    bool blended = pass == 1;
+    const bool blended = pass == 1;
+    order_.clear();
+    for (unsigned i = 0; i < items_.size(); ++i) {
+      const Queued& q = items_[i];
+      if ((q.item.material.color.a < 1) != blended) continue;
+      if (view.Touches(q.bounds))
+        order_.push_back(i);
+      else
+        ++stats_.culled;
+    }
     if (blended) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
+    } else {
+      SortOpaque();
     }
-    for (const DrawItem& item : items_) {
-      const Material& m = item.material;
-      if ((m.color.a < 1) != blended) continue;
-      glUniformMatrix4fv(world, 1, GL_FALSE, glm::value_ptr(item.world));
-      glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.world)));
-      glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-      glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform4f(patternColour, m.patternColor.r, m.patternColor.g, m.patternColor.b,
-                  m.patternColor.a);
-      glUniform1i(pattern, static_cast<int>(m.pattern));
-      glUniform1f(patternScale, m.patternScale > 0 ? m.patternScale : 1);
-      glUniform1i(hasTexture, m.texture ? 1 : 0);
-      if (m.texture) glBindTexture(GL_TEXTURE_2D, m.texture);
-      glUniform1f(emission, m.emission);
-      glUniform1i(unlit, m.unlit ? 1 : 0);
-      meshes_[item.mesh - 1]->Draw();
+    // Consecutive items of one program, material and mesh go out as one instanced draw.
+    std::array<Mat4, 2 * Shaders::MaxInstances> placements;  // world, normal matrix each
+    for (size_t k = 0; k < order_.size();) {
+      const Queued& q = items_[order_[k]];
+      const auto key = GroupKey(q.features, q.item.material, q.item.mesh);
+      int n = 0;
+      for (; k < order_.size() && n < Shaders::MaxInstances; ++k, ++n) {
+        const Queued& next = items_[order_[k]];
+        if (n > 0 && GroupKey(next.features, next.item.material, next.item.mesh) != key) break;
+        placements[2 * n] = next.item.world;
+        placements[2 * n + 1] = Mat4(glm::transpose(glm::inverse(glm::mat3(next.item.world))));
+      }
+      ShaderProgram* p = Surface(SurfaceShader::ForFrame(q.features, shadows, fog_.enabled));
+      if (!p) continue;
+      if (bound_ != p) {
+        Use(*p);
+        SetFrameUniforms(*p, lightViewProjection, aspect);
+      }
+      const Material& m = q.item.material;
+      if (m.texture != boundTexture) {
+        glBindTexture(GL_TEXTURE_2D, m.texture);
+        boundTexture = m.texture;
+      }
+      p->SetMatrices(p->Uniform("uPlacement"), placements.data(), 2 * n);
+      SetMaterialUniforms(*p, m);
+      DrawMesh(q.item.mesh, n, false);
     }
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+}
+
+void Renderer::SortOpaque() {
+  // Large items (grounds, walls, buildings: LargeRadius and up) go last, in submission order,
+  // so that the depth test spares shading what smaller things hide of them, and faces flush
+  // with another (equal depths keep the first drawn) show as the layouts submit them. The
+  // smaller ones go before them in groups of one program, material and mesh (one draw, no
+  // uniform changes), nearest item first inside; groups by how far their nearest item reaches
+  // behind (depth of its centre plus its radius).
+  constexpr float LargeRadius = 4;  // m
+  const Vec3 forward = camera_.Forward();
+  sorted_.clear();
+  size_t small = 0;
+  for (unsigned i : order_) {
+    items_[i].depth = glm::dot(items_[i].bounds.centre - camera_.position, forward);
+    if (items_[i].bounds.radius < LargeRadius)
+      order_[small++] = i;
+    else
+      sorted_.push_back(i);
+  }
+  order_.resize(small);
+  auto key = [&](unsigned i) {
+    const Queued& q = items_[i];
+    return GroupKey(q.features, q.item.material, q.item.mesh);
+  };
+  std::sort(order_.begin(), order_.end(), [&](unsigned a, unsigned b) {
+    return std::pair(key(a), items_[a].depth) < std::pair(key(b), items_[b].depth);
+  });
+  groups_.clear();
+  for (unsigned k = 0; k < order_.size(); ++k) {
+    const Queued& q = items_[order_[k]];
+    const float reach = q.depth + q.bounds.radius;
+    if (k == 0 || key(order_[k]) != key(order_[k - 1]))
+      groups_.push_back({reach, k, 0});
+    else
+      groups_.back().reach = std::min(groups_.back().reach, reach);
+    ++groups_.back().count;
+  }
+  std::stable_sort(groups_.begin(), groups_.end(),
+                   [](const Group& a, const Group& b) { return a.reach < b.reach; });
+  const size_t large = sorted_.size();
+  for (const Group& g : groups_)
+    sorted_.insert(sorted_.end(), order_.begin() + g.first, order_.begin() + g.first + g.count);
+  std::rotate(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(large), sorted_.end());
+  order_.swap(sorted_);
+}
+
+void Renderer::SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect) {
+  // Each program keeps its own values, so a write only happens when the frame changed them.
+  p.Set(p.Uniform("uViewProjection"), camera_.ViewProjection(aspect));
+  p.Set(p.Uniform("uLightViewProjection"), lightViewProjection);
+  p.Set(p.Uniform("uToLight"), -glm::normalize(light_.direction));
+  p.Set(p.Uniform("uLightColor"), Scaled(light_.color, light_.intensity));
+  p.Set(p.Uniform("uAmbientSky"), Scaled(light_.ambientSky, light_.ambientIntensity));
+  p.Set(p.Uniform("uAmbientGround"), Scaled(light_.ambientGround, light_.ambientIntensity));
+  p.Set(p.Uniform("uShadowTexel"), 1.f / static_cast<float>(shadowMap_->Resolution()));
+  p.Set(p.Uniform("uShadowSoftness"), light_.shadowSoftness);
+  p.Set(p.Uniform("uCameraPosition"), camera_.position);
+  p.Set(p.Uniform("uFogColor"), Scaled(fog_.color));
+  p.Set(p.Uniform("uFogParams"), Vec2(fog_.start, fog_.density));
+}
+
+void Renderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
+  p.Set(p.Uniform("uColor"), Rgba(m.color));
+  p.Set(p.Uniform("uPatternColor"), Rgba(m.patternColor));
+  p.Set(p.Uniform("uPatternScale"), m.patternScale > 0 ? m.patternScale : 1.f);
+  p.Set(p.Uniform("uEmission"), m.emission);
 }
 
 void Renderer::DrawSky(float aspect) {
@@ -250,13 +397,16 @@ void Renderer::DrawSky(float aspect) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   ShaderProgram& p = *skyProgram_;
-  p.Use();
-  glUniformMatrix4fv(p.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-  SetColor3(p.Uniform("uTop"), sky_.top);
-  SetColor3(p.Uniform("uHorizon"), sky_.horizon);
-  glUniform1f(p.Uniform("uStarDensity"), sky_.starDensity);
+  Use(p);
+  p.Set(p.Uniform("uInverseViewProjection"), inverse);
+  p.Set(p.Uniform("uTop"), Scaled(sky_.top));
+  p.Set(p.Uniform("uHorizon"), Scaled(sky_.horizon));
+  p.Set(p.Uniform("uStarDensity"), sky_.starDensity);
   glBindVertexArray(skyVertexArray_);
+  boundMesh_ = nullptr;
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.draws;
+  ++stats_.triangles;
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }

@@ -3,6 +3,7 @@
 // light, fog and sky, drawn into the window's framebuffer or an offscreen one. Scene
 // components (MeshRenderer, Camera, DirectionalLight) feed it through RenderSystem; tools
 // and tests may fill it directly. Needs a current GL ES 3 context for its whole life.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,10 +14,13 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Shape.h"
 #include "engine/render/Sky.h"
+#include "engine/render/SurfaceShader.h"
 
 namespace engine {
 
@@ -53,7 +57,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The mesh of a shape, built once per distinct description and kept for the renderer's life.
+  // The mesh of a shape, built once per distinct description and kept for the renderer's life
+  // (round shapes twice: facets for the screen, fewer for the shadow map).
   MeshId Mesh(const ShapeDesc& shape);
   // Uploads an RGBA picture (sampled with bilinear filtering and repeat). 0 for an empty one.
   TextureId CreateTexture(const Image& image);
@@ -79,21 +84,49 @@ class Renderer {
   size_t ItemCount() const { return items_.size(); }
 
   // Draws the list: shadow casters into the shadow map (when the light casts shadows), then
-  // surfaces, then the sky behind them. Items with a non-finite matrix are skipped.
+  // surfaces, then the sky behind them. Items with a non-finite matrix are skipped; items
+  // outside the camera's view are not drawn, casters whose shadow cannot reach the view are
+  // not drawn into the map. Opaque items: small ones in groups of one program, material and
+  // mesh (one instanced draw each), near first, then large ones in submission order
+  // (SortOpaque); blended ones after them in submission order.
   void Render(const FrameTarget& target);
+  // What the last Render asked of the driver.
+  const RenderStats& Stats() const { return stats_; }
 
  private:
-  Renderer() = default;
-  void DrawShadowMap(const Mat4& lightViewProjection);
-  void DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProjection, bool shadows);
-  void DrawSky(float aspect);
+  struct Queued {
+    DrawItem item;
+    unsigned features = 0;  // SurfaceShader::FeaturesOf(item.material)
+    BoundingSphere bounds;  // world space
+    float depth = 0;        // m of the centre along the camera's view, set when sorting
+  };
 
-  std::unique_ptr<ShaderProgram> surface_;
+  Renderer() = default;
+  void DrawShadowMap(const Mat4& lightViewProjection, const Frustum& view);
+  void DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProjection, bool shadows,
+                    const Frustum& view);
+  void DrawSky(float aspect);
+  // The program of a feature set, built on first use; null (logged once) if it fails.
+  ShaderProgram* Surface(unsigned features);
+  void Use(ShaderProgram& program);
+  // Orders the opaque items in order_ for drawing.
+  void SortOpaque();
+  void SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect);
+  void SetMaterialUniforms(ShaderProgram& p, const Material& m);
+  // Draws `instances` copies of a mesh: its surface form, or its coarser caster form.
+  void DrawMesh(MeshId mesh, int instances, bool caster);
+
+  std::array<std::unique_ptr<ShaderProgram>, SurfaceFeature::Count> surfaces_;
+  std::array<bool, SurfaceFeature::Count> surfaceFailed_{};
   std::unique_ptr<ShaderProgram> depth_;
   std::unique_ptr<ShaderProgram> skyProgram_;
   std::unique_ptr<ShadowMap> shadowMap_;
   unsigned skyVertexArray_ = 0;
-  std::vector<std::unique_ptr<GpuMesh>> meshes_;  // MeshId - 1
+  struct Meshes {
+    std::unique_ptr<GpuMesh> surface;
+    std::unique_ptr<GpuMesh> caster;  // facets for the shadow map's texels; null: the surface's
+  };
+  std::vector<Meshes> meshes_;  // MeshId - 1
   std::map<ShapeDesc, MeshId> meshByShape_;
   std::vector<unsigned> textures_;
   std::map<std::uint64_t, TextureId> uploads_;  // by Texture::Serial()
@@ -102,7 +135,17 @@ class Renderer {
   LightSettings light_;
   FogSettings fog_;
   SkySettings sky_;
-  std::vector<DrawItem> items_;
+  std::vector<Queued> items_;
+  std::vector<unsigned> order_;  // indices into items_ of this pass, reused across frames
+  struct Group {
+    float reach;            // m: the least depth + radius of its items
+    unsigned first, count;  // its run in order_
+  };
+  std::vector<Group> groups_;     // SortOpaque's, reused
+  std::vector<unsigned> sorted_;  // SortOpaque's, reused
+  RenderStats stats_;
+  const ShaderProgram* bound_ = nullptr;  // the program in use during a Render
+  const GpuMesh* boundMesh_ = nullptr;    // the vertex array bound during a Render
   bool warnedNonFinite_ = false;
 };
 

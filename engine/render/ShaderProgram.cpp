@@ -2,11 +2,16 @@
 
 #include <GLES3/gl3.h>
 
-#include <vector>
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/RenderStats.h"
 
 namespace engine {
 
 namespace {
+
+constexpr int MaxCachedLocation = 256;  // locations above are written every time
 
 std::string InfoLog(GLuint object, bool program) {
   GLint length = 0;
@@ -79,6 +84,60 @@ int ShaderProgram::Uniform(const char* name) {
   int location = glGetUniformLocation(program_, name);
   uniforms_.emplace(name, location);
   return location;
+}
+
+bool ShaderProgram::Changed(int location, const float* values, int count) {
+  if (location >= MaxCachedLocation) return true;
+  auto at = static_cast<size_t>(location);
+  if (at >= held_.size()) {
+    held_.resize(at + 1);
+    known_.resize(at + 1, false);
+  }
+  std::array<float, 16>& held = held_[at];
+  if (known_[at] && std::equal(values, values + count, held.begin())) return false;
+  std::copy_n(values, count, held.begin());
+  known_[at] = true;
+  return true;
+}
+
+void ShaderProgram::Counted() {
+  if (stats_) ++stats_->uniformCalls;
+}
+
+void ShaderProgram::Set(int location, float x) {
+  if (location < 0 || !Changed(location, &x, 1)) return;
+  glUniform1f(location, x);
+  Counted();
+}
+
+void ShaderProgram::Set(int location, Vec2 v) {
+  if (location < 0 || !Changed(location, glm::value_ptr(v), 2)) return;
+  glUniform2f(location, v.x, v.y);
+  Counted();
+}
+
+void ShaderProgram::Set(int location, Vec3 v) {
+  if (location < 0 || !Changed(location, glm::value_ptr(v), 3)) return;
+  glUniform3f(location, v.x, v.y, v.z);
+  Counted();
+}
+
+void ShaderProgram::Set(int location, Vec4 v) {
+  if (location < 0 || !Changed(location, glm::value_ptr(v), 4)) return;
+  glUniform4f(location, v.x, v.y, v.z, v.w);
+  Counted();
+}
+
+void ShaderProgram::Set(int location, const Mat4& m) {
+  if (location < 0 || !Changed(location, glm::value_ptr(m), 16)) return;
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
+  Counted();
+}
+
+void ShaderProgram::SetMatrices(int location, const Mat4* matrices, int count) {
+  if (location < 0) return;
+  glUniformMatrix4fv(location, count, GL_FALSE, glm::value_ptr(matrices[0]));
+  Counted();
 }
 
 }  // namespace engine

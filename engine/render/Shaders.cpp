@@ -2,24 +2,49 @@
 
 namespace engine::Shaders {
 
-const char* const SurfaceVertex = R"(#version 300 es
+const char* const InstancedHead = "#version 300 es\n#define INSTANCES 16\n";
+static_assert(MaxInstances == 16, "InstancedHead states MaxInstances");
+
+// The surface programs' sources follow a "#version 300 es" line and the defines of the
+// material's features (SurfaceShader.h): TEXTURED, CHECKER, STRIPES, EMISSIVE, UNLIT,
+// SHADOWED, FOG. A program has only the inputs, uniforms and work of its features.
+const char* const SurfaceVertex = R"(
+#if defined(CHECKER) || defined(STRIPES) || defined(FOG)
+#define WORLD_POSITION
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uWorld;
-uniform mat3 uNormalMatrix;
+// Per instance: local to world, then the normal matrix in the upper 3x3.
+uniform mat4 uPlacement[2 * INSTANCES];
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+#ifdef WORLD_POSITION
 out vec3 vWorld;
+#endif
+#if !defined(UNLIT) || defined(CHECKER) || defined(STRIPES)
 out vec3 vNormal;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef SHADOWED
+uniform mat4 uLightViewProjection;
 out vec4 vLight;
+#endif
 void main() {
-  vec4 world = uWorld * vec4(aPosition, 1.0);
+  vec4 world = uPlacement[2 * gl_InstanceID] * vec4(aPosition, 1.0);
+#ifdef WORLD_POSITION
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+#endif
+#if !defined(UNLIT) || defined(CHECKER) || defined(STRIPES)
+  vNormal = mat3(uPlacement[2 * gl_InstanceID + 1]) * aNormal;
+#endif
+#ifdef TEXTURED
   vUv = aUv;
+#endif
+#ifdef SHADOWED
   vLight = uLightViewProjection * world;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -27,45 +52,57 @@ void main() {
 // Lighting: wrapped Lambert from the sun (soft terminator), hemisphere ambient, a shadow map read
 // with two hardware-filtered taps (four cost three times as much on the software renderer),
 // world-space patterns, exponential fog toward the horizon colour.
-const char* const SurfaceFragment = R"(#version 300 es
+const char* const SurfaceFragment = R"(
+#if defined(CHECKER) || defined(STRIPES) || defined(FOG)
+#define WORLD_POSITION
+#endif
 precision highp float;
 precision highp sampler2DShadow;
+#ifdef WORLD_POSITION
 in vec3 vWorld;
+#endif
+#if !defined(UNLIT) || defined(CHECKER) || defined(STRIPES)
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vLight;
+#endif
 uniform vec4 uColor;
-uniform vec4 uPatternColor;
-uniform int uPattern;
-uniform float uPatternScale;
-uniform int uHasTexture;
+out vec4 fragColor;
+
+#ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
-uniform float uEmission;
-uniform int uUnlit;
+#endif
+
+#if defined(CHECKER) || defined(STRIPES)
+uniform vec4 uPatternColor;
+uniform float uPatternScale;
+float PatternMask(vec3 p, vec3 n) {
+#ifdef CHECKER
+  vec3 a = abs(n);
+  vec2 plane = a.y >= a.x && a.y >= a.z ? p.xz : (a.x >= a.z ? p.zy : p.xy);
+  vec2 cell = floor(plane / uPatternScale);
+  return mod(cell.x + cell.y, 2.0);
+#else
+  return step(0.5, fract((p.x + p.y + p.z) / (2.0 * uPatternScale)));
+#endif
+}
+#endif
+
+#ifndef UNLIT
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uShadows;
+#endif
+#ifdef EMISSIVE
+uniform float uEmission;
+#endif
+
+#ifdef SHADOWED
+in vec4 vLight;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uShadowSoftness;
-uniform vec3 uCameraPosition;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogParams;
-out vec4 fragColor;
-
-float PatternMask(vec3 p, vec3 n) {
-  vec3 a = abs(n);
-  vec2 plane = a.y >= a.x && a.y >= a.z ? p.xz : (a.x >= a.z ? p.zy : p.xy);
-  vec2 cell = floor(plane / uPatternScale);
-  if (uPattern == 1) return mod(cell.x + cell.y, 2.0);
-  return step(0.5, fract((p.x + p.y + p.z) / (2.0 * uPatternScale)));
-}
-
 float Shadow(vec3 n, vec3 l) {
-  if (uShadows == 0) return 1.0;
   vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, l), 0.0, 1.0);
@@ -74,34 +111,49 @@ float Shadow(vec3 n, vec3 l) {
   return 0.5 * (texture(uShadowMap, vec3(s.xy + vec2(-r, r * 0.5), s.z)) +
                 texture(uShadowMap, vec3(s.xy + vec2(r, -r * 0.5), s.z)));
 }
+#endif
+
+#ifdef FOG
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogParams;
+#endif
 
 void main() {
   vec4 base = uColor;
-  if (uHasTexture == 1) base *= texture(uTexture, vUv);
-  if (uPattern != 0) base.rgb = mix(base.rgb, uPatternColor.rgb, PatternMask(vWorld, vNormal) * uPatternColor.a);
-  if (uUnlit == 1) {
-    fragColor = base;
-    return;
-  }
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+#if defined(CHECKER) || defined(STRIPES)
+  base.rgb = mix(base.rgb, uPatternColor.rgb, PatternMask(vWorld, vNormal) * uPatternColor.a);
+#endif
+#ifdef UNLIT
+  fragColor = base;
+#else
   vec3 n = normalize(vNormal);
   float facing = dot(n, uToLight);
   float direct = clamp(facing * 0.85 + 0.15, 0.0, 1.0) * step(0.0, facing + 0.15);
+#ifdef SHADOWED
   direct *= Shadow(n, uToLight);
+#endif
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  vec3 lit = base.rgb * (ambient + uLightColor * direct);
-  vec3 colour = mix(lit, base.rgb, uEmission);
-  if (uFog == 1) {
-    float d = max(length(vWorld - uCameraPosition) - uFogParams.x, 0.0);
-    colour = mix(colour, uFogColor, 1.0 - exp(-uFogParams.y * d));
-  }
+  vec3 colour = base.rgb * (ambient + uLightColor * direct);
+#ifdef EMISSIVE
+  colour = mix(colour, base.rgb, uEmission);
+#endif
+#ifdef FOG
+  float d = max(length(vWorld - uCameraPosition) - uFogParams.x, 0.0);
+  colour = mix(colour, uFogColor, 1.0 - exp(-uFogParams.y * d));
+#endif
   fragColor = vec4(colour, base.a);
+#endif
 }
 )";
 
-const char* const DepthVertex = R"(#version 300 es
+const char* const DepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uWorldViewProjection;
-void main() { gl_Position = uWorldViewProjection * vec4(aPosition, 1.0); }
+uniform mat4 uWorldViewProjection[INSTANCES];
+void main() { gl_Position = uWorldViewProjection[gl_InstanceID] * vec4(aPosition, 1.0); }
 )";
 
 const char* const DepthFragment = R"(#version 300 es

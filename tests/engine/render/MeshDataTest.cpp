@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{
                           "short capsule", ShapeDesc::Capsule(0.5f, 0.4f), {0.5f, 0.5f, 0.5f}},
                       ShapeCase{"cylinder", ShapeDesc::Cylinder(0.5f, 3), {0.5f, 1.5f, 0.5f}},
+                      ShapeCase{"eye", ShapeDesc::Sphere(0.009f), {0.009f, 0.009f, 0.009f}},
+                      ShapeCase{"thin limb", ShapeDesc::Capsule(0.03f, 0.4f), {0.03f, 0.2f, 0.03f}},
                       ShapeCase{"plane", ShapeDesc::Plane(4, 6), {2, 0, 3}}),
     [](const auto& info) {
       std::string name = info.param.name;
@@ -73,6 +75,53 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ') ch = '_';
       return name;
     });
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The deepest a chord of a regular n-gon inscribed in a circle of `pixels` radius strays.
+float Straying(float pixels, int segments) {
+  return pixels * (1 - std::cos(Pi / static_cast<float>(segments)));
+}
+
+TEST(MeshFacets, RoundShapesGetFacetsBySizeWithinTheFloorAndTheCeiling) {
+  int previous = 0;
+  for (float radius : {0.001f, 0.009f, 0.03f, 0.06f, 0.1f, 0.14f, 0.3f, 1.f, 20.f}) {
+    const int n = MeshData::SegmentsFor(radius, MeshData::ScreenDetail);
+    EXPECT_GE(n, MeshData::MinSegments) << radius;
+    EXPECT_LE(n, MeshData::MaxSegments) << radius;
+    EXPECT_GE(n, previous) << "a larger shape never gets fewer facets: " << radius;
+    EXPECT_EQ(n % 4, 0) << radius;
+    previous = n;
+    if (n < MeshData::MaxSegments && n > MeshData::MinSegments) {
+      EXPECT_LE(Straying(radius * MeshData::ScreenDetail, n), 1.f) << radius;
+    }
+  }
+  EXPECT_EQ(MeshData::SegmentsFor(0.5f, MeshData::ScreenDetail), MeshData::MaxSegments);
+  EXPECT_EQ(MeshData::SegmentsFor(0, MeshData::ScreenDetail), MeshData::MinSegments);
+  EXPECT_LE(MeshData::SegmentsFor(0.14f, MeshData::ShadowDetail),
+            MeshData::SegmentsFor(0.14f, MeshData::ScreenDetail));
+
+  // A 1.8 cm eye: the floor, 8 around and 6 rings (96 triangles), instead of 672.
+  EXPECT_EQ(MeshData::Build(ShapeDesc::Sphere(0.009f)).indices.size() / 3, 96u);
+  EXPECT_EQ(MeshData::Build(ShapeDesc::Sphere(0.5f)).indices.size() / 3, 672u);
+}
+
+TEST(MeshFacets, TheBoundingSphereHoldsEveryVertex) {
+  for (const ShapeDesc& d : {ShapeDesc::Box({2, 0.2f, 6}), ShapeDesc::Capsule(0.1f, 1),
+                             ShapeDesc::Cylinder(0.3f, 0.02f), ShapeDesc::Plane(4, 1)}) {
+    MeshData m = MeshData::Build(d);
+    BoundingSphere s = m.Bounds();
+    float farthest = 0;
+    for (const MeshVertex& v : m.vertices)
+      farthest = std::max(farthest, glm::length(v.position - s.centre));
+    EXPECT_NEAR(s.radius, farthest, 1e-5f);
+    EXPECT_LT(glm::length(s.centre), 1e-5f) << "shapes are centred on their origin";
+  }
+}
 
 }  // namespace
 }  // namespace engine
