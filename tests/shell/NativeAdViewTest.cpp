@@ -1,6 +1,7 @@
 // The native ad views as the game builds them (content/ads), fed through the receiver's real
 // routes by a scripted host, their pictures downloaded from a real HTTP server on 127.0.0.1.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -40,7 +41,9 @@ using host::SentCommand;
 
 std::string PngBytes() {
   engine::Image image(6, 3);
-  const auto path = std::filesystem::temp_directory_path() / "native_ad_view_test.png";
+  // One file per process: the suite's tests run as parallel processes.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("native_ad_view_test-" + std::to_string(::getpid()) + ".png");
   EXPECT_TRUE(image.SavePng(path.string()));
   std::string bytes, error;
   EXPECT_TRUE(engine::FileReader::Read(path, bytes, error)) << error;

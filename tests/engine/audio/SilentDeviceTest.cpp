@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -40,7 +41,7 @@ class SilentDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("quorbelin-audio-" +
+           ("quorbelin-audio-" + std::to_string(::getpid()) + "-" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root / "Sounds");
@@ -85,7 +86,8 @@ TEST(SilentDeviceStart, ItsLibraryDecoderAndAudioThreadStartOnlyWithTheFirstClip
   device.Advance(1.0);
   EXPECT_EQ(ThreadCount(), before) << "a run that plays nothing starts no audio thread";
   EXPECT_FALSE(Mapped("libSDL2_mixer")) << "nor loads the mixer and its decoders";
-  const fs::path root = fs::temp_directory_path() / "quorbelin-audio-first-clip";
+  const fs::path root =
+      fs::temp_directory_path() / ("quorbelin-audio-first-clip-" + std::to_string(::getpid()));
   fs::create_directories(root / "Sounds");
   WriteSineWav(root / "Sounds/Beep.wav", 44100, 4410);
   ClipCache clips(device, root.string());
