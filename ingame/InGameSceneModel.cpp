@@ -60,12 +60,12 @@ void InGameSceneModel::SetState(float score) {
   const bool cleared = _player->IsCheckPose().Value() && !_isBossLoseBalance.Value() &&
                        score >= static_cast<float>(_stage.ClearScore);
   if (cleared) {
-    UpdateHighScore(static_cast<int>(std::trunc(score)));
+    if (_counts) UpdateHighScore(static_cast<int>(std::trunc(score)));
     _state.SetValue(InGameState::Clear);
-    SetSuccessCount(SuccessCount() + 1);
+    if (_counts) SetSuccessCount(SuccessCount() + 1);
   } else {
     _state.SetValue(InGameState::Fail);
-    SetFailCount(FailCount() + 1);
+    if (_counts) SetFailCount(FailCount() + 1);
   }
 }
 

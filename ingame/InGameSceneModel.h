@@ -55,6 +55,10 @@ class InGameSceneModel : public Shared::MVVM::Model {
   // rises). Nothing happens once the run has failed.
   void SetState(float score);
   void SetPlaying();
+  // A run that counts nothing (a demonstration): SetState decides Clear or Fail as ever but
+  // writes no high score and no counter.
+  void SetCountsNothing() { _counts = false; }
+  bool Counts() const { return _counts; }
   // Whether the stored best score of this stage reaches its clear score (the stage has been
   // cleared at some time, not necessarily by this run).
   bool IsClear() const;
@@ -70,4 +74,5 @@ class InGameSceneModel : public Shared::MVVM::Model {
   std::shared_ptr<CameraModel> _camera;
   std::shared_ptr<InGameUIModel> _ui;
   ::InputType _inputType = ::InputType::Keyboard;
+  bool _counts = true;
 };

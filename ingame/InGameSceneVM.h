@@ -16,12 +16,14 @@
 // leaveOnBrokenStage, never running the stage. A stage without a camera switch runs with the
 // scene's camera (logged).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "foundation/VM.h"
 #include "ingame/InGameSceneModel.h"
+#include "ingame/ShowMe.h"
 #include "masterdata/MasterDataTables.h"
 
 class BossPuppet;
@@ -80,6 +82,10 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   void OnState(InGameState state);
   void OnBossLoseBalance();
   void Retry();
+  // The run's recorder, and the ghost of the stage's best run or the demonstration asked for.
+  void StartReplays();
+  // Lets the lose card show a clearing run of this stage (when there is one).
+  void OfferShowMe();
   engine::GameObject* BossRoot() const;
 
   engine::Ref<PlayerViewModel> _player;
@@ -88,4 +94,5 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   engine::Ref<engine::GameObject> _stage;
   engine::Ref<engine::GameObject> _background;
   bool _stageBuilt = false;
+  std::optional<ShowMeRun> _showMe;  // this scene plays a demonstration
 };

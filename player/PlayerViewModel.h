@@ -71,6 +71,17 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
 
   void Init(std::shared_ptr<PlayerModel> prop) override;
 
+  // A run played by a script (a demonstration): the devices and the on-screen button are not
+  // read; only QueueMouseDown and QueueMouseUp move the character.
+  bool playsScript = false;
+  // This frame's press and release of the devices the character reads (pointer or touch,
+  // Space, Submit): per device a press, or else a release.
+  struct InputEdges {
+    bool down = false;
+    bool up = false;
+  };
+  static InputEdges DeviceEdges();
+
   // Poses and input actions.
   void Squat();
   void Tuck();

@@ -27,25 +27,30 @@ bool PointerWentUp() {
 
 }  // namespace
 
-void PlayerViewModel::OnUpdate() {
+PlayerViewModel::InputEdges PlayerViewModel::DeviceEdges() {
   using engine::Input;
-  if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value()) return;
-  if (PointerWentDown())
-    handleMouseDown = true;
-  else if (PointerWentUp())
-    handleMouseUp = true;
-  if (Input::GetKeyDown("Space"))
-    handleMouseDown = true;
-  else if (Input::GetKeyUp("Space"))
-    handleMouseUp = true;
-  if (Input::GetButtonDown("Submit"))
-    handleMouseDown = true;
-  else if (Input::GetButtonUp("Submit"))
-    handleMouseUp = true;
+  InputEdges edges;
+  auto device = [&edges](bool down, bool up) {
+    if (down)
+      edges.down = true;
+    else if (up)
+      edges.up = true;
+  };
+  device(PointerWentDown(), PointerWentUp());
+  device(Input::GetKeyDown("Space"), Input::GetKeyUp("Space"));
+  device(Input::GetButtonDown("Submit"), Input::GetButtonUp("Submit"));
+  return edges;
+}
+
+void PlayerViewModel::OnUpdate() {
+  if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value() || playsScript) return;
+  const InputEdges edges = DeviceEdges();
+  if (edges.down) handleMouseDown = true;
+  if (edges.up) handleMouseUp = true;
 }
 
 void PlayerViewModel::ActionButtonPress() {
-  if (tutorial) return;
+  if (tutorial || playsScript) return;
   if (!jumping)
     Squat();
   else
@@ -53,6 +58,7 @@ void PlayerViewModel::ActionButtonPress() {
 }
 
 void PlayerViewModel::ActionButtonRelease() {
+  if (playsScript) return;
   if (squatting && !tutorial) shouldJump = true;
   if (spinning && !tutorial) PrepareForLanding();
 }

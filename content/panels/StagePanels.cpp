@@ -21,7 +21,7 @@ using namespace widgets;
 namespace {
 
 constexpr Vec2 WinCard{900, 960};
-constexpr Vec2 LostCard{900, 1040};
+constexpr Vec2 LostCard{900, 1260};
 constexpr Vec2 WideButton{640, 150};
 
 constexpr float ScoreWidth = 760;
@@ -141,9 +141,13 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   EnergyCostBadge(panel->restartBtn.Get());
   panel->homeBtn =
       IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
+  const Glyph play = Glyph::Play;
+  panel->showMeBtn = IconButton(c, "ShowMe", {0, -560}, {640, 120}, ConfirmRole(),
+                                Text("看看怎么过关", "Show me"), &play);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
-  panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
+  panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner(),
+                    &panel->showMeBtn->Owner()};
   Finish(dialog.built, panel);
   return dialog.built.root;
 }

@@ -28,6 +28,8 @@ void LostPanel::Init() {
   Check(UI && UI->GetClearScore() < UI->GetScore(), thirdTrue, thirdFalse);
   OnClick(restartBtn, [this] { Restart(); });
   OnClick(homeBtn, [this] { GoHome(); });
+  if (showMeBtn) showMeBtn->Owner().SetActive(UI && UI->CanShowMe());
+  OnClick(showMeBtn, [this] { ShowMe(); });
 }
 
 void LostPanel::ShowPanel() {
@@ -48,4 +50,8 @@ void LostPanel::Restart() {
 
 void LostPanel::GoHome() {
   StageFlow::GoHome();
+}
+
+void LostPanel::ShowMe() {
+  if (UI) UI->ShowMe();
 }

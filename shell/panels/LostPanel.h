@@ -14,6 +14,8 @@ class LostPanel : public BasePanel {
 
   engine::Ref<engine::UiButton> restartBtn;
   engine::Ref<engine::UiButton> homeBtn;
+  // Shows a clearing run of the stage (IInGameUI::ShowMe); hidden when there is none.
+  engine::Ref<engine::UiButton> showMeBtn;
   engine::Ref<engine::UiLabel> HighScore;
   engine::Ref<engine::UiLabel> TargetScore;
   engine::Ref<engine::GameObject> firstTrue, firstFalse, secondTrue, secondFalse, thirdTrue,
@@ -27,5 +29,6 @@ class LostPanel : public BasePanel {
   void HidePanel(std::function<void()> cellBack) override;
   void Restart();
   void GoHome();
+  void ShowMe();
   const char* Name() const override { return PanelName; }
 };
