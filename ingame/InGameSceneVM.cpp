@@ -71,6 +71,7 @@ const InGameSceneVM::StageNormalDTO* InGameSceneVM::FindStage(int stageId) const
 }
 
 void InGameSceneVM::OnWake() {
+  RunPacing::StartRun();
   _showMe = ShowMe::TakeRequest();
   if (_showMe)
     engine::Random::Seed(_showMe->seed);

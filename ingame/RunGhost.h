@@ -39,6 +39,7 @@ class RunGhost : public engine::Behaviour {
   engine::Transform* Part(int i) const { return nodes_.at(i).Get(); }
   // The step whose pose shows.
   size_t ShownStep() const { return shown_; }
+  const PoseTrack& Track() const { return track_; }
 
   const char* TypeName() const override { return "RunGhost"; }
 

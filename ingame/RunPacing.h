@@ -6,10 +6,22 @@
 // same, bit for bit, when its replay is played again, in a window or headless.
 // nextSeed: a replay that is to be played seeds the random source at the start of the next
 // game scene with the seed its recording started from.
+// StartRun: the physics steps of a run keep the same place among its frames wherever in a
+// session it starts: when the game scene wakes, the clock's not yet stepped time is put where
+// a fresh run has it at that point (one frame, less the steps it made).
 #include <cstdint>
 #include <optional>
+
+#include "engine/core/Runtime.h"
 
 struct RunPacing {
   static inline bool lockstep = false;
   static inline std::optional<uint64_t> nextSeed;
+
+  static void StartRun() {
+    engine::Clock& clock = engine::Runtime::Get().GetClock();
+    double left = clock.unscaledDeltaTime * clock.timeScale;  // as the frame loop counts it
+    while (left + 1e-9 >= engine::Clock::FixedStep) left -= engine::Clock::FixedStep;
+    clock.accumulator = left;
+  }
 };

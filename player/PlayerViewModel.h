@@ -87,6 +87,7 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   void Tuck();
   void QueueMouseDown() { handleMouseDown = true; }
   void QueueMouseUp() { handleMouseUp = true; }
+  // The on-screen button (not read while playsScript).
   void ActionButtonPress();
   void ActionButtonRelease();
   void OnClick();
@@ -153,6 +154,9 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   };
   static const JointSlot Slots[DrivenJointCount];
 
+  // A press (squat on the ground, tuck in the air) and a release (jump, open up).
+  void Press();
+  void Release();
   void MoveJoints();
   void SetSprings();
   bool RigIsAsleep() const;

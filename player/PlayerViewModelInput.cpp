@@ -50,15 +50,22 @@ void PlayerViewModel::OnUpdate() {
 }
 
 void PlayerViewModel::ActionButtonPress() {
-  if (tutorial || playsScript) return;
+  if (!playsScript) Press();
+}
+
+void PlayerViewModel::ActionButtonRelease() {
+  if (!playsScript) Release();
+}
+
+void PlayerViewModel::Press() {
+  if (tutorial) return;
   if (!jumping)
     Squat();
   else
     Tuck();
 }
 
-void PlayerViewModel::ActionButtonRelease() {
-  if (playsScript) return;
+void PlayerViewModel::Release() {
   if (squatting && !tutorial) shouldJump = true;
   if (spinning && !tutorial) PrepareForLanding();
 }
