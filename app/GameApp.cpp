@@ -15,6 +15,7 @@
 #include "app/Scenes.h"
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
+#include "app/StageWatcher.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "content/stages/StageViewer.h"
@@ -223,6 +224,7 @@ int GameApp::Start() {
   engine::SceneManager::KeepAcrossLoads(receiver);
 
   RegisterScenes();
+  if (options_.watch) StageWatcher::Create();
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
   if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;

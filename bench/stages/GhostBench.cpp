@@ -62,9 +62,9 @@ void Play(const GhostStage& stage, int frames, double step, Timed&& timed) {
     std::string error;
     script->LoadText(text.str(), stage.name, error);
     input.SetScript(std::move(script));
-    for (engine::EngineSystem* s : {static_cast<engine::EngineSystem*>(&input),
-                                    static_cast<engine::EngineSystem*>(&physics),
-                                    static_cast<engine::EngineSystem*>(&render)})
+    for (engine::EngineSystem* s :
+         {static_cast<engine::EngineSystem*>(&input), static_cast<engine::EngineSystem*>(&physics),
+          static_cast<engine::EngineSystem*>(&render)})
       runtime.AddSystem(s);
     ingame_content::LoadGameSceneAt(stage.order);
     runtime.Frame(step);
@@ -73,9 +73,9 @@ void Play(const GhostStage& stage, int frames, double step, Timed&& timed) {
     });
     runtime.DestroyAllObjects();
     engine::SceneManager::Reset();
-    for (engine::EngineSystem* s : {static_cast<engine::EngineSystem*>(&render),
-                                    static_cast<engine::EngineSystem*>(&physics),
-                                    static_cast<engine::EngineSystem*>(&input)})
+    for (engine::EngineSystem* s :
+         {static_cast<engine::EngineSystem*>(&render), static_cast<engine::EngineSystem*>(&physics),
+          static_cast<engine::EngineSystem*>(&input)})
       runtime.RemoveSystem(s);
   }
   engine::Input::Reset();
@@ -112,8 +112,6 @@ void BM_StageStepGhost(benchmark::State& state) {
   fs::remove_all(DataFolder());
 }
 
-BENCHMARK(BM_StageStepGhost)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageStepGhost)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
