@@ -75,7 +75,7 @@ StageWatcher* StageWatcher::Create() {
   text->SetOffsetMax({-40, -30});
   auto* label = text->Owner().AddComponent<engine::UiLabel>();
   label->style.fontSize = 38;
-  label->style.color = engine::Color{1, 1, 1, 1};
+  label->color = engine::Color{1, 1, 1, 1};
   label->style.richText = false;
   band->Owner().SetActive(false);
   auto* watcher = root->AddComponent<StageWatcher>();

@@ -14,7 +14,7 @@ namespace {
 
 // A pale blue over the character's own colours, so the ghost never reads as the player.
 engine::Color GhostColour(engine::Color c) {
-  return {0.55f + 0.45f * c.r * 0.5f, 0.75f + 0.25f * c.g * 0.5f, 1.0f, RunGhost::GhostAlpha};
+  return {0.3f + 0.2f * c.r, 0.6f + 0.2f * c.g, 1.0f, RunGhost::GhostAlpha};
 }
 
 // The body that carries `t`: itself or its nearest ancestor with a Rigidbody.

@@ -27,7 +27,7 @@ class RunGhost : public engine::Behaviour {
  public:
   static constexpr const char* PreferenceKey = "GhostRun";
   static constexpr const char* ToggleKey = "G";
-  static constexpr float GhostAlpha = 0.35f;
+  static constexpr float GhostAlpha = 0.45f;
 
   static bool Enabled();
   static void SetEnabled(bool on);

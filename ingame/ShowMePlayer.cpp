@@ -45,7 +45,7 @@ UiRect* Box(engine::Transform* parent, const char* name, Vec2 anchor, Vec2 at, V
 engine::UiLabel* Caption(UiRect* rect, const std::string& text, float size, Color colour) {
   auto* label = rect->Owner().AddComponent<engine::UiLabel>();
   label->style.fontSize = size;
-  label->style.color = colour;
+  label->color = colour;
   label->style.align = engine::TextAlign::Center;
   label->style.verticalAlign = engine::TextVerticalAlign::Middle;
   label->style.outline = true;
@@ -75,7 +75,7 @@ void ShowMePlayer::BuildMarks() {
   canvas_ = root;
   engine::Transform* top = &root->GetTransform();
   UiRect* band =
-      Box(top, "Band", {0.5f, 1}, {0, -330}, {1000, 250}, Color{0.1f, 0.12f, 0.16f, 0.55f});
+      Box(top, "Band", {0.5f, 1}, {0, -490}, {1000, 250}, Color{0.1f, 0.12f, 0.16f, 0.8f});
   Caption(Box(&band->OwnerTransform(), "Title", {0.5f, 1}, {0, -50}, {960, 70}, Color{0, 0, 0, 0}),
           Chinese() ? "示范：通关的一跳" : "Show me: a run that clears", 46, Color{1, 1, 1, 1});
   strip_ = Box(&band->OwnerTransform(), "Strip", {0.5f, 0.5f}, {0, -10}, {900, 16},
@@ -95,7 +95,7 @@ void ShowMePlayer::BuildMarks() {
           Chinese() ? "<color=#ffb020>▲ 按下</color>    <color=#3d8bff>▼ 松开</color>"
                     : "<color=#ffb020>▲ press</color>    <color=#3d8bff>▼ release</color>",
           34, Color{1, 1, 1, 1});
-  flash_ = Caption(Box(top, "Flash", {0.5f, 1}, {0, -560}, {800, 140}, Color{0, 0, 0, 0}), "", 96,
+  flash_ = Caption(Box(top, "Flash", {0.5f, 1}, {0, -720}, {800, 140}, Color{0, 0, 0, 0}), "", 96,
                    Color{1, 1, 1, 1});
 }
 
@@ -115,8 +115,8 @@ void ShowMePlayer::OnUpdate() {
         player_->QueueMouseUp();
     }
     if (flash_) {
+      flash_->color = e.press ? PressColour : ReleaseColour;
       flash_->SetText(e.press ? (Chinese() ? "按下" : "Press") : (Chinese() ? "松开" : "Release"));
-      flash_->style.color = e.press ? PressColour : ReleaseColour;
     }
     flashUntil_ = now + FlashSeconds;
   }
