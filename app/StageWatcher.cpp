@@ -103,7 +103,7 @@ void StageWatcher::Look(bool force) {
   const auto* run = engine::GameObject::FindComponent<InGameSceneVM>();
   if (!run || !run->GetModel()) return;
   const auto& stage = run->GetModel()->Stage();
-  const engine::ResourceStore& store = engine::ResourceStore::Default();
+  engine::ResourceStore& store = engine::ResourceStore::Default();
   const std::vector<std::string> paths = {std::string(StageFolder) + "/" + stage.StageName,
                                           std::string(BgFolder) + "/" + stage.BgName};
   bool changed = force;
@@ -111,10 +111,16 @@ void StageWatcher::Look(bool force) {
     std::error_code ec;
     const auto time = std::filesystem::last_write_time(store.Root() / (path + ".json"), ec);
     auto [at, added] = seen_.try_emplace(path, time);
+    // The layout in play is the last good one until a change reads: a rebuild of the scene
+    // (R, a retry) keeps it even while its file is broken.
+    if (added)
+      if (auto playing = store.Load<engine::Prefab>(path)) store.Register(path, {playing, {}});
     if (!added && at->second != time) changed = true;
     at->second = time;
   }
   if (!changed) return;
+  // Forgets the files read so far, so that the props the layouts include are read anew too.
+  engine::ResourceStore::Default().Rescan();
   std::vector<std::shared_ptr<engine::Prefab>> layouts;
   for (const std::string& path : paths) {
     std::string error;

@@ -1,7 +1,8 @@
 #pragma once
 // --watch, for whoever writes stages: while a game scene runs, the layout files of its stage
 // and background ("Stage/<StageName>.json", "Bg/<BgName>.json" under the asset folder) are
-// looked at twice a second, and on a change (or the key ReloadKey) read again. When both read,
+// looked at twice a second, and on a change (or the key ReloadKey) read again, with the props
+// they include (the store forgets the files it read). When both read,
 // they replace the store's layouts and the scene is built again from them, the camera where it
 // was; when one does not, its error (file and field, as the layout reader names them) shows on
 // screen and the last good stage stays, until a later change reads.

@@ -134,6 +134,15 @@ TEST_F(ReplayTest, ARecordedRunReplaysToTheSameScoreAndFinalPoseBitForBit) {
     EXPECT_EQ(replay->stage, stage);
     EXPECT_EQ(replay->result, "Clear");
     EXPECT_EQ(replay->score, static_cast<int>(first.score));
+    // The desktop's save key writes the same replay into the data directory.
+    engine::DataDirectory::Set(root / stage);
+    const std::string saved = RunRecorder::SaveLastRun();
+    engine::DataDirectory::Set({});
+    EXPECT_EQ(fs::path(saved).parent_path(), root / stage / RunRecorder::ReplayFolder);
+    std::string readError;
+    const std::optional<RunReplay> file = RunReplay::Read(saved, readError);
+    ASSERT_TRUE(file) << readError;
+    EXPECT_EQ(file->Text(), replay->Text());
 
     RunPacing::nextSeed = replay->seed;
     settings = On(stage, stage + "-again");

@@ -15,6 +15,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "ingame/SceneReload.h"
 
 namespace {
 
@@ -85,13 +86,17 @@ TEST_F(StageWatchTest, AChangedLayoutIsRebuiltAndABrokenOneKeepsTheStageWithItsE
       watcher->Look(false);
       errorShown = watcher->Error();
     }
-    if (frame == 8) markKept = engine::GameObject::FindByName("WatchMark") != nullptr;
+    if (frame == 8) {
+      markKept = engine::GameObject::FindByName("WatchMark") != nullptr;
+      ReloadActiveScene();  // a retry while the file is broken
+    }
+    if (frame == 12) markKept &= engine::GameObject::FindByName("WatchMark") != nullptr;
   };
   RunStageScript("", "nothing", settings);
   ASSERT_NE(watcher, nullptr);
   EXPECT_TRUE(markBuilt) << "the changed layout was built";
   EXPECT_EQ(watcher->Reloads(), 1) << "the broken layout rebuilt nothing";
-  EXPECT_TRUE(markKept) << "the last good stage stayed";
+  EXPECT_TRUE(markKept) << "the last good stage stayed, also through a retry";
   EXPECT_NE(errorShown.find("Stage/FirstHop.json"), std::string::npos) << errorShown;
   EXPECT_NE(errorShown.find("position"), std::string::npos) << errorShown;
 }
