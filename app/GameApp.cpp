@@ -225,6 +225,7 @@ int GameApp::Start() {
 
   RegisterScenes();
   if (options_.watch) StageWatcher::Create();
+  RunPacing::frameSeconds = 1.0 / options_.fps;
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
   if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
@@ -246,13 +247,13 @@ bool GameApp::Step() {
   }
   double now = s.platform->Now();
   const double frameTime = 1.0 / options_.fps;
-  if (RunPacing::lockstep && !options_.headless && !options_.fixedFrameTime &&
+  if (RunPacing::Lockstep() && !options_.headless && !options_.fixedFrameTime &&
       now < s.last + frameTime) {
     // A stage runs on the fixed frame clock: a window keeps to its real pace.
     std::this_thread::sleep_for(std::chrono::duration<double>(s.last + frameTime - now));
     now = s.platform->Now();
   }
-  const bool fixed = options_.headless || options_.fixedFrameTime || RunPacing::lockstep;
+  const bool fixed = options_.headless || options_.fixedFrameTime || RunPacing::Lockstep();
   double delta = fixed ? frameTime : now - s.last;
   s.last = now;
   s.runtime.Frame(delta);

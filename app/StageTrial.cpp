@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "ingame/RunPacing.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
@@ -101,6 +102,7 @@ RunReport RunStageScript(const std::string& text, const std::string& sourceName,
     runtime.AddSystem(&physics);
     runtime.AddSystem(&render);
     RegisterScenes();
+    RunPacing::frameSeconds = 1.0 / settings.fps;
     StartAtStageOrder(settings.stageOrder);
     engine::SceneManager::Load(ShellScenes::Game);
     const double frame = 1.0 / settings.fps;

@@ -125,12 +125,7 @@ void InGameSceneVM::OfferShowMe() {
   run->failedScore = Truncated(_prop->Player()->Score().Value());
   run->poseHeld = _prop->Player()->IsCheckPose().Value();
   run->bossFell = _prop->IsBossLoseBalance().Value();
-  UI->showMe = [run = std::move(*run)] {
-    ShowMe::Request(run);
-    UIManager& panels = UIManager::Instance();
-    panels.HidePanel<LostPanel>();
-    ReloadActiveScene();
-  };
+  UI->showMe = [run = std::move(*run)] { ShowMe::Play(run); };
 }
 
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {

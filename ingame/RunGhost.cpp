@@ -1,12 +1,12 @@
 #include "ingame/RunGhost.h"
 
-#include "engine/assets/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/GhostSetting.h"
 #include "ingame/RunRecorder.h"
 #include "player/PlayerViewModel.h"
 
@@ -25,14 +25,6 @@ engine::Transform* CarryingBody(engine::Transform* t) {
 }
 
 }  // namespace
-
-bool RunGhost::Enabled() {
-  return engine::Preferences::GetInt(PreferenceKey, 1) != 0;
-}
-
-void RunGhost::SetEnabled(bool on) {
-  engine::Preferences::SetInt(PreferenceKey, on ? 1 : 0);
-}
 
 bool RunGhost::Init(const PlayerViewModel& player, PoseTrack track) {
   const std::vector<engine::Transform*> bodies = RunRecorder::Bodies(player);
@@ -69,7 +61,7 @@ bool RunGhost::Init(const PlayerViewModel& player, PoseTrack track) {
     renderer->SetCastsShadows(false);
   }
   Show(0);
-  for (auto& node : nodes_) node->Owner().SetActive(Enabled());
+  for (auto& node : nodes_) node->Owner().SetActive(GhostSetting::Enabled());
   return true;
 }
 
@@ -86,11 +78,11 @@ void RunGhost::Show(size_t step) {
 void RunGhost::OnUpdate() {
   if (nodes_.empty()) return;
   if (engine::Input::GetKeyDown(ToggleKey)) {
-    SetEnabled(!Enabled());
+    GhostSetting::SetEnabled(!GhostSetting::Enabled());
     for (auto& node : nodes_)
-      if (node) node->Owner().SetActive(Enabled());
+      if (node) node->Owner().SetActive(GhostSetting::Enabled());
   }
-  if (Enabled()) Show(steps_);
+  if (GhostSetting::Enabled()) Show(steps_);
 }
 
 void RunGhost::OnDestroy() {

@@ -10,8 +10,7 @@
 // copies of the body's shapes (MeshRenderer, shadowless, GhostAlpha opaque). A pose track
 // recorded for another number of bodies builds no ghost (logged).
 //
-// The switch: the preference PreferenceKey (1 shows the ghost, 0 hides it; shown when not
-// stored); the desktop key ToggleKey flips and stores it.
+// The switch: GhostSetting (foundation), which the desktop key ToggleKey also flips and stores.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -25,12 +24,8 @@ class Transform;
 
 class RunGhost : public engine::Behaviour {
  public:
-  static constexpr const char* PreferenceKey = "GhostRun";
   static constexpr const char* ToggleKey = "G";
   static constexpr float GhostAlpha = 0.45f;
-
-  static bool Enabled();
-  static void SetEnabled(bool on);
 
   // False (nothing built) when the track does not fit the character.
   bool Init(const PlayerViewModel& player, PoseTrack track);

@@ -32,17 +32,12 @@ LastRunRecord& LastRunOf() {
   return last;
 }
 
-// The frame rate of the fixed frame clock the run is played on.
-int FramesPerSecond() {
-  const double delta = engine::Runtime::Get().GetClock().unscaledDeltaTime;
-  return delta > 0 ? static_cast<int>(std::clamp(std::lround(1 / delta), 1L, 1000L)) : 60;
-}
-
 }  // namespace
 
 void RunRecorder::Init(std::shared_ptr<InGameSceneModel> run, PlayerViewModel* player,
                        bool counts) {
-  RunPacing::lockstep = true;
+  if (!paced_) ++RunPacing::liveRuns;
+  paced_ = true;
   run_ = std::move(run);
   player_ = player;
   counts_ = counts;
@@ -72,12 +67,13 @@ RunReplay RunRecorder::Replay() const {
 }
 
 void RunRecorder::OnDestroy() {
-  RunPacing::lockstep = false;
+  if (paced_) --RunPacing::liveRuns;
+  paced_ = false;
 }
 
 void RunRecorder::OnUpdate() {
   if (!run_) return;
-  if (!clockStarted_) replay_.fps = FramesPerSecond();
+  if (!clockStarted_) replay_.fps = RunPacing::FramesPerSecond();
   clockStarted_ = true;
   const double now = clock_.Now(replay_.fps);
   if (recording_) {

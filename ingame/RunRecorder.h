@@ -61,4 +61,5 @@ class RunRecorder : public engine::Behaviour {
   bool counts_ = true;
   bool recording_ = true;
   bool clockStarted_ = false;
+  bool paced_ = false;  // counted in RunPacing::liveRuns
 };

@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "foundation/GameVersion.h"
+#include "ingame/SceneReload.h"
 #include "persistence/BestRunStore.h"
+#include "shell/UIManager.h"
+#include "shell/panels/LostPanel.h"
 
 namespace {
 
@@ -56,6 +59,12 @@ std::optional<ShowMeRun> ShowMe::Find(const std::string& stage) {
 
 void ShowMe::Request(ShowMeRun run) {
   Pending() = std::move(run);
+}
+
+void ShowMe::Play(ShowMeRun run) {
+  Request(std::move(run));
+  UIManager::Instance().HidePanel<LostPanel>();
+  ReloadActiveScene();
 }
 
 std::optional<ShowMeRun> ShowMe::TakeRequest() {

@@ -33,6 +33,8 @@ class ShowMe {
   // The clearing run to show for `stage`, or nothing when it has none.
   static std::optional<ShowMeRun> Find(const std::string& stage);
   static void Request(ShowMeRun run);
+  // Request, then the lose card goes and the game scene is built again to play it.
+  static void Play(ShowMeRun run);
   // The pending request, once (the next game scene plays it).
   static std::optional<ShowMeRun> TakeRequest();
 };

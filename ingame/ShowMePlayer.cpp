@@ -133,7 +133,10 @@ void ShowMePlayer::OnUpdate() {
 void ShowMePlayer::ReturnToCard() {
   returned_ = true;
   if (canvas_) canvas_->SetActive(false);
-  if (ui_) ui_->UpdateScore(run_.failedScore);
+  if (ui_) {
+    ui_->UpdateScore(run_.failedScore);
+    ui_->showMe = [run = run_] { ShowMe::Play(run); };  // the card can show it again
+  }
   UIManager& panels = UIManager::Instance();
   if (LostPanel* lost = panels.GetPanel<LostPanel>()) {
     lost->firstBool = run_.poseHeld;

@@ -2,7 +2,8 @@
 // scene (as StageRunBench plays it, without the GPU), with the stage's best clear stored, once
 // with the ghost shown and once with it switched off.
 //   BM_StageStepGhost/S/G: one physics step (0.02 s frames over the first 6 s of the replay),
-//     S the stage (0 FirstHop, 1 SofaFlip), G 1 with the ghost, 0 without; counter perStep.
+//     S the stage (0 FirstHop, 1 SofaFlip), G 1 with the ghost, 0 without one (the stage
+//     cleared, no best run kept); counter perStep.
 // The ghost's cost is the difference of the two; target: at most half of the step without it.
 #include <benchmark/benchmark.h>
 
@@ -92,10 +93,12 @@ void BM_StageStepGhost(benchmark::State& state) {
   const int frames = static_cast<int>(RunSeconds / Step);
   // The clear that becomes the best run, on the replay's own 60 Hz frame clock.
   Play(stage, 12 * 60, 1.0 / 60, [](auto run) { run(); });
-  RunGhost::SetEnabled(ghost);
+
   bool shown = false;
   for (auto _ : state) {
     state.PauseTiming();
+    // Without: the stage cleared as well, but no best run kept (a timed run may clear again).
+    if (!ghost) fs::remove_all(DataFolder() / "SaveData" / "Shared" / "BestRuns");
     Play(stage, frames, Step, [&](auto run) {
       shown = engine::GameObject::FindComponent<RunGhost>() != nullptr;
       state.ResumeTiming();

@@ -22,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+#include "foundation/GhostSetting.h"
 #include "ingame/InGameSceneVM.h"
 #include "ingame/RunGhost.h"
 #include "ingame/RunPacing.h"
@@ -154,14 +156,62 @@ TEST_F(ReplayTest, ARecordedRunReplaysToTheSameScoreAndFinalPoseBitForBit) {
   }
 }
 
+// A run played later in a session (after a failed one and a retry: the random source and the
+// clock elsewhere than at a fresh start) replays in a fresh game to the same end.
+TEST_F(ReplayTest, ARunRecordedAfterARetryReplaysFreshToTheSameEnd) {
+  const std::string stage = "Crosswalk";
+  std::string script = std::string(FailingHop) + "8.0 key-down R\n8.05 key-up R\n";
+  engine::ScriptedInput committed;
+  std::string error;
+  ASSERT_TRUE(committed.LoadText(Committed(stage), stage, error)) << error;
+  for (const engine::ScriptedInput::Timed& t : committed.Events())
+    script += std::to_string(t.time + 8.1) +
+              (t.event.kind == engine::InputEvent::Kind::KeyDown ? " press\n" : " release\n");
+  int scenes = 0;
+  uint64_t lastSceneObject = 0;
+  std::vector<float> endPose;
+  RunReport end;
+  StageTrialSettings settings = On(stage, "session");
+  settings.toTheLimit = true;
+  settings.maxSeconds = 24;
+  settings.onFrame = [&](uint64_t frame) {
+    const auto* run = engine::GameObject::FindComponent<InGameSceneVM>();
+    if (run && run->Owner().Id() != lastSceneObject) {
+      lastSceneObject = run->Owner().Id();
+      ++scenes;
+    }
+    const RunReport now = RunReport::Capture(frame);
+    if (scenes == 2 && endPose.empty() && StageRunEnded(now)) {
+      endPose = BodyPoses();
+      end = now;
+    }
+  };
+  RunStageScript(script, "session", settings);
+  ASSERT_EQ(scenes, 2) << "the retry built the stage again";
+  ASSERT_FALSE(endPose.empty()) << "the second run ended";
+  const std::optional<RunReplay> replay = RunReplay::Parse(RunRecorder::LastRun(), stage, error);
+  ASSERT_TRUE(replay) << error;
+
+  std::vector<float> freshPose;
+  RunPacing::nextSeed = replay->seed;
+  settings = On(stage, "fresh");
+  settings.onFrame = [&](uint64_t) { freshPose = BodyPoses(); };
+  const RunReport fresh = RunStageScript(replay->Script(), stage, settings);
+  EXPECT_EQ(fresh.score, end.score);
+  EXPECT_EQ(fresh.run.state, end.run.state);
+  EXPECT_EQ(freshPose, endPose);
+}
+
 TEST_F(ReplayTest, TheGhostShowsTheBestRunsPoseOfEveryFrameAndChangesNothingOfThePlayersRun) {
   const std::vector<std::vector<float>> best = ClearWithTheCommittedReplay("FirstHop", "best");
   ASSERT_TRUE(BestRunStore(BestRuns("best").string()).Load("FirstHop"));
-  fs::copy(root / "best", root / "without-ghost", fs::copy_options::recursive);
-  engine::DataDirectory::Set(root / "without-ghost");
-  RunGhost::SetEnabled(false);
+  fs::copy(root / "best", root / "switched-off", fs::copy_options::recursive);
+  engine::DataDirectory::Set(root / "switched-off");
+  GhostSetting::SetEnabled(false);
   engine::Preferences::Close();
   engine::DataDirectory::Set({});
+  fs::copy(root / "best", root / "no-best-run", fs::copy_options::recursive);
+  fs::remove_all(BestRuns("no-best-run"));
 
   // The same failing hop with the ghost and without it.
   size_t compared = 0;
@@ -185,14 +235,21 @@ TEST_F(ReplayTest, TheGhostShowsTheBestRunsPoseOfEveryFrameAndChangesNothingOfTh
   EXPECT_TRUE(ghostSeen);
   EXPECT_GE(compared, 150u);
 
-  settings = On("FirstHop", "without-ghost");
-  settings.onFrame = [&](uint64_t) {
-    withoutPose = BodyPoses();
-    EXPECT_EQ(engine::GameObject::FindComponent<RunGhost>(), nullptr) << "the switch is off";
-  };
-  const RunReport without = RunStageScript(FailingHop, "hop", settings);
-  EXPECT_EQ(with.ToJson(), without.ToJson());
-  EXPECT_EQ(withPose, withoutPose);
+  // Switched off, the ghost shows nothing (G would bring it back); without a best run there is
+  // none. Either way the run is the same to the bit.
+  for (const char* data : {"switched-off", "no-best-run"}) {
+    SCOPED_TRACE(data);
+    settings = On("FirstHop", data);
+    settings.onFrame = [&](uint64_t) {
+      withoutPose = BodyPoses();
+      const RunGhost* ghost = engine::GameObject::FindComponent<RunGhost>();
+      for (int i = 0; ghost && i < ghost->Parts(); ++i)
+        EXPECT_FALSE(ghost->Part(i)->Owner().ActiveInHierarchy()) << "the switch is off";
+    };
+    const RunReport without = RunStageScript(FailingHop, "hop", settings);
+    EXPECT_EQ(with.ToJson(), without.ToJson());
+    EXPECT_EQ(withPose, withoutPose);
+  }
 }
 
 TEST_F(ReplayTest, ADamagedBestRunIsMovedAsideAndTheStagePlaysWithoutAGhost) {
@@ -247,7 +304,8 @@ TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendi
         seen.flashed |= demo->FlashText() == "Press";
         seen.fed = demo->Fed();
         seen.ticks = demo->Strip()->OwnerTransform().ChildCount() - 1;  // and the cursor
-        seen.backOnTheCard |= demo->Returned() && lost && lost->HasStarted();
+        seen.backOnTheCard |= demo->Returned() && lost && lost->HasStarted() &&
+                              lost->showMeBtn->Owner().ActiveSelf();  // and offers it again
       }
     };
     RunStageScript(FailingHop, "hop", settings);
