@@ -1,5 +1,7 @@
 #include "ingame/RunGhost.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
