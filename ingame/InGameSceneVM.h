@@ -6,6 +6,12 @@
 // pad 18: a retry counts as a failure, and the last result card goes), the leave keys (Escape, pad
 // 9 and 10: the template "Home" through the fade) and notes the kind of input in use.
 //
+// Each run is recorded (RunRecorder); a cleared stage shows the ghost of its best run
+// (RunGhost); a failed run lets the lose card show a clearing run (ShowMe), which the scene
+// built again plays by itself (ShowMePlayer), counting nothing. Every run starts on the same
+// frame and step clock and, for a replay or a demonstration, the seed it was recorded with
+// (RunPacing).
+//
 // It holds no rules beyond the start of the run and the boss rule: the player decides when
 // the run ends, the model decides clear or fail. The boss is hidden until the run is Playing;
 // its fall fails the run at once (unless it already cleared) and shows the finish camera.
