@@ -37,7 +37,8 @@ std::string AppOptions::HelpText() {
   --lang zh|en|ja      pretend the device language is this one (en and ja also choose
                        the template texts: English or Japanese)
   --host-config FILE   channel configuration answered by the desktop host
-  --video success|fail|none|ask   how the desktop host answers rewarded videos
+  --video success|fail|none|ask   how the desktop host answers rewarded videos (default
+                       ask: it plays them with a countdown and a skip button)
   --report             print one JSON line about the run at exit (score, flips, pose, ...)
   --bot                search flip timings on the flip sandbox (with --seed; the gainer's
                        with --scene GainerSandbox) and print the best one as a JSON line
@@ -54,9 +55,15 @@ std::string AppOptions::HelpText() {
 bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // The next word is the value, unless it is another option: "--input --data-dir D" is a
+    // missing value, not a file named "--data-dir" (a file of that name: "./--data-dir").
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
+        return false;
+      }
+      if (args[i + 1].starts_with("--")) {
+        error = a + " needs a value before the next option " + args[i + 1];
         return false;
       }
       out = args[++i];

@@ -20,7 +20,7 @@ struct AppOptions {
   std::optional<std::string> safeArea;  // "x,y,w,h" in pixels from the bottom-left
   std::string lang;                     // zh | en | ja
   std::string hostConfig;               // channel configuration file of the desktop host
-  std::string video = "success";        // success | fail | none | ask
+  std::string video = "ask";            // success | fail | none | ask (the overlay plays it)
   bool report = false;                  // one JSON line at exit
   bool bot = false;
   std::optional<int> trials;      // tries of the bot (its own default when not given)

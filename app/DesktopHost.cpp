@@ -64,6 +64,26 @@ PictureAnswerMode PictureMode(const nlohmann::json& config, const std::filesyste
   return PictureAnswerMode::Files;
 }
 
+// The native ads data file: "desktopHost": {"nativeAds": "..."} relative to the configuration
+// file, else native_ads.json beside it; `named` tells which.
+std::filesystem::path NativeAdsFile(const nlohmann::json& config, const std::filesystem::path& path,
+                                    bool& named) {
+  std::string name = "native_ads.json";
+  named = false;
+  if (config.is_object() && config.contains(OwnSettings)) {
+    const nlohmann::json& own = config[OwnSettings];
+    named = own.is_object() && own.contains("nativeAds") && own["nativeAds"].is_string();
+    if (named) name = own["nativeAds"].get<std::string>();
+  }
+  return path.parent_path() / name;
+}
+
+bool IsNativeReport(const std::string& name) {
+  for (const char* report : {"reportAdShow", "reportAdClick", "reportAdclose", "startDownload"})
+    if (name == report || name == std::string("icon_") + report) return true;
+  return false;
+}
+
 bool IsAdPlacement(const std::string& name) {
   return name == ClientIde::Native || name == ClientIde::TestNative ||
          name == ClientIde::NativeNt || name == ClientIde::Interstitial ||
@@ -77,6 +97,11 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
     options_.configPath = options_.assetsRoot / "host" / "channel.json";
   nlohmann::json config = LoadConfiguration(options_.configPath);
   pictures_ = PictureMode(config, options_.configPath);
+  bool named = false;
+  const std::filesystem::path nativeAdsFile = NativeAdsFile(config, options_.configPath, named);
+  nativeAds_ = std::make_unique<DesktopNativeAds>(
+      nativeAdsFile, named,
+      [this](const std::string& method, const std::string& text) { Answer(method, text); });
   if (config.is_object()) {
     config.erase(OwnSettings);
     channelAnswer_ = config.dump();
@@ -116,6 +141,11 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
       engine::Log::Info("desktop host: video \"" + parameter + "\" left unanswered");
       return;
     }
+    if (options_.video == VideoAnswer::Ask && videoPrompt_) {
+      // The prompt plays the video itself and answers when it ends or is skipped.
+      videoPrompt_(parameter, [this, parameter](bool watched) { AnswerVideo(watched, parameter); });
+      return;
+    }
     videos_.push_back({engine::Time::UnscaledTime() + options_.videoSeconds, parameter});
   } else if (name == ClientIde::YsclVal) {
     Answer("callYSVal", PrivacyText());
@@ -136,11 +166,30 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
   } else if (name == ClientIde::Yscl) {
     Notice(name, "The privacy policy opens in the phone's own page");
   } else if (IsAdPlacement(name)) {
-    engine::Log::Info("desktop host: ad " + name + "(" + parameter + ")");
-    if (adSink_) adSink_(name, parameter);
+    AdPlacement(name, parameter);
+  } else if (IsNativeReport(name)) {
+    engine::Log::Info("desktop host: native ad report " + name + "(" + parameter + ")");
+    if (name.find("Click") != std::string::npos || name.find("Download") != std::string::npos)
+      Notice(name, "The ad " + parameter + " would open on a phone");
   } else {
+    if (name == ClientIde::ReqOperate) nativeAds_->OnOperate(parameter);
     engine::Log::Info("desktop host: " + name + "(" + parameter + ")");
   }
+}
+
+void DesktopHost::AdPlacement(const std::string& name, const std::string& parameter) {
+  engine::Log::Info("desktop host: ad " + name + "(" + parameter + ")");
+  bool native = false;
+  if (name == ClientIde::Interstitial || name == ClientIde::TestInterstitial)
+    nativeAds_->OnInterstitial();
+  else if (name == ClientIde::iconNative)
+    native = nativeAds_->OnIconRequest();
+  else
+    native = nativeAds_->OnNativePlacement(parameter);
+  if (native)
+    engine::Log::Info("desktop host: answered with a native ad record");
+  else if (adSink_)
+    adSink_(name, parameter);
 }
 
 void DesktopHost::BeginFrame() {
@@ -155,11 +204,8 @@ void DesktopHost::BeginFrame() {
       case VideoAnswer::Fail:
         AnswerVideo(false, tag);
         break;
-      case VideoAnswer::Ask:
-        if (videoPrompt_)
-          videoPrompt_(tag, [this, tag](bool watched) { AnswerVideo(watched, tag); });
-        else
-          AnswerVideo(true, tag);
+      case VideoAnswer::Ask:  // no prompt installed: watched
+        AnswerVideo(true, tag);
         break;
       case VideoAnswer::None:
         break;

@@ -7,7 +7,8 @@
 //    configuration file's "desktopHost": {"pictures": "none"} answers every request without a
 //    picture, "silent" never answers (the game's time-out then takes over);
 //  - "ADShowVideo" / "TestADShowVideo": after `videoSeconds` of real time, success, failure or
-//    no answer, or (ask) whatever the installed video prompt decides;
+//    no answer; or (ask) the installed video prompt plays it at once and answers whether it
+//    was watched to the end (without a prompt: success after `videoSeconds`);
 //  - "YinSiZhengCeVal": the text of <assets>/host/privacy.txt;
 //  - shortcut queries: "false"; "onAbPath": no paths;
 //  - "ADShowQuit": ends the game (Runtime::RequestQuit);
@@ -15,18 +16,24 @@
 //  - "ADShowAlert" / "ADShowTost": to the notice sink (the log by default), as is a note for
 //    "YinSiZhengCe" (the native host's policy page);
 //  - ad placements ("ADShowNative", "TestADShowNative", "ADShowNativeNt", "ADInterstitial",
-//    "TestADInterstitial", "showIconNavtive"): logged and handed to the ad sink;
+//    "TestADInterstitial", "showIconNavtive"): logged; answered with native ad records where
+//    the native ads data file (DesktopNativeAds) has one, otherwise handed to the ad sink;
+//  - the native ad views' reports ("reportAdShow", "icon_reportAdClick", ...): logged, and a
+//    click or download start noted to the notice sink;
 //  - everything else ("onReqOperate", "onEnterGame", ...): logged, fire and forget.
 // The "desktopHost" member of the configuration file is the desktop host's own; it is not part
-// of the channel answer.
+// of the channel answer. Its "nativeAds" names the native ads data file, relative to the
+// configuration file (default: "native_ads.json" beside it).
 // Add it to the Runtime as a system so delayed answers are released. Main loop only.
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/DesktopNativeAds.h"
 #include "engine/core/EngineSystem.h"
 #include "host/transport/IHostTransport.h"
 
@@ -59,7 +66,7 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   void ClientCell(const std::string& name, const std::string& parameter) override;
   void BeginFrame() override;
 
-  // The overlay that asks the player (video mode ask); without one, ask answers success.
+  // What plays the video in mode ask (the overlay); without one, ask answers success.
   void SetVideoPrompt(VideoPrompt prompt) { videoPrompt_ = std::move(prompt); }
   // Where alerts and toasts go; without one they are logged.
   void SetNoticeSink(NoticeSink sink) { noticeSink_ = std::move(sink); }
@@ -70,6 +77,9 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   // The text every "onChannelInfo" is answered with ("" when the file is missing or invalid).
   const std::string& ChannelAnswerText() const { return channelAnswer_; }
   size_t WaitingVideos() const { return videos_.size(); }
+  // Where banners go so that they never cover the icon ad: the top when it sits at the bottom.
+  bool BannerAtTop() const { return nativeAds_->IconAtBottom(); }
+  const DesktopNativeAds& NativeAds() const { return *nativeAds_; }
 
  private:
   struct PendingVideo {
@@ -82,6 +92,7 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   std::string PrivacyText() const;
   void Vibrate(float strength, uint32_t milliseconds, const char* what) const;
   void Notice(const std::string& command, const std::string& text) const;
+  void AdPlacement(const std::string& name, const std::string& parameter);
 
   DesktopHostOptions options_;
   std::string channelAnswer_;
@@ -90,4 +101,5 @@ class DesktopHost : public host::IHostTransport, public engine::EngineSystem {
   NoticeSink noticeSink_;
   AdSink adSink_;
   PictureAnswerMode pictures_ = PictureAnswerMode::Files;
+  std::unique_ptr<DesktopNativeAds> nativeAds_;
 };

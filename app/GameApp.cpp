@@ -16,6 +16,7 @@
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "app/StageWatcher.h"
+#include "content/ads/NativeAdViews.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
 #include "content/stages/StageViewer.h"
@@ -25,17 +26,21 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FileReader.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/PictureDownloader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/SettingManager.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
@@ -45,6 +50,7 @@
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
 #include "shell/scenes/ShellScenes.h"
+#include "shell/ads/NativeAdRoutes.h"
 
 namespace {
 
@@ -68,6 +74,7 @@ struct GameApp::Session {
   std::unique_ptr<engine::PhysicsSystem> physics;
   std::unique_ptr<engine::RenderSystem> render;
   std::unique_ptr<DesktopHost> desktopHost;
+  std::unique_ptr<engine::PictureDownloader> pictures;  // the native ads' pictures
   std::unique_ptr<engine::UiSystem> ui;
   double last = 0;
   int64_t frame = 0;
@@ -81,6 +88,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  engine::TerminationSignals::KeepDefault();
   if (options_.bot && options_.stageOrder) {
     StageBot::Options bot{.seed = options_.seed, .stageOrder = *options_.stageOrder};
     bot.trials = options_.trials.value_or(bot.trials);
@@ -94,6 +102,7 @@ int GameApp::Run() {
     std::puts(FlipBot::ToJson(FlipBot::Search(bot)).c_str());
     return 0;
   }
+  engine::TerminationSignals::Catch();
   if (int code = Start(); code != 0) return code;
   while (Step()) {
   }
@@ -103,7 +112,15 @@ int GameApp::Run() {
 int GameApp::Start() {
   if (!options_.dataDir.empty()) engine::DataDirectory::Set(options_.dataDir);
   std::string error;
-  if (!engine::DataDirectory::Prepare(&error)) return Fail(1, error);
+  // A folder that exists but takes no writes (read-only, full) still holds the player's
+  // files: the game reads them, plays on with its stores in memory and tells the player.
+  if (!engine::DataDirectory::Prepare(&error)) {
+    if (!engine::DataDirectory::IsFolder()) return Fail(1, error);
+    engine::Log::Warning(error + "; playing with the progress kept in memory only, every file " +
+                         "there is left as it is");
+  }
+  if (!options_.screenshot.empty() && !engine::FileWriter::CanWrite(options_.screenshot, error))
+    return Fail(2, "--screenshot " + error);
   std::optional<ReplayStart> replay;
   if (!options_.replayFile.empty()) {
     if (!options_.inputFile.empty()) return Fail(2, "--replay plays its own input: no --input");
@@ -150,6 +167,9 @@ int GameApp::Start() {
                                      options_.lang == "ja" ? "jp" : "en");
   }
   engine::Input::SetPointerIsMouse(true);
+  // On the desktop the game opens in a window until the player chooses full screen.
+  if (!engine::Preferences::HasKey(SettingManager::IsFullScreenKey))
+    engine::Preferences::SetInt(SettingManager::IsFullScreenKey, 0);
 
   s.bridge = std::make_unique<InputBridge>(s.platform->ScreenSize().height);
   s.bridge->onQuit = [&runtime] { runtime.RequestQuit(); };
@@ -190,6 +210,7 @@ int GameApp::Start() {
   hostOptions.configPath = options_.hostConfig;
   hostOptions.video = *DesktopHost::ParseVideoAnswer(options_.video);
   s.desktopHost = std::make_unique<DesktopHost>(hostOptions);
+  s.pictures = std::make_unique<engine::PictureDownloader>();
   s.ui = std::make_unique<engine::UiSystem>();  // after the input snapshot; draws over the 3D scene
   s.ui->SetFollowsScreen(true);
   if (s.renderer && !s.ui->EnableDrawing(error)) {
@@ -199,7 +220,7 @@ int GameApp::Start() {
   // Frame order of the devices: platform events, then the input snapshot, then the rest.
   for (engine::EngineSystem* system : std::initializer_list<engine::EngineSystem*>{
            s.platformSystem.get(), &s.input, s.assetRequests.get(), s.desktopHost.get(),
-           s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
+           s.pictures.get(), s.audio.get(), s.physics.get(), s.render.get(), s.ui.get()})
     runtime.AddSystem(system);
   ClientIdeSystem::SetTransport(s.desktopHost.get());
   VibratorFactory::SetMaker([] { return std::make_unique<GamepadVibrator>(); });
@@ -210,18 +231,30 @@ int GameApp::Start() {
   s.desktopHost->SetNoticeSink([overlayRef](const std::string&, const std::string& text) {
     if (overlayRef) overlayRef->ShowToast(text);
   });
-  s.desktopHost->SetAdSink([overlayRef](const std::string& command, const std::string& parameter) {
-    if (!overlayRef) return;
-    if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial)
-      overlayRef->ShowInterstitial(command);
-    else
-      overlayRef->ShowBanner(command, parameter);
-  });
+  s.desktopHost->SetVideoPrompt(
+      [overlayRef](const std::string& tag, std::function<void(bool)> answer) {
+        if (overlayRef)
+          overlayRef->PlayVideo(tag, std::move(answer));
+        else
+          answer(false);
+      });
+  DesktopHost* host = s.desktopHost.get();
+  s.desktopHost->SetAdSink(
+      [overlayRef, host](const std::string& command, const std::string& parameter) {
+        if (!overlayRef) return;
+        if (command == ClientIde::Interstitial || command == ClientIde::TestInterstitial) {
+          overlayRef->ShowInterstitial(command);
+        } else {
+          overlayRef->SetBannerAtTop(host->BannerAtTop());
+          overlayRef->ShowBanner(command, parameter);
+        }
+      });
 
   // The one receiver of host answers lives for the whole run.
   engine::GameObject* receiver = engine::GameObject::Create(ClientIdeMessage::ObjectName);
-  receiver->AddComponent<ClientIdeMessage>();
+  NativeAdRoutes::Install(*receiver->AddComponent<ClientIdeMessage>());
   engine::SceneManager::KeepAcrossLoads(receiver);
+  NativeAdViews::Create();
 
   RegisterScenes();
   if (options_.watch) StageWatcher::Create();
@@ -241,6 +274,7 @@ int GameApp::Start() {
 bool GameApp::Step() {
   if (!session_ || session_->ended) return false;
   Session& s = *session_;
+  if (EndOnSignal()) return false;
   if (options_.frames >= 0 && s.frame >= options_.frames) {
     s.ended = true;
     return false;
@@ -258,6 +292,7 @@ bool GameApp::Step() {
   s.last = now;
   s.runtime.Frame(delta);
   ++s.frame;
+  if (EndOnSignal()) return false;
   bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
   if (lastFrame && !options_.screenshot.empty() &&
       !s.platform->SaveScreenshot(options_.screenshot)) {
@@ -268,6 +303,14 @@ bool GameApp::Step() {
   s.platform->Present();
   if (s.runtime.QuitRequested() || s.platform->QuitRequested()) s.ended = true;
   return !s.ended;
+}
+
+bool GameApp::EndOnSignal() {
+  if (engine::TerminationSignals::Received() == 0) return false;
+  // Every store writes through on each change, so what the frames changed is on disk already.
+  exitCode_ = engine::TerminationSignals::ExitStatus();
+  session_->ended = true;
+  return true;
 }
 
 int GameApp::Finish() {

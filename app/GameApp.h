@@ -15,7 +15,7 @@ class GameApp {
 
   // The whole run: Start, Step until it ends, Finish. Returns the process exit code: 0, 1
   // for a device or data-directory failure, 2 for bad input (options, input script, unknown
-  // scene).
+  // scene), 143 or 130 when SIGTERM or SIGINT ended it (after the frame it came in).
   int Run();
 
   // The run in pieces, for benchmarks and in-process checks. Start sets up the devices and
@@ -30,6 +30,8 @@ class GameApp {
 
  private:
   struct Session;
+  // Ends the run once a termination signal was caught (Run catches them).
+  bool EndOnSignal();
   AppOptions options_;
   std::unique_ptr<Session> session_;
   int exitCode_ = 0;

@@ -1,13 +1,18 @@
 #include "app/HostOverlay.h"
 
+#include <cmath>
 #include <map>
 
+#include "content/panels/PanelKit.h"
+#include "content/widgets/Icons.h"
 #include "content/widgets/Widgets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiSystem.h"
 
 using engine::Color;
 using engine::UiRect;
@@ -17,6 +22,11 @@ namespace {
 
 constexpr int OverlayOrder = 100;  // above the game's panels
 
+// The banner's centre from its edge, canvas units: at the bottom (where it is made) or at the top
+// under the counters along it.
+constexpr float BottomBannerInset = 70;
+constexpr float TopBannerInset = 210;
+
 }  // namespace
 
 HostOverlay* HostOverlay::Create() {
@@ -24,8 +34,6 @@ HostOverlay* HostOverlay::Create() {
   root->AddComponent<engine::Canvas>()->sortOrder = OverlayOrder;
   root->AddComponent<engine::CanvasScaler>();
   root->AddComponent<UiRect>();
-  auto* group = root->AddComponent<engine::AlphaGroup>();
-  group->blocksPointer = false;
   auto* overlay = root->AddComponent<HostOverlay>();
   auto slot = [&](const char* name, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size,
                   Color colour, float fontSize, bool rounded) {
@@ -46,12 +54,88 @@ HostOverlay* HostOverlay::Create() {
   overlay->toast_ = slot("Toast", {0.5f, 0}, {0, 420}, {900, 110}, Color(0.15f, 0.2f, 0.22f, 0.9f),
                          SmallSize, false);
   overlay->toast_.label->style.wrap = true;
-  overlay->banner_ =
-      slot("Banner", {0.5f, 0}, {0, 70}, {1000, 100}, Color::Hex(0x6b7280, 0.85f), SmallSize, true);
+  overlay->banner_ = slot("Banner", {0.5f, 0}, {0, BottomBannerInset}, {1000, 100},
+                          Color::Hex(0x6b7280, 0.85f), SmallSize, true);
   overlay->interstitial_ = slot("Interstitial", {0.5f, 0.5f}, {0, 0}, {760, 420},
                                 Slate.WithAlpha(0.88f), BodySize, true);
   engine::SceneManager::KeepAcrossLoads(root);
   return overlay;
+}
+
+void HostOverlay::BuildVideo(engine::Transform* root) {
+  using panels::Text;
+  UiRect* screen = Fill(root, "Video");
+  Image(screen, Color(0.03f, 0.04f, 0.07f, 0.96f));  // takes the pointer: the game waits below
+  video_.group = screen->Owner().AddComponent<engine::AlphaGroup>();
+  video_.group->alpha = 0;
+  video_.group->blocksPointer = false;
+  video_.group->interactable = false;
+  engine::Transform* s = &screen->OwnerTransform();
+  video_.title = Label(Rect(s, "Title", {0, 520}, {960, 90}), "", TitleSize, Color(1, 1, 1, 1));
+  video_.title->style.weight = engine::FontWeight::Bold;
+  // The "picture": a play triangle in a rounded square on a bright band.
+  UiRect* film = Rect(s, "Film", {0, 120}, {960, 540});
+  Image(film, Color::Hex(0x3d8bfd), engine::ImageShape::RoundedRectangle)->cornerRadius = 40;
+  UiRect* icon = Rect(&film->OwnerTransform(), "Icon", {0, 0}, {240, 240});
+  Image(icon, Color(1, 1, 1, 0.25f), engine::ImageShape::RoundedRectangle)->cornerRadius = 56;
+  UiRect* play = Fill(&icon->OwnerTransform(), "Play");
+  play->SetOffsetMin({60, 60});
+  play->SetOffsetMax({-60, -60});
+  GlyphImage(play, Glyph::Play, Color(1, 1, 1, 1));
+  UiRect* track = Rect(s, "Track", {0, -230}, {960, 28});
+  Image(track, Color(1, 1, 1, 0.2f), engine::ImageShape::Circle);
+  video_.bar = Image(Fill(&track->OwnerTransform(), "Bar"), MainRole().face);
+  video_.bar->fillMethod = engine::FillMethod::Horizontal;
+  video_.bar->fillAmount = 0;
+  video_.countdown =
+      Label(Rect(s, "Countdown", {0, -320}, {960, 80}), "", BodySize, Color(1, 1, 1, 1));
+  video_.skip = MakePillButton(s, "Skip", {0, -520}, {420, 140}, DangerRole(),
+                               Text("跳过（无奖励）", "Skip (no reward)"))
+                    .button;
+  engine::Ref<HostOverlay> self(this);
+  video_.skip->AddClickListener([self] {
+    if (self) self->SkipVideo();
+  });
+}
+
+void HostOverlay::PlayVideo(const std::string& tag, std::function<void(bool)> answer) {
+  // Built on first use: its picture would open the text and picture libraries in every run.
+  if (!video_.group) BuildVideo(&OwnerTransform());
+  video_.answer = std::move(answer);
+  video_.endAt = engine::Time::UnscaledTime() + VideoSeconds;
+  video_.title->SetText(panels::Text("激励视频", "Rewarded video") + "  ·  " + tag);
+  video_.group->alpha = 1;
+  video_.group->blocksPointer = true;
+  video_.group->interactable = true;
+  if (engine::Runtime::Exists())
+    if (auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>())
+      ui->Select(video_.skip.Get());
+}
+
+void HostOverlay::SkipVideo() {
+  if (VideoShown()) EndVideo(false);
+}
+
+void HostOverlay::EndVideo(bool watched) {
+  if (!video_.group) return;
+  video_.group->alpha = 0;
+  video_.group->blocksPointer = false;
+  video_.group->interactable = false;
+  if (engine::Runtime::Exists())
+    if (auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>();
+        ui && ui->Selected() == video_.skip.Get())
+      ui->ClearSelection();
+  auto answer = std::move(video_.answer);
+  video_.answer = nullptr;
+  if (answer) answer(watched);
+}
+
+bool HostOverlay::VideoShown() const {
+  return video_.group && video_.group->alpha > 0;
+}
+
+std::string HostOverlay::VideoCountdown() const {
+  return VideoShown() ? video_.countdown->Text() : std::string();
 }
 
 std::string HostOverlay::PlacementName(const std::string& code) {
@@ -80,6 +164,13 @@ void HostOverlay::ShowBanner(const std::string& command, const std::string& code
        BannerSeconds);
 }
 
+void HostOverlay::SetBannerAtTop(bool top) {
+  if (!banner_.group) return;
+  auto* rect = banner_.group->Owner().GetComponent<UiRect>();
+  rect->anchorMin = rect->anchorMax = {0.5f, top ? 1.f : 0.f};
+  rect->anchoredPosition = {0, top ? -TopBannerInset : BottomBannerInset};
+}
+
 void HostOverlay::ShowInterstitial(const std::string& command) {
   Show(interstitial_, "INTERSTITIAL AD\n(" + command + ")", InterstitialSeconds);
 }
@@ -104,4 +195,18 @@ void HostOverlay::OnUpdate() {
   const float now = engine::Time::UnscaledTime();
   for (Slot* slot : {&toast_, &banner_, &interstitial_})
     if (slot->group && slot->group->alpha > 0 && now >= slot->hideAt) slot->group->alpha = 0;
+  if (!VideoShown()) return;
+  if (now >= video_.endAt) {
+    EndVideo(true);
+    return;
+  }
+  // The screens below keep no selection while the video covers them.
+  if (auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>();
+      ui && ui->Selected() != video_.skip.Get())
+    ui->Select(video_.skip.Get());
+  const float left = video_.endAt - now;
+  video_.bar->fillAmount = 1 - left / VideoSeconds;
+  const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+  video_.countdown->SetText(panels::Text(("还剩 " + seconds + " 秒获得奖励").c_str(),
+                                         ("Reward in " + seconds + " s").c_str()));
 }

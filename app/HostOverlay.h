@@ -4,11 +4,21 @@
 // ad placement as a small labelled strip where a banner would sit ("AD 106 · home"), and an
 // interstitial as a labelled card in the middle. Each goes away by itself after its time
 // (real seconds), so it never holds the game. One per run, kept across scene loads.
+//
+// A rewarded video is the one view that takes the pointer: a dark screen over everything with
+// the video's picture, a bar and a countdown of whole seconds, and a skip button, which is
+// selected (and kept selected while it plays) so that Return, Space or the pad's submit skips
+// too. Played to the end it answers
+// watched (true); skipped it answers false. It runs on real time, so a paused game does not
+// hold it. A second request while one plays takes over the answer; the first is not answered.
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 
 class HostOverlay : public engine::Behaviour {
@@ -16,6 +26,7 @@ class HostOverlay : public engine::Behaviour {
   static constexpr float ToastSeconds = 2.5f;
   static constexpr float BannerSeconds = 2.5f;
   static constexpr float InterstitialSeconds = 1.5f;
+  static constexpr float VideoSeconds = 5.0f;
 
   // Builds the overlay's canvas under a new persistent object and returns its script.
   static HostOverlay* Create();
@@ -24,6 +35,16 @@ class HostOverlay : public engine::Behaviour {
   // An "ADShowNative"-like placement with its code.
   void ShowBanner(const std::string& command, const std::string& code);
   void ShowInterstitial(const std::string& command);
+  // Plays the stand-in of the rewarded video `tag`; `answer` gets whether it was watched.
+  void PlayVideo(const std::string& tag, std::function<void(bool watched)> answer);
+  // Ends the playing video as skipped (the skip button).
+  void SkipVideo();
+  bool VideoShown() const;
+  // The countdown caption ("Reward in 3 s"); empty when no video plays.
+  std::string VideoCountdown() const;
+  engine::UiButton* VideoSkipButton() const { return video_.skip.Get(); }
+  // The banner strip sits at the bottom edge, or at the top one (to keep clear of an ad there).
+  void SetBannerAtTop(bool top);
 
   // The label of a placement code ("106" -> "home"); "" for an unknown one.
   static std::string PlacementName(const std::string& code);
@@ -44,5 +65,15 @@ class HostOverlay : public engine::Behaviour {
     float hideAt = 0;  // engine::Time::UnscaledTime
   };
   void Show(Slot& slot, const std::string& text, float seconds);
+  void EndVideo(bool watched);
+  void BuildVideo(engine::Transform* root);
   Slot toast_, banner_, interstitial_;
+  struct Video {
+    engine::Ref<engine::AlphaGroup> group;
+    engine::Ref<engine::UiLabel> title, countdown;
+    engine::Ref<engine::UiImage> bar;
+    engine::Ref<engine::UiButton> skip;
+    std::function<void(bool)> answer;
+    float endAt = 0;  // engine::Time::UnscaledTime
+  } video_;
 };

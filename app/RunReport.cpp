@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiSystem.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -14,6 +16,8 @@ RunReport RunReport::Capture(uint64_t frames) {
   r.run = InGameReport::Capture();
   r.scene = engine::SceneManager::ActiveScene().Name();
   r.shellPanels = UIManager::Instance().LiveNames();
+  if (const auto* ui = engine::Runtime::Get().GetSystem<engine::UiSystem>(); ui && ui->Selected())
+    r.selected = ui->Selected()->Owner().Name();
   const PlayerViewModel* player = engine::GameObject::FindComponent<PlayerViewModel>();
   if (!player || !player->GetModel()) return r;
   const PlayerModel& model = *player->GetModel();
@@ -64,6 +68,7 @@ nlohmann::ordered_json RunReport::Object() const {
   j["bossFell"] = orNull(run.bossFell);
   j["scene"] = r.scene;
   j["shellPanels"] = r.shellPanels;
+  j["selected"] = r.selected;
   return j;
 }
 

@@ -27,6 +27,7 @@ struct RunReport {
   InGameReport run;
   std::string scene;                     // the active scene at the end
   std::vector<std::string> shellPanels;  // live shell panels, by class name
+  std::string selected;  // the object holding the keyboard and game-pad selection ("" none)
   // The flip's shape (player/FlightRecord.h): seconds from take-off to the first touchdown,
   // the head's lowest height over the take-off surface while inverted (m; none: never
   // inverted in flight) and the touches of parts other than the feet in flight.
@@ -43,7 +44,7 @@ struct RunReport {
   //  "airTime":..,"headClearance":..|null,"contactsInFlight":..,"torsoLean":..,"frames":..,
   //  "hasPlayer":..,
   //  "stage":..,"orderId":..,"state":..,"highScore":..,"failCount":..,"successCount":..,
-  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..]}
+  //  "panel":..,"bossFell":..,"scene":..,"shellPanels":[..],"selected":..}
   std::string ToJson() const;
   // The same fields as an object, for a line that carries more (the bot's).
   nlohmann::ordered_json Object() const;

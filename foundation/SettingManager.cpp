@@ -1,10 +1,22 @@
 #include "foundation/SettingManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/assets/Preferences.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
 int SettingManager::FrameRate() const {
-  return engine::Preferences::GetInt(FrameRateKey, DefaultFrameRate);
+  const int stored = engine::Preferences::GetInt(FrameRateKey, DefaultFrameRate);
+  const int rate = std::clamp(stored, MinFrameRate, MaxFrameRate);
+  static bool logged = false;
+  if (rate != stored && !logged) {
+    logged = true;
+    engine::Log::Warning("display: the stored frame rate " + std::to_string(stored) +
+                         " is outside 60..240; using " + std::to_string(rate));
+  }
+  return rate;
 }
 
 void SettingManager::SetFrameRate(int value) {

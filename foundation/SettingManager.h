@@ -11,8 +11,10 @@ class SettingManager : public SceneSingleton<SettingManager> {
   static constexpr const char* IsFullScreenKey = "IsFullScreen";
   static constexpr const char* IsVSyncKey = "IsVSync";
   static constexpr int DefaultFrameRate = 120;  // frames per second
+  static constexpr int MinFrameRate = 60, MaxFrameRate = 240;
 
-  // Frames per second; DefaultFrameRate when nothing is stored.
+  // Frames per second; DefaultFrameRate when nothing is stored. A stored rate outside
+  // MinFrameRate..MaxFrameRate reads clamped into it (logged once per process).
   int FrameRate() const;
   void SetFrameRate(int value);
   // True exactly when the stored integer is 1 (on when nothing is stored).

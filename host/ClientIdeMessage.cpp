@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/HostJson.h"
+#include "host/HostText.h"
 #include "host/PictureAnswer.h"
 
 namespace {
@@ -27,13 +29,8 @@ constexpr std::array<const char*, ClientIdeMessage::RouteCount> RouteNames = {
     "hideIconNavite",   "IconSetActive",  "callAcceptOperate",  "callSHowPP",
     "OpenPrivacyPolicy"};
 
-// Host texts can be long; log lines show their start only (cut at a UTF-8 boundary).
 std::string Excerpt(const std::string& text) {
-  constexpr size_t Max = 200;
-  if (text.size() <= Max) return text;
-  size_t cut = Max;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "… (" + std::to_string(text.size()) + " bytes)";
+  return HostText::Excerpt(text);
 }
 
 engine::Camera* OrthographicMainCamera() {
@@ -169,22 +166,69 @@ void ClientIdeMessage::callChannel(const std::string& info) {
 
 void ClientIdeMessage::callImgArr(const std::string& imgStr) {
   const std::optional<PictureAnswer> answer = PictureAnswer::Parse(imgStr);
-  if (!answer)
+  if (!answer) {
     engine::Log::Warning(
         "picture answer rejected (no \"_QVX_\" after a decimal index), serving no picture: " +
         Excerpt(imgStr));
+    ServeOldestPicture(nullptr);
+    return;
+  }
+  // The request that asked for this index, oldest first.
+  auto named = std::find_if(ActionIMG.begin(), ActionIMG.end(),
+                            [&](const PictureWait& wait) { return wait.index == answer->index; });
+  if (named != ActionIMG.end()) {
+    // Requests given up on before it: their answers are taken as never coming.
+    named = ActionIMG.erase(std::remove_if(ActionIMG.begin(), named,
+                                           [](const PictureWait& wait) { return *wait.abandoned; }),
+                            named);
+    PictureWait wait = std::move(*named);
+    ActionIMG.erase(named);
+    if (*wait.abandoned) {
+      engine::Log::Info("late picture answer for a request given up on: dropped");
+      return;
+    }
+    if (wait.callback) wait.callback(PictureFor(*answer));
+    return;
+  }
+  // Requests whose parameter names no index are served in order.
+  auto unnamed = std::find_if(ActionIMG.begin(), ActionIMG.end(), [](const PictureWait& wait) {
+    return !wait.index && !*wait.abandoned;
+  });
+  if (unnamed != ActionIMG.end()) {
+    PictureWait wait = std::move(*unnamed);
+    ActionIMG.erase(unnamed);
+    if (wait.callback) wait.callback(PictureFor(*answer));
+    return;
+  }
+  // An answer ahead of its request: held for it (the newest few).
+  if (heldPictures_.size() >= MaxHeldPictures) {
+    engine::Log::Info("picture answer held too long with no request for it: dropped");
+    heldPictures_.pop_front();
+  }
+  engine::Log::Info("picture answer " + std::to_string(answer->index) +
+                    " with no waiting request: held for the request that names it");
+  heldPictures_.push_back(imgStr);
+}
+
+bool ClientIdeMessage::ReleaseHeldPicture(int index) {
+  for (auto it = heldPictures_.begin(); it != heldPictures_.end(); ++it) {
+    if (PictureAnswer::Parse(*it)->index != index) continue;
+    engine::MessageQueue::Post(Owner().Name(), "callImgArr", std::move(*it));
+    heldPictures_.erase(it);
+    return true;
+  }
+  return false;
+}
+
+void ClientIdeMessage::ServeOldestPicture(const HostPictureRef& picture) {
   while (!ActionIMG.empty()) {
     PictureWait oldest = std::move(ActionIMG.front());
     ActionIMG.pop_front();
     if (*oldest.abandoned) {
-      // A rejected answer carries no index: it is taken as the late answer of the oldest.
-      if (!answer || oldest.index == answer->index) {
-        engine::Log::Info("late picture answer for a request given up on: dropped");
-        return;
-      }
-      continue;  // that request's answer never came
+      // An answer that names no index is taken as the late answer of the oldest.
+      engine::Log::Info("late picture answer for a request given up on: dropped");
+      return;
     }
-    const HostPictureRef picture = answer ? PictureFor(*answer) : nullptr;
     if (oldest.callback) oldest.callback(picture);
     return;
   }

@@ -2,13 +2,19 @@
 // The one receiver of the native host's answers: a persistent scene object the host addresses
 // by name. It holds the callbacks of the requests still waiting (ClientIdeSystem stores them
 // before it sends) and serves each answer to the one waiting for it:
-//  - queues (ActionIMG, ActionCh, ActionBool): first in, first out; every answer, a rejected
-//    one too, serves the oldest request and removes it, so one bad answer never shifts the
-//    later ones onto the wrong requests; they grow by one per request the host took and
-//    shrink by one per answer;
+//  - queues (ActionCh, ActionBool): first in, first out; every answer, a rejected one too,
+//    serves the oldest request and removes it, so one bad answer never shifts the later ones
+//    onto the wrong requests; they grow by one per request the host took and shrink by one
+//    per answer;
+//  - picture requests (ActionIMG): an answer names the index it answers, and serves the
+//    oldest request that asked for that index, whatever order the host answers in; requests
+//    whose parameter is no index are served in order by answers no request names; a rejected
+//    answer (no index) serves the oldest request. An answer that names an index no request
+//    waits for is held (the newest MaxHeldPictures) and serves the next request for it, which
+//    is then not sent: its answer is already here;
 //  - a picture request its caller gave up on (PictureWait::Abandon, after a time-out) stays
-//    queued for its late answer: an answer with its index is dropped with it, while an answer
-//    with another index passes it (that answer never came) and serves the next live request;
+//    queued for its late answer, which is dropped with it; once an answer serves a request
+//    queued after it, its own answer is taken as never coming and it goes;
 //  - single slots (Action, ActionString, ActionAb): a new request replaces a callback that is
 //    still waiting, which is then never called.
 // An answer with no waiting request is dropped (a channel answer still updates the stored
@@ -92,6 +98,11 @@ class ClientIdeMessage : public engine::Behaviour {
   void callFail(const std::string& info);
   void callChannel(const std::string& info);
   void callImgArr(const std::string& imgStr);
+  // Picture answers held for a request not made yet.
+  static constexpr size_t MaxHeldPictures = 8;
+  // Delivers the held answer for `index` (with the host's next answers) to the request for it
+  // just queued; false when none is held.
+  bool ReleaseHeldPicture(int index);
   void callBool(const std::string& info);
   void callYSVal(const std::string& text);
   // As a message the paths come as a JSON array of texts.
@@ -129,8 +140,10 @@ class ClientIdeMessage : public engine::Behaviour {
   void OnSceneLoaded();
   // The picture a well-formed answer carries, or its default (entry index - 1), or none.
   HostPictureRef PictureFor(const PictureAnswer& answer) const;
+  void ServeOldestPicture(const HostPictureRef& picture);
 
   ChannelObj channel_;
+  std::deque<std::string> heldPictures_;  // answers ahead of their requests, oldest first
   std::array<RouteHandler, RouteCount> routeHandlers_;
   int sceneLoadedListener_ = 0;
 };

@@ -89,13 +89,19 @@ void ClientIdeSystem::IS_HOST_C_CLIENT(const std::string& name, const std::strin
 ClientIdeSystem::PictureTicket ClientIdeSystem::IS_HOST_CLIENT_IMG(const std::string& name,
                                                                    const std::string& parameter,
                                                                    PictureCallback callback) {
-  PictureTicket ticket;
+  ClientIdeMessage::PictureWait wait{DecimalIndex(parameter), std::move(callback)};
+  PictureTicket ticket(wait.abandoned);
+  ClientIdeMessage* receiver = ClientIdeMessage::Instance();
+  if (transport && receiver && wait.index && receiver->ReleaseHeldPicture(*wait.index)) {
+    receiver->ActionIMG.push_back(std::move(wait));  // its answer came first: nothing to send
+    return ticket;
+  }
+  bool queued = false;
   SendAwaitingAnswer(name, parameter, [&](ClientIdeMessage& r) {
-    ClientIdeMessage::PictureWait wait{DecimalIndex(parameter), std::move(callback)};
-    ticket = PictureTicket(wait.abandoned);
     r.ActionIMG.push_back(std::move(wait));
+    queued = true;
   });
-  return ticket;
+  return queued ? ticket : PictureTicket();
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(const std::string& name, const std::string& parameter,

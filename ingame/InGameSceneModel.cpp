@@ -60,9 +60,14 @@ void InGameSceneModel::SetState(float score) {
   const bool cleared = _player->IsCheckPose().Value() && !_isBossLoseBalance.Value() &&
                        score >= static_cast<float>(_stage.ClearScore);
   if (cleared) {
-    if (_counts) UpdateHighScore(static_cast<int>(std::trunc(score)));
+    // The high score and the success count of the clear are one write of the progress, done
+    // before the Clear state shows the result (which reads the new high score).
+    const bool best = _player->Score().Value() > static_cast<float>(GetHighScore());
+    if (_counts)
+      Progress().RecordClear(
+          _stage.StageName,
+          best ? std::optional<int>(static_cast<int>(std::trunc(score))) : std::nullopt);
     _state.SetValue(InGameState::Clear);
-    if (_counts) SetSuccessCount(SuccessCount() + 1);
   } else {
     _state.SetValue(InGameState::Fail);
     if (_counts) SetFailCount(FailCount() + 1);

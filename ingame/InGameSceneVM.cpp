@@ -274,7 +274,12 @@ bool InGameSceneVM::BuildStage() {
   auto instantiate = [&store, this](const std::string& path) -> engine::GameObject* {
     auto prefab = store.Load<engine::Prefab>(path);
     engine::GameObject* built = prefab ? prefab->Instantiate() : nullptr;
-    if (!built) LeaveBrokenStage(path + (prefab ? " could not be built" : " is not a stage asset"));
+    if (!built) {
+      const std::string why = prefab ? "" : store.WhyNoFile(path);
+      LeaveBrokenStage(path + (prefab        ? " could not be built"
+                               : why.empty() ? " is not a stage asset"
+                                             : " is not a stage asset: " + why));
+    }
     return built;
   };
   _stage = instantiate(StageFolder + stage.StageName);

@@ -5,7 +5,15 @@
 #include "masterdata/MasterDataAssets.h"
 
 std::string LanguageManager::CurrentLanguage() const {
-  return engine::Preferences::GetString(LanguageKey, "jp");
+  std::string language = engine::Preferences::GetString(LanguageKey, "jp");
+  if (language == "jp" || language == "en") return language;
+  static bool logged = false;
+  if (!logged) {
+    logged = true;
+    engine::Log::Warning("texts: the stored language \"" + language +
+                         "\" is neither \"jp\" nor \"en\"; using \"jp\"");
+  }
+  return "jp";
 }
 
 void LanguageManager::SetCurrentLanguage(const std::string& language) {

@@ -18,6 +18,7 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   // reads the shipped table from the resource store.
   void SetLanguageData(std::shared_ptr<const LanguageData> data) { languageData = std::move(data); }
 
+  // The stored choice; "jp" when nothing or anything but "jp" and "en" is stored (logged once).
   std::string CurrentLanguage() const;
   void SetCurrentLanguage(const std::string& language);
 

@@ -92,17 +92,26 @@ void SaveDataManager::KeepFileAside(const std::string& reason, std::optional<Sav
   Save();
 }
 
-void SaveDataManager::UpdateScore(const std::string& stageName, int newScore) {
-  StartStore();
-  bool found = false;
+void SaveDataManager::SetScore(const std::string& stageName, int newScore) {
   for (StageData& stage : _saveData.Stages) {
     if (stage.StageName == stageName) {
       stage.Score = newScore;
-      found = true;
-      break;
+      return;
     }
   }
-  if (!found) _saveData.Stages.push_back(StageData{stageName, newScore});
+  _saveData.Stages.push_back(StageData{stageName, newScore});
+}
+
+void SaveDataManager::UpdateScore(const std::string& stageName, int newScore) {
+  StartStore();
+  SetScore(stageName, newScore);
+  Save();
+}
+
+void SaveDataManager::RecordClear(const std::string& stageName, std::optional<int> newHighScore) {
+  StartStore();
+  if (newHighScore) SetScore(stageName, *newHighScore);
+  _saveData.SuccessCount += 1;
   Save();
 }
 

@@ -41,6 +41,9 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   // as given, even when lower; the caller decides whether it is a new best.
   void UpdateScore(const std::string& stageName, int newScore);
   int GetHighScore(const std::string& stageName);
+  // A cleared run in one write of the record: the success count + 1 and, when given, the
+  // stage's new high score, so that no kill keeps the one without the other.
+  void RecordClear(const std::string& stageName, std::optional<int> newHighScore);
   int GetStageOrder();
   // Stored only for 0..41; any other value is ignored without saving.
   void UpdateStageOrder(int newOrder);
@@ -67,6 +70,8 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   // Moves the file aside and goes on with `readable` (what did read of it; nothing: the default
   // record), saved at once.
   void KeepFileAside(const std::string& reason, std::optional<SaveData> readable);
+  // The first entry named `stageName` gets `newScore`, or a new entry is appended; not saved.
+  void SetScore(const std::string& stageName, int newScore);
 
   std::string _fileName = "StageProgress.json";
   std::optional<SimpleFileSystem::SimpleSaveDataController> _saveDataController;

@@ -60,6 +60,7 @@ void BasePanel::StopFades() {
 
 void BasePanel::PanelFadeIn() {
   StopFades();
+  hiding_ = false;
   Owner().SetActive(true);
   canvasGroup->alpha = 0;
   panelCanvasGroup->alpha = 0;
@@ -77,6 +78,7 @@ void BasePanel::PanelFadeIn() {
 
 void BasePanel::PanelFadeOut() {
   StopFades();
+  hiding_ = true;
   canvasGroup->alpha = 1;
   if (formTransForm) {
     engine::Transform* form = &formTransForm->OwnerTransform();

@@ -20,6 +20,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSelectable.h"
 
 class BasePanel : public engine::Behaviour {
  public:
@@ -30,6 +31,11 @@ class BasePanel : public engine::Behaviour {
   engine::Ref<engine::UiRect> formTransForm;
   bool IsPortrait = true;
   std::vector<engine::Ref<engine::GameObject>> buttons;
+  // Keyboard and game-pad selection (NavigationFocus): whether the panel takes it when it is
+  // on top (the in-game HUD does not: Space and Return play the stage), and the control
+  // selected first (the first usable control of the panel when not set).
+  bool TakesNavigation = true;
+  engine::Ref<engine::UiSelectable> firstSelection;
 
   // Found on waking.
   engine::Ref<engine::AlphaGroup> canvasGroup;
@@ -54,6 +60,8 @@ class BasePanel : public engine::Behaviour {
 
   void PanelFadeIn();
   void PanelFadeOut();
+  // Between the start of a fade-out and the next fade-in.
+  bool IsHiding() const { return hiding_; }
 
   // The class name the manager registers the panel under; "UI/" + it is its asset.
   virtual const char* Name() const = 0;
@@ -75,4 +83,5 @@ class BasePanel : public engine::Behaviour {
  private:
   void StopFades();
   std::vector<engine::Tween> fades_;
+  bool hiding_ = false;
 };

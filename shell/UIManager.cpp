@@ -52,6 +52,18 @@ std::vector<std::string> UIManager::LiveNames() const {
   return names;
 }
 
+BasePanel* UIManager::TopPanel() const {
+  const engine::Transform* canvas = canvas_.Get();
+  if (!canvas) return nullptr;
+  for (int i = static_cast<int>(canvas->ChildCount()) - 1; i >= 0; --i) {
+    auto* panel = canvas->Child(i)->Owner().GetComponent<BasePanel>();
+    if (panel && Find(panel->Name()) == panel && panel->Owner().ActiveInHierarchy() &&
+        !panel->IsHiding())
+      return panel;
+  }
+  return nullptr;
+}
+
 bool UIManager::HasPanelAsset(const std::string& name) {
   return Resource::LoadPrefab(PanelFolder + name) != nullptr;
 }

@@ -52,6 +52,9 @@ class UIManager {
   size_t LiveCount() const;
   // The class names of the live panels, sorted.
   std::vector<std::string> LiveNames() const;
+  // The panel drawn above the others among those shown: live, active and not hiding. Null
+  // when there is none (or no canvas yet; this never builds one).
+  BasePanel* TopPanel() const;
   // Whether "UI/" + name is an asset of the resource store.
   static bool HasPanelAsset(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "content/ingame/InGameScenes.h"
 
+#include "content/ingame/HomeScreens.h"
 #include "content/ingame/InGameHud.h"
 #include "content/ingame/TemplatePanels.h"
 #include "content/panels/PanelKit.h"
@@ -125,7 +126,7 @@ void HideShellStagePanels() {
     ui.HidePanel(panel);
 }
 
-// The template home screen: the game's name over the day sky and one "play" button.
+// The template home screen over the day sky: its menu and settings screens (HomeScreens).
 void BuildHome() {
   panels::EnsureShellManagers();
   EnsureTemplateManagers();
@@ -134,13 +135,7 @@ void BuildHome() {
   UiRect* sky = widgets::Fill(canvas.canvas, "Sky");
   widgets::SkyImage(sky)->acceptsPointer = false;
   sky->OwnerTransform().SetSiblingIndex(0);
-  UiRect* title = widgets::Rect(canvas.safeArea, "Title", {0, 360}, {960, 200});
-  widgets::CaptionOnColour(title, "Quorbelin", 120);
-  const widgets::Glyph play = widgets::Glyph::Play;
-  engine::UiButton* button =
-      panels::IconButton(canvas.safeArea, "Play", {0, -200}, {640, 170}, widgets::MainRole(),
-                         TemplateText::Get("play"), &play);
-  button->AddClickListener([] { SceneTransitionManager::FadeTo(ShellScenes::InGame); });
+  BuildHomeScreens(canvas.canvas, canvas.safeArea);
 }
 
 void BuildLoading() {

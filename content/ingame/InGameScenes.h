@@ -5,7 +5,8 @@
 //   (hints; the shell's game panel shows the score), a stage that cannot be built sends the
 //   player to "LoadHomeScene" (and from there to the main panel);
 // - "InGame": the same run with the template HUD's own score and name, reached from "Home";
-// - "Home": the template home screen, for now one "play" button that fades to "InGame";
+// - "Home": the template home screen: play (fades to "InGame"), settings, main menu (back to
+//   the shell's main screen through "LoadHomeScene") and quit;
 // - "Loading": the template loading scene (LoadingSceneVM: "jp" texts, then "MainScene").
 // Every one makes sure the persistent managers run (the shell's, the template language with
 // its texts loaded, the master data, the fade), so each can be the first scene of a process.

@@ -9,6 +9,7 @@
 #include "shell/dialogs/MsgPanel.h"
 #include "shell/dialogs/SidebarPanel.h"
 #include "shell/dialogs/TipsPanel.h"
+#include "shell/panels/SettingPanel.h"
 
 namespace panels {
 
@@ -95,6 +96,28 @@ engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
       IconButton(c, "Get", {0, -250}, {480, 140}, ConfirmRole(), Text("领取", "Collect"));
   panel->sprites[0] = CoinPrize();
   panel->sprites[1] = EnergyPrize();
+  Finish(dialog.built, panel);
+  return dialog.built.root;
+}
+
+engine::GameObject* BuildSettingPanel(engine::Transform* parent) {
+  constexpr Vec2 size{880, 820};
+  const DialogRoot dialog =
+      BeginDialog(parent, SettingPanel::PanelName, size, Text("设置", "Settings"), SecondaryRole());
+  engine::Transform* c = dialog.card;
+  auto* panel = dialog.built.root->AddComponent<SettingPanel>();
+  engine::UiLabel* music = CheckRow(c, 180, 760, Text("音乐和音效", "Music and sound"));
+  engine::Transform* row = music->OwnerTransform().Parent();
+  panel->musicCloseBtn =
+      IconButton(row, "MusicOn", {250, 0}, {200, 84}, ConfirmRole(), Text("开", "On"));
+  panel->musicOpenBtn =
+      IconButton(row, "MusicOff", {250, 0}, {200, 84}, DisabledRole(), Text("关", "Off"));
+  panel->email = BoldLine(c, 60, 760, SmallSize);
+  panel->exitBtn =
+      IconButton(c, "Exit", {0, -80}, {560, 130}, DangerRole(), Text("退出游戏", "Quit game"));
+  panel->logoutBtn =
+      IconButton(c, "Logout", {0, -240}, {560, 130}, SecondaryRole(), Text("注销账号", "Log out"));
+  panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
   Finish(dialog.built, panel);
   return dialog.built.root;
 }

@@ -9,4 +9,6 @@ engine::GameObject* BuildLogoutPanel(engine::Transform* parent);
 engine::GameObject* BuildSidebarPanel(engine::Transform* parent);
 engine::GameObject* BuildMsgPanel(engine::Transform* parent);
 engine::GameObject* BuildTipsPanel(engine::Transform* parent);
+// "UI/SettingPanel": the music switch, the contact e-mail, quit and log out.
+engine::GameObject* BuildSettingPanel(engine::Transform* parent);
 }  // namespace panels

@@ -1,10 +1,12 @@
 // The home screen: the host's picture behind everything, the coin and energy counters in pills
-// at the top with the refill timer under the energy, the title, the big play button with its
-// energy cost, and the privacy and more-games buttons the channel may show. The entries of
+// at the top with the refill timer under the energy and the settings gear below them, the
+// title, the level selection over the big play button with its energy cost, and the privacy
+// and more-games buttons the channel may show. The entries of
 // the reward and shop screens join this recipe together with their panels.
 #include "content/panels/MainPanelRecipe.h"
 
 #include "content/panels/PanelKit.h"
+#include "content/panels/SaveFailureLine.h"
 #include "shell/panels/MainPanel.h"
 
 namespace panels {
@@ -39,6 +41,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   UiRect* tag = Rect(content, "Tagline", {0, -600}, {960, 80});
   tag->anchorMin = tag->anchorMax = {0.5f, 1};
   CaptionOnColour(tag, Text("一个翻转，稳稳落地", "One flip. Stick the landing."), BodySize);
+  SaveFailureLine(&tag->OwnerTransform(), {0, -80}, 900);
 
   UiRect* bottom = Rect(content, "Actions", {0, 420}, {984, 560});
   bottom->anchorMin = bottom->anchorMax = {0.5f, 0};
@@ -53,9 +56,15 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
                                  Text("隐私政策", "Privacy"));
   panel->moveBtn = IconButton(actions, "MoreGames", {230, -140}, {420, 120}, SecondaryRole(),
                               Text("更多游戏", "More games"));
+  panel->levelBtn = IconButton(actions, "Levels", {0, 330}, {560, 140}, SecondaryRole(),
+                               Text("选择关卡", "Levels"));
+  panel->settingBtn = RoundButton(&top->OwnerTransform(), "Settings", {430, -175}, 112,
+                                  SecondaryRole(), Glyph::Gear);
+  panel->firstSelection = panel->playOneBtn.Get();
   panel->OpenButtnAnime = true;
-  panel->buttons = {&panel->playOneBtn->Owner(), &panel->privacyBtn->Owner(),
-                    &panel->moveBtn->Owner()};
+  panel->buttons = {&panel->playOneBtn->Owner(), &panel->levelBtn->Owner(),
+                    &panel->privacyBtn->Owner(), &panel->moveBtn->Owner(),
+                    &panel->settingBtn->Owner()};
   Finish(built, panel);
   return built.root;
 }

@@ -9,11 +9,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/dialogs/MsgPanel.h"
 #include "shell/dialogs/TipsPanel.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/IInGameUI.h"
+#include "shell/panels/LevelPanel.h"
 #include "shell/panels/LostPanel.h"
 
 namespace panels {
@@ -26,14 +28,25 @@ class ShowcaseScores : public engine::Behaviour, public IInGameUI {
   int GetClearScore() const override { return 1000; }
 };
 
-// Shows its panel when it starts, with the sample's texts.
+// Shows its panel when it starts, with the sample's texts; the level panel with three levels
+// open, on its last page for "LevelPanel.Last".
 class ShowcasePanel : public engine::Behaviour {
  public:
   std::string panel;
 
  protected:
+  void OnUpdate() override {
+    // The level panel starts on its first page; turn back once it has started.
+    if (panel == LastLevelPage && ++frames_ == 2)
+      if (auto* levels = UIManager::Instance().GetPanel<LevelPanel>()) levels->PagePrev();
+  }
   void OnStart() override {
     UIManager& ui = UIManager::Instance();
+    if (panel.rfind(LevelPanel::PanelName, 0) == 0) {
+      BrawnManager::Instance().SetLevels(3);
+      ui.ShowPanel<LevelPanel>();
+      return;
+    }
     if (panel == "LostPanel") {
       LostPanel* lost = ui.GetPanel<LostPanel>();
       lost->firstBool = true;
@@ -49,6 +62,10 @@ class ShowcasePanel : public engine::Behaviour {
       msg->message->SetText(Text("金币不足", "Not enough coins"));
     if (auto* tips = dynamic_cast<TipsPanel*>(shown)) tips->UpdateContext(1, 100, nullptr);
   }
+
+ private:
+  static constexpr const char* LastLevelPage = "LevelPanel.Last";
+  int frames_ = 0;
 };
 
 void Build(const std::string& panel) {
@@ -69,7 +86,8 @@ void Build(const std::string& panel) {
 
 void RegisterPanelShowcases() {
   for (const char* panel : {"GamePanel", "PausePanel", "WinPanel", "LostPanel", "NewTutorialPanel",
-                            "ExitPanel", "LogoutPanel", "SidebarPanel", "MsgPanel", "TipsPanel"})
+                            "ExitPanel", "LogoutPanel", "SidebarPanel", "MsgPanel", "TipsPanel",
+                            "LevelPanel", "LevelPanel.Last", "UnlockPanel", "SettingPanel"})
     engine::SceneManager::Register(std::string("PanelShowcase.") + panel, -1,
                                    [name = std::string(panel)] { Build(name); });
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiClip.h"
 #include "engine/ui/UiScrollView.h"
+#include "foundation/FocusRequired.h"
 #include "foundation/SafeAreaBounds.h"
 #include "foundation/WideScreenResize.h"
 #include "shell/dialogs/JPP.h"
@@ -71,9 +72,10 @@ GameObject* PolicyPage(engine::Transform* canvas, JPP* gate, JPPDetails* details
   BasePanel::OnClick(IconButton(c, "Disagree", {-200, -430}, {340, 140}, DisabledRole(),
                                 Text("不同意", "Disagree")),
                      [gate] { gate->onExit(); });
-  BasePanel::OnClick(
-      IconButton(c, "Agree", {200, -430}, {340, 140}, ConfirmRole(), Text("同意", "Agree")),
-      [gate] { gate->onEnter(); });
+  engine::UiButton* agree =
+      IconButton(c, "Agree", {200, -430}, {340, 140}, ConfirmRole(), Text("同意", "Agree"));
+  BasePanel::OnClick(agree, [gate] { gate->onEnter(); });
+  page->Owner().AddComponent<FocusRequired>()->InitialSelection = &agree->Owner();
   return &page->Owner();
 }
 
@@ -93,9 +95,10 @@ void DetailsPage(engine::Transform* canvas, JPPDetails* details) {
   engine::UiLabel* label = Label(text, "", SmallSize, Slate, engine::TextAlign::Left);
   label->style.verticalAlign = engine::TextVerticalAlign::Top;
   scroll->content = text;
-  BasePanel::OnClick(
-      IconButton(c, "Close", {0, -680}, {440, 130}, SecondaryRole(), Text("关闭", "Close")),
-      [details] { details->hide(); });
+  engine::UiButton* close =
+      IconButton(c, "Close", {0, -680}, {440, 130}, SecondaryRole(), Text("关闭", "Close"));
+  BasePanel::OnClick(close, [details] { details->hide(); });
+  page->Owner().AddComponent<FocusRequired>()->InitialSelection = &close->Owner();
   details->View = &page->Owner();
   details->contetText = label;
   details->scrollView = scroll;
@@ -142,6 +145,9 @@ void BuildPrivacyScene() {
   gate->ppView->SetActive(false);
   gate->hdView = HealthPage(&canvas->GetTransform(), gate);
   DetailsPage(&canvas->GetTransform(), details);
+  // The keyboard and game pad stay on the page in front.
+  gate->ppView->GetComponent<FocusRequired>()->NotSelectables.emplace_back(details->View.Get());
+  details->View->GetComponent<FocusRequired>()->NotSelectables.emplace_back(gate->ppView.Get());
 }
 
 }  // namespace panels

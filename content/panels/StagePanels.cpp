@@ -3,6 +3,7 @@
 #include "content/panels/StagePanels.h"
 
 #include "content/panels/PanelKit.h"
+#include "content/panels/SaveFailureLine.h"
 #include "engine/ui/AlphaGroup.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
@@ -21,7 +22,7 @@ using namespace widgets;
 namespace {
 
 constexpr Vec2 WinCard{900, 960};
-constexpr Vec2 LostCard{900, 1260};
+constexpr Vec2 LostCard{900, 1340};
 constexpr Vec2 WideButton{640, 150};
 
 constexpr float ScoreWidth = 760;
@@ -49,6 +50,7 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   PanelRoot built = BeginPanel(parent, GamePanel::PanelName, false);
   engine::Transform* content = &built.content->OwnerTransform();
   auto* panel = built.root->AddComponent<GamePanel>();
+  panel->TakesNavigation = false;  // Space and Return play the stage
 
   UiRect* top = Rect(content, "TopBar", {0, -110}, {984, 140});
   top->anchorMin = top->anchorMax = {0.5f, 1};
@@ -121,6 +123,7 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
                     &panel->homeBtn->Owner()};
+  SaveFailureLine(c, {0, -440}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;
 }
@@ -142,12 +145,13 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->homeBtn =
       IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
   const Glyph play = Glyph::Play;
-  panel->showMeBtn = IconButton(c, "ShowMe", {0, -560}, {640, 120}, ConfirmRole(),
+  panel->showMeBtn = IconButton(c, "ShowMe", {0, -590}, {640, 120}, ConfirmRole(),
                                 Text("看看怎么过关", "Show me"), &play);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner(),
                     &panel->showMeBtn->Owner()};
+  SaveFailureLine(c, {0, -488}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;
 }
@@ -158,6 +162,7 @@ engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
   auto* group = built.root->AddComponent<engine::AlphaGroup>();
   group->blocksPointer = false;
   auto* panel = built.root->AddComponent<NewTutorialPanel>();
+  panel->TakesNavigation = false;  // shown over the running stage: Space is the jump
   const std::string pages[NewTutorialPanel::PageCount] = {
       Text("按住：下蹲蓄力", "Hold: squat"), Text("松开：起跳", "Release: jump"),
       Text("空中按住：抱膝翻转", "Hold in the air: tuck and spin"),

@@ -77,4 +77,10 @@ bool DataDirectory::Prepare(std::string* error) {
   return true;
 }
 
+bool DataDirectory::IsFolder() {
+  const std::filesystem::path dir = Path();
+  std::error_code ec;
+  return !dir.empty() && std::filesystem::is_directory(dir, ec);
+}
+
 }  // namespace engine

@@ -18,9 +18,13 @@ class DataDirectory {
   static std::filesystem::path Path();
 
   // Creates the directory if needed and checks that a file can be written in it. On failure
-  // returns false and, when `error` is given, one line naming the directory and the reason;
-  // the app prints it and exits non-zero.
+  // returns false and, when `error` is given, one line naming the directory and the reason.
+  // The app exits non-zero unless the folder exists (IsFolder): then it plays on with its
+  // stores in memory.
   static bool Prepare(std::string* error = nullptr);
+  // Whether the directory in use exists as a folder (its files can be read even when Prepare
+  // finds it takes no writes: read-only, full).
+  static bool IsFolder();
 };
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -34,46 +34,46 @@ constexpr const char* CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "value)";
 
-// Damaged: the file is not a sound preference database (moved aside, then a new one).
-// ReadOnly: this process may not write the file or its folder (permissions, a read-only
-// mount): its values are read and kept in memory, and the file is left exactly as it is.
+// Damaged: the file is not a sound preference database (it fails its integrity check, is not
+// a database, has another shape, or a folder stands in its place): moved aside, then a new one.
+// Unwritable: the file may not or cannot be written now (permissions, a read-only mount, a
+// full disk, an I/O error): its values are read and kept in memory for the session, and the
+// file is left exactly as it is, since nothing says it is broken.
 // Unavailable: busy, locked or out of resources: memory only, file untouched.
-enum class Outcome { Ok, Damaged, ReadOnly, Unavailable };
+enum class Outcome { Ok, Damaged, Unwritable, Unavailable };
 
 struct Attempt {
   Outcome outcome = Outcome::Ok;
   std::string reason;
 };
 
-bool IsPermissionErrno(int error) {
-  return error == EACCES || error == EPERM || error == EROFS;
-}
-
-Outcome Classify(sqlite3* db, int code) {
+Outcome Classify(int code) {
   switch (code & 0xff) {
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_AUTH:
-      return Outcome::ReadOnly;
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-      // The operating system's reason tells a denied open from a broken file (a folder in
-      // the file's place, a bad sector).
-      return db && IsPermissionErrno(sqlite3_system_errno(db)) ? Outcome::ReadOnly
-                                                               : Outcome::Damaged;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_ERROR:
     case SQLITE_FORMAT:
     case SQLITE_MISMATCH:
       return Outcome::Damaged;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+      return Outcome::Unwritable;
     default:
       return Outcome::Unavailable;
   }
 }
 
+// SQLite's message, with the operating system's reason when there is one ("disk I/O error
+// (No space left on device)").
 Attempt Failure(sqlite3* db, int code, const std::string& what) {
-  return {Classify(db, code), what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
+  std::string reason = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  if (const int system = db ? sqlite3_system_errno(db) : 0; system != 0)
+    reason += std::string(" (") + std::strerror(system) + ")";
+  return {Classify(code), reason};
 }
 
 // Runs one statement without parameters; `firstText` receives column 0 of the first row.
@@ -203,12 +203,15 @@ Attempt OpenAndLoad(const std::filesystem::path& file,
                     std::map<std::string, PreferenceValue>& values, sqlite3*& db,
                     sqlite3_stmt*& upsert, sqlite3_stmt*& remove, sqlite3_stmt*& removeAll) {
   values.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ec)))
+    return {Outcome::Damaged, "a folder stands in the file's place"};
   int code =
       sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) return Failure(db, code, "open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, BusyTimeoutMs);
-  if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::ReadOnly, "the file is read-only"};
+  if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::Unwritable, "the file is read-only"};
 
   // Checks and reads come before the switch to the write-ahead log, so that a damaged file is
   // moved aside exactly as it was found.
@@ -239,6 +242,29 @@ Attempt OpenAndLoad(const std::filesystem::path& file,
   return {};
 }
 
+// The log and its index that a failed open may leave behind (an empty log, a torn index, on a
+// full disk): removed when the attempt made them, so the folder stays as it was found.
+class AttemptLeftovers {
+ public:
+  explicit AttemptLeftovers(const std::filesystem::path& file)
+      : wal_(file.string() + "-wal"), shm_(file.string() + "-shm") {
+    std::error_code ec;
+    hadWal_ = std::filesystem::exists(std::filesystem::symlink_status(wal_, ec));
+    hadShm_ = std::filesystem::exists(std::filesystem::symlink_status(shm_, ec));
+  }
+  void Remove() const {
+    std::error_code ec;
+    if (!hadWal_ && std::filesystem::is_regular_file(wal_, ec) &&
+        std::filesystem::file_size(wal_, ec) == 0)
+      std::filesystem::remove(wal_, ec);
+    if (!hadShm_ && std::filesystem::is_regular_file(shm_, ec)) std::filesystem::remove(shm_, ec);
+  }
+
+ private:
+  std::filesystem::path wal_, shm_;
+  bool hadWal_ = false, hadShm_ = false;
+};
+
 }  // namespace
 
 int PreferenceDatabase::TryOpen(const std::filesystem::path& file,
@@ -253,6 +279,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(
     const std::filesystem::path& file, std::map<std::string, PreferenceValue>& values) {
   std::unique_ptr<PreferenceDatabase> db(new PreferenceDatabase());
   std::string reason;
+  const AttemptLeftovers leftovers(file);
   auto outcome = static_cast<Outcome>(db->TryOpen(file, values, reason));
   if (outcome == Outcome::Damaged) {
     db.reset(new PreferenceDatabase());  // closes the damaged file before it is renamed
@@ -267,12 +294,15 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(
   db.reset();  // lets go of the file before it is read another way
   values.clear();
   std::error_code ec;
-  if (outcome == Outcome::ReadOnly && std::filesystem::is_regular_file(file, ec)) {
+  if (outcome == Outcome::Unwritable && std::filesystem::is_regular_file(file, ec)) {
     const Attempt read = LoadReadOnly(file, values);
+    leftovers.Remove();
     if (read.outcome == Outcome::Ok) {
-      Log::Warning("preferences " + file.string() + " cannot be written (" + reason + "); its " +
-                   std::to_string(values.size()) +
-                   " values are read and this session's changes are kept in memory only");
+      Log::Warning(
+          "preferences " + file.string() + " cannot be written (" + reason + "); its " +
+          std::to_string(values.size()) +
+          " values are read, this session's changes are kept in memory only and the file is "
+          "left as it is");
     } else {
       Log::Error("preferences " + file.string() + " cannot be written (" + reason + ") nor read (" +
                  read.reason + "); kept in memory only, the file is left as it is");

@@ -18,13 +18,14 @@ namespace engine {
 
 class PreferenceDatabase {
  public:
-  // Opens (or creates) `file` and fills `values` with its rows. A file that is not a sound
-  // preference database is moved aside (DamagedFile: "<file>.corrupt-<UTC time>", its
-  // write-ahead log alongside with "-wal" appended), logged, and replaced by an empty one.
-  // Returns null, with the reason logged, when no usable file can be had; the file is then
-  // left exactly as it is:
-  // - it or its folder may not be written (permissions, another user's file, a read-only
-  //   mount): `values` holds what could be read from it, never a reason to move it aside;
+  // Opens (or creates) `file` and fills `values` with its rows. Only a file that is not a
+  // sound preference database (it fails its integrity check, is no database or one of another
+  // shape, or a folder stands in its place) is damaged: it is moved aside (DamagedFile:
+  // "<file>.corrupt-<UTC time>", its write-ahead log alongside with "-wal" appended), logged,
+  // and replaced by an empty one. Returns null, with the reason logged in one line, when no
+  // usable file can be had; the file is then left exactly as it is:
+  // - it or its folder may not or cannot be written (permissions, another user's file, a
+  //   read-only mount, a full disk, an I/O error): `values` holds what could be read from it;
   // - another process holds it locked, or the folder is unusable: `values` is empty.
   static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                   std::map<std::string, PreferenceValue>& values);

@@ -26,11 +26,12 @@ void Preferences::Open(const std::filesystem::path& file) {
 
 void Preferences::OpenInDataDirectory() {
   std::string error;
-  if (!DataDirectory::Prepare(&error)) {
+  if (!DataDirectory::Prepare(&error) && !DataDirectory::IsFolder()) {
     Log::Error(error + "; preferences are kept in memory only");
     UseInMemory();
     return;
   }
+  // A folder that takes no writes: the store reads the file and keeps changes in memory.
   Open(DataDirectory::Path() / FileName);
 }
 

@@ -18,7 +18,8 @@ class Preferences {
   // Replaces the current store (the old one is closed).
   static void Open(const std::filesystem::path& file);
   // Opens FileName in the data directory, creating the directory; memory-only (logged) when
-  // the directory is unusable.
+  // the directory is unusable, and reading the file into memory when the folder takes no
+  // writes (PreferenceStore).
   static void OpenInDataDirectory();
   static void UseInMemory();
   // Closes the store; the next use opens the data directory's store again.

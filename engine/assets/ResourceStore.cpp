@@ -193,6 +193,39 @@ void ResourceStore::BuildIndex() const {
   }
 }
 
+std::string ResourceStore::WhyNoFile(const std::string& path) const {
+  const std::filesystem::path relative(path);
+  if (root_.empty() || path.empty() || relative.is_absolute()) return "";
+  for (const auto& part : relative)
+    if (part == ".." || part == ".") return "";
+  const std::filesystem::path folder = (root_ / relative).parent_path();
+  const std::string name = relative.filename().string();
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::path& file = it->path();
+    if (file.stem().string() != name || !LoaderFor(path, file)) continue;
+    const std::string shown = path + file.extension().string();
+    std::error_code fileError;
+    const std::filesystem::file_status own = std::filesystem::symlink_status(file, fileError);
+    std::filesystem::file_status target = own;
+    std::string link;
+    if (std::filesystem::is_symlink(own)) {
+      target = std::filesystem::status(file, fileError);
+      if (!std::filesystem::exists(target))
+        return shown + " is a link to nothing (" +
+               std::filesystem::read_symlink(file, fileError).string() + ")";
+      link = " (through a link)";
+    }
+    if (std::filesystem::is_regular_file(target)) continue;
+    if (std::filesystem::is_directory(target)) return shown + " is a folder, not a file" + link;
+    if (std::filesystem::is_fifo(target)) return shown + " is a pipe (FIFO), not a file" + link;
+    if (std::filesystem::is_socket(target)) return shown + " is a socket, not a file" + link;
+    return shown + " is a device or other special file, not a file" + link;
+  }
+  return "";
+}
+
 void ResourceStore::Tick() {
   for (auto& complete : std::exchange(pending_, {})) complete();
 }

@@ -95,6 +95,12 @@ class ResourceStore {
   void Tick();
   size_t PendingCount() const { return pending_.size(); }
 
+  // Why `path` is served by no file, for an error line: a name it could have (the path plus
+  // an extension with a loader) that is no regular file, said as what it is
+  // ("Stage/Park.json is a pipe (FIFO), not a file"; a folder; a link to nothing); "" when
+  // there is none. Looks only under the root.
+  std::string WhyNoFile(const std::string& path) const;
+
   // Resource paths under `folder` ("UI"; empty: all), sorted, each once.
   std::vector<std::string> List(const std::string& folder = "") const;
 

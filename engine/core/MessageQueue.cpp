@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 struct Message {
   std::string object, method, text;
+  std::function<void()> task;  // set: a main-loop task instead of a message
 };
 std::mutex queueMutex;
 std::vector<Message> queue;  // a vector: an empty one costs no allocation to swap
@@ -19,7 +20,12 @@ std::vector<Message> queue;  // a vector: an empty one costs no allocation to sw
 
 void MessageQueue::Post(std::string objectName, std::string methodName, std::string text) {
   std::lock_guard lock(queueMutex);
-  queue.push_back({std::move(objectName), std::move(methodName), std::move(text)});
+  queue.push_back({std::move(objectName), std::move(methodName), std::move(text), {}});
+}
+
+void MessageQueue::PostTask(std::function<void()> task) {
+  std::lock_guard lock(queueMutex);
+  queue.push_back({{}, {}, {}, std::move(task)});
 }
 
 void MessageQueue::DeliverPending() {
@@ -29,6 +35,10 @@ void MessageQueue::DeliverPending() {
     batch.swap(queue);
   }
   for (const Message& m : batch) {
+    if (m.task) {
+      Runtime::Guarded("a main-loop task", m.task);
+      continue;
+    }
     GameObject* target = GameObject::FindByName(m.object);
     bool delivered = false;
     if (target)

@@ -4,8 +4,10 @@
 
 #include <cassert>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ImageLibrary.h"
+#include "engine/platform/MemoryStream.h"
 
 namespace engine {
 
@@ -30,11 +32,15 @@ void Image::Set(int x, int y, Rgba8 pixel) {
 }
 
 bool Image::SavePng(const std::string& path) const {
+  std::string error;
   if (Empty()) {
     Log::Warning("PNG " + path + " not written: the image is empty");
     return false;
   }
-  std::string error;
+  if (!FileWriter::CanWrite(path, error)) {
+    Log::Warning("PNG not written: " + error);
+    return false;
+  }
   const ImageFunctions* img = ImageLibrary(error);
   if (!img) {
     Log::Warning("PNG " + path + " not written: " + error);
@@ -46,10 +52,16 @@ bool Image::SavePng(const std::string& path) const {
     Log::Warning("PNG " + path + " not written: " + SDL_GetError());
     return false;
   }
-  int result = img->SavePNG(surface, path.c_str());
+  // Encoded in memory first: the library's own file writing does not report failed writes.
+  MemoryStream png;
+  const int result = img->SavePNG_RW(surface, png.Ops(), 0);
   SDL_FreeSurface(surface);
   if (result != 0) {
     Log::Warning("PNG " + path + " not written: " + SDL_GetError());
+    return false;
+  }
+  if (!FileWriter::Write(path, png.Bytes().data(), png.Bytes().size(), error)) {
+    Log::Warning("PNG not written: " + error);
     return false;
   }
   return true;

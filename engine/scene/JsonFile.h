@@ -1,6 +1,8 @@
 #pragma once
 // Reads a data file as JSON with bounds, so that hostile files are refused before they cost
-// memory or stack: at most MaxBytes long and at most MaxDepth nested lists and objects.
+// memory or stack: at most MaxBytes long and at most MaxDepth nested lists and objects. A key
+// given twice in one object, or a number beyond any field's range ("1e999"), is refused
+// with the field it was found at ("objects[2].name: given twice").
 #include <cstddef>
 #include <filesystem>
 #include <string>

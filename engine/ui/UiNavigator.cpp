@@ -71,7 +71,8 @@ UiSelectable* UiNavigator::FindInDirection(Vec2 from, NavDirection direction,
 
 void UiNavigator::Move(NavDirection direction, uint64_t frame) {
   UiSelectable* current = selected_.Get();
-  const std::vector<UiSelectable*> candidates = OnScreen(frame);
+  std::vector<UiSelectable*> candidates = OnScreen(frame);
+  if (scope_) std::erase_if(candidates, [this](UiSelectable* c) { return !scope_(*c); });
   Vec2 from;
   if (!current || !current->IsInteractable() || !ScreenCenter(current, &from)) {
     UiSelectable* first = nullptr;

@@ -24,6 +24,24 @@ UiSelectable::UiSelectable(const UiSelectable& other)
   copiedRefs_.Carry(other.Owner(), other.targetGraphic, targetGraphic);
 }
 
+void UiSelectable::SetSelected(bool selected) {
+  const bool left = selected_ && !selected;
+  selected_ = selected;
+  if (!left) return;
+  const auto listeners = deselectListeners_;  // a listener may add or remove listeners
+  for (const auto& [id, listener] : listeners)
+    Runtime::Guarded("a deselect listener", [&listener] { listener(); });
+}
+
+int UiSelectable::AddDeselectListener(std::function<void()> listener) {
+  deselectListeners_.emplace_back(++nextDeselectId_, std::move(listener));
+  return nextDeselectId_;
+}
+
+void UiSelectable::RemoveDeselectListener(int id) {
+  std::erase_if(deselectListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void UiSelectable::OnEnable() {
   Registry().push_back(this);
 }

@@ -5,7 +5,9 @@
 // game-pad navigation. A control is usable when interactable, active and under no alpha group
 // that is not interactable.
 #include <cstdint>
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,8 +59,13 @@ class UiSelectable : public Component, public PointerHandler {
 
   // Enabled selectables in the order they became enabled.
   static const std::vector<UiSelectable*>& Enabled();
-  // Told by the UI system.
-  void SetSelected(bool selected) { selected_ = selected; }
+  // Told by the UI system; leaving the selected state runs the deselect listeners, in the
+  // order they were added.
+  void SetSelected(bool selected);
+  // Runs `listener` each time this control stops being the selected one (another control was
+  // selected or the selection was cleared). Returns an id for RemoveDeselectListener.
+  int AddDeselectListener(std::function<void()> listener);
+  void RemoveDeselectListener(int id);
 
  protected:
   UiSelectable() = default;
@@ -72,6 +79,8 @@ class UiSelectable : public Component, public PointerHandler {
   UiCopiedRefs copiedRefs_;
 
  private:
+  std::vector<std::pair<int, std::function<void()>>> deselectListeners_;
+  int nextDeselectId_ = 0;
   std::set<int> hoveredBy_;
   std::set<int> pressedBy_;
   bool selected_ = false;

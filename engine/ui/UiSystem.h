@@ -51,6 +51,10 @@ class UiSystem : public EngineSystem {
   void ClearSelection() { navigator_.Clear(); }
   void Navigate(NavDirection direction) { navigator_.Move(direction, frame_); }
   void Submit() { navigator_.Submit(); }
+  // See UiNavigator::SetScope.
+  void SetNavigationScope(std::function<bool(const UiSelectable&)> accepts) {
+    navigator_.SetScope(std::move(accepts));
+  }
 
   // Sends events for the pointers present now (one absent now counts as released).
   void ProcessPointers(const std::vector<PointerSample>& pointers);

@@ -1,9 +1,9 @@
 #include "host/audio/AudioManager.h"
 
-#include "engine/assets/Preferences.h"
 #include "engine/core/Log.h"
 #include "foundation/GlobalPlayerPrefKey.h"
 #include "host/audio/SoundClip.h"
+#include "host/audio/SoundLevels.h"
 
 namespace {
 
@@ -22,19 +22,19 @@ engine::AudioSource* Placed(const engine::Ref<engine::AudioSource>& source, cons
 }  // namespace
 
 float AudioManager::SeVolume() const {
-  return engine::Preferences::GetFloat(SeVolumeKey, 1.0f);
+  return SoundLevels::Read(SeVolumeKey);
 }
 
 void AudioManager::SeVolume(float volume) {
-  engine::Preferences::SetFloat(SeVolumeKey, volume);
+  SoundLevels::Write(SeVolumeKey, volume);
 }
 
 float AudioManager::BgmVolume() const {
-  return engine::Preferences::GetFloat(BgmVolumeKey, 1.0f);
+  return SoundLevels::Read(BgmVolumeKey);
 }
 
 void AudioManager::BgmVolume(float volume) {
-  engine::Preferences::SetFloat(BgmVolumeKey, volume);
+  SoundLevels::Write(BgmVolumeKey, volume);
 }
 
 void AudioManager::PlaySE(const std::string& seName, bool isLoop) {
@@ -43,7 +43,7 @@ void AudioManager::PlaySE(const std::string& seName, bool isLoop) {
   engine::AudioSource* source = Placed(seSource, "effect");
   if (!source) return;
   source->SetClip(std::move(clip));
-  source->SetVolume(SeVolume());
+  source->SetVolume(SoundLevels::EffectVolume());
   source->SetLoop(isLoop);
   source->Play();
 }
@@ -65,7 +65,7 @@ bool AudioManager::PlayBGM(const std::string& name, bool isLoop, AssetLoadType /
   auto clip = LoadSoundClip(path);
   if (!clip) return false;
   source->SetClip(std::move(clip));
-  source->SetVolume(BgmVolume());
+  source->SetVolume(SoundLevels::MusicVolume());
   source->SetLoop(isLoop);
   source->Play();
   return true;
@@ -93,5 +93,5 @@ bool AudioManager::IsBGMPlaying() const {
 
 void AudioManager::SetBgmVolume(float volume) {
   BgmVolume(volume);
-  if (engine::AudioSource* source = Placed(bgmSource, "music")) source->SetVolume(volume);
+  SoundLevels::Apply();
 }

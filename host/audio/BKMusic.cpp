@@ -1,32 +1,20 @@
 #include "host/audio/BKMusic.h"
 
 #include "engine/assets/Preferences.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "host/audio/SoundClip.h"
+#include "host/audio/SoundLevels.h"
 #include "host/audio/TimedRemoval.h"
 
 namespace {
 
-// The wallet store's volume keys. This layer sits below the shell, so it reads and writes the
-// preference store directly; the store is the authority the wallet store reads through too.
-constexpr const char* MusicPPName = "GameMusicValue";
-constexpr const char* SoundPPName = "GameSoundValue";
-
-float StoredVolume(const char* key) {
-  return engine::Preferences::GetFloat(key, 0.0f);
-}
-
-void StoreVolume(const char* key, float value) {
-  engine::Preferences::SetFloat(key, value);
-  engine::Preferences::Save();
-}
-
-void SetMasterVolume(float volume) {
-  if (engine::AudioSystem* audio = engine::AudioSystem::Current()) audio->SetMasterVolume(volume);
-}
+// The wallet store's switch keys. This layer sits below the shell, so it reads and writes the
+// preference store directly (SoundLevels); the store is the authority the wallet store reads
+// through too.
+constexpr const char* MusicPPName = SoundLevels::MusicSwitchKey;
+constexpr const char* SoundPPName = SoundLevels::SoundSwitchKey;
 
 engine::GameObject& RootOf(engine::GameObject& object) {
   engine::Transform* t = &object.GetTransform();
@@ -42,8 +30,10 @@ void BKMusic::OnWake() {
     return;
   }
   instance = this;
-  StoreVolume(SoundPPName, 1.0f);
-  StoreVolume(MusicPPName, 1.0f);
+  // Sound is on at the first launch; after that the player's choice is kept.
+  for (const char* key : {SoundPPName, MusicPPName})
+    if (!engine::Preferences::HasKey(key)) SoundLevels::Write(key, 1.0f);
+  SoundLevels::Apply();
   engine::SceneManager::KeepAcrossLoads(&RootOf(Owner()));
 }
 
@@ -52,7 +42,7 @@ engine::GameObject* BKMusic::CreateSoundObject(std::shared_ptr<const engine::Aud
   engine::GameObject* object = engine::GameObject::Create(SoundObjectName);
   object->SetTag(SoundObjectTag);
   auto* source = object->AddComponent<engine::AudioSource>(engine::AudioSourceSettings{
-      .clip = std::move(clip), .volume = StoredVolume(SoundPPName), .loop = loop});
+      .clip = std::move(clip), .volume = SoundLevels::EffectVolume(), .loop = loop});
   source->Play();
   return object;
 }
@@ -82,7 +72,7 @@ void BKMusic::PlaySound(int num) {
   }
   source->Pause();
   source->SetTime(0.0f);
-  source->SetVolume(StoredVolume(SoundPPName));
+  source->SetVolume(SoundLevels::EffectVolume());
   source->SetMute(false);
   source->SetLoop(false);
   source->Play();
@@ -96,7 +86,7 @@ void BKMusic::PlayMusic(const std::string& res) {
   }
   source->Pause();
   source->SetTime(0.0f);
-  source->SetVolume(StoredVolume(MusicPPName));
+  source->SetVolume(SoundLevels::MusicVolume());
   source->SetMute(false);
   source->SetClip(LoadSoundClip(res));
   source->Play();
@@ -151,14 +141,14 @@ void BKMusic::ClaerVoice() {
 }
 
 void BKMusic::StopSounds() {
-  SetMasterVolume(0.0f);
-  StoreVolume(MusicPPName, 0.0f);
-  StoreVolume(SoundPPName, 0.0f);
+  SoundLevels::Write(MusicPPName, 0.0f);
+  SoundLevels::Write(SoundPPName, 0.0f);
+  SoundLevels::Apply();
   ClaerVoice();
 }
 
 void BKMusic::OpenSounds() {
-  SetMasterVolume(1.0f);
-  StoreVolume(MusicPPName, 1.0f);
-  StoreVolume(SoundPPName, 1.0f);
+  SoundLevels::Write(MusicPPName, 1.0f);
+  SoundLevels::Write(SoundPPName, 1.0f);
+  SoundLevels::Apply();
 }

@@ -3,16 +3,17 @@
 // on short-lived sound objects, numbered effect sources placed in the scene, the shell's music,
 // a loop of random voice lines, and switches every sound off or on for the settings dialog.
 //
-// Volumes are the shell's stored music and sound values ("GameMusicValue", "GameSoundValue",
-// 0 off or 1 on), read from the preference store at the moment a sound starts. The engine's
-// master volume (0..1) is changed only by StopSounds and OpenSounds.
+// Volumes come from SoundLevels at the moment a sound starts: the shell's stored switches
+// ("GameMusicValue", "GameSoundValue", 0 off or 1 on) times the template's levels ("BgmVolume",
+// "SeVolume"). The engine's master volume follows the switches (SoundLevels::Apply).
 //
 // Sound objects are root objects of the active scene named "SoundTempObj", tagged
 // "TempSounds", each with one AudioSource. A missing clip leaves the source silent (the clip
 // cache logs it once per path); the object is still created and removed on time.
 //
-// Life: the first player to wake becomes Instance() for the rest of the process, writes both
-// shell volumes to 1 (so sound is on at every launch whatever was stored) and is kept across
+// Life: the first player to wake becomes Instance() for the rest of the process, stores both
+// shell switches as 1 when they were never stored (sound is on at the first launch; later
+// launches keep the player's choice), applies them to the master volume and is kept across
 // scene loads. A later copy (a scene holding one is loaded again) removes its own object when
 // it wakes, so the volumes the player chose during the session stay as they are.
 // Main loop only.
@@ -64,9 +65,9 @@ class BKMusic final : public engine::Behaviour {
   void ClaerVoice();
   bool IsStopVoice() const { return isStopVoice; }
 
-  // Every sound off: master volume 0, both shell volumes stored as 0, voice loop stopped.
+  // Every sound off: both shell switches stored as 0, master volume 0, voice loop stopped.
   void StopSounds();
-  // Every sound on: master volume 1, both shell volumes stored as 1.
+  // Every sound on: both shell switches stored as 1, master volume 1, music at its level.
   void OpenSounds();
 
   // The local half of the host-mirrored looping effect: a sound object like PlaySound's whose

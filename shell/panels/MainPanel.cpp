@@ -55,6 +55,7 @@ void MainPanel::Init() {
   const auto wire = [](engine::Ref<engine::UiButton> button, std::function<void()> action) {
     OnClick(std::move(button), std::move(action));
   };
+  OpensPanel(levelBtn, PanelNames::LevelPanel, wire);
   OpensPanel(settingBtn, PanelNames::SettingPanel, wire);
   OpensPanel(coinsBtn, PanelNames::GetCoinsPanel, wire);
   OpensPanel(brawnBtn, PanelNames::BrawnPanel, wire);

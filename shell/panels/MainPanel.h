@@ -1,9 +1,9 @@
 #pragma once
 // The shell's home screen: coins, energy as current/maximum with the time since the last refill,
 // the play button (one brawn, then "LoadScene"; without energy the energy panel), the settings,
-// reward and shop entries, and the channel-dependent privacy and more-games buttons. It runs the
-// first-run initialisation when it starts and the energy refill every frame while it is shown,
-// and fades in the host's main picture ("CustomizeImg" 3).
+// level selection, reward and shop entries, and the channel-dependent privacy and more-games
+// buttons. It runs the first-run initialisation when it starts and the energy refill every frame
+// while it is shown, and fades in the host's main picture ("CustomizeImg" 3).
 #include <cstdint>
 #include <string>
 
@@ -26,6 +26,7 @@ class MainPanel : public BasePanel {
   engine::Ref<engine::UiButton> moveBtn;
   engine::Ref<engine::UiButton> settingBtn, coinsBtn, brawnBtn, signBtn, shopBtn, turnBtn, packBtn,
       girdBtn;
+  engine::Ref<engine::UiButton> levelBtn;  // the level selection
   engine::Ref<engine::UiButton> drawBtn;   // not wired
   engine::Ref<engine::UiButton> debugBtn;  // wired to nothing
   engine::Ref<engine::UiImage> bgImg;

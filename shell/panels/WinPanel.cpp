@@ -23,7 +23,11 @@ void WinPanel::ShowPanel() {
   BasePanel::ShowPanel();
   PlaySound("Sounds/Win");
   BrawnManager& wallet = BrawnManager::Instance();
-  if (wallet.tempLevelId >= wallet.Levels()) wallet.NextLevel();
+  // The level just won is the played stage order + 1, however the run was started (and
+  // whatever tempLevelId a fresh process began with).
+  SaveDataManager* progress = SaveDataManager::I();
+  const int won = progress ? progress->GetStageOrder() + 1 : wallet.tempLevelId;
+  if (won >= wallet.Levels()) wallet.NextLevel();
   AdShow::AdWin();
   ClientIdeSystem::Control(ClientIde::ReqOperate, 3);
 }
@@ -40,12 +44,15 @@ void WinPanel::Next() {
     StageFlow::OpenEnergyPanel();
     return;
   }
-  wallet.SetBrawns(wallet.Brawns() - 1);
-  wallet.tempLevelId += 1;
+  // Two stores, written in this order: the stage order (progress file) first, then the brawn
+  // (preferences). A kill between the two leaves the next stage reached with its brawn not
+  // yet spent, never a brawn spent on a stage order that stayed.
   if (SaveDataManager* progress = SaveDataManager::I()) {
     const int order = progress->GetStageOrder();
     progress->UpdateStageOrder(order > LevelCount ? 1 : order + 1);
   }
+  wallet.SetBrawns(wallet.Brawns() - 1);
+  wallet.tempLevelId += 1;
   if (wallet.Levels() > LevelCount) wallet.tempLevelId = 1;
   engine::SceneManager::Load(ShellScenes::Load);
   AdShow::AdInGame();

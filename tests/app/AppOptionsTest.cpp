@@ -32,6 +32,10 @@ TEST(AppOptionsTest, EveryOptionValueIsCheckedAndABadOneNamesTheOption) {
       {{"--lang", "fr"}, "--lang takes zh, en or ja"},
       {{"--video", ""}, "--video takes success, fail, none or ask"},
       {{"--frames"}, "--frames needs a value"},
+      // An option in the place of a value is a missing value, not the value.
+      {{"--input", "--data-dir", "D"}, "--input needs a value before the next option --data-dir"},
+      {{"--frames", "--headless"}, "--frames needs a value before the next option --headless"},
+      {{"--scene", "--help"}, "--scene needs a value before the next option --help"},
   };
   for (const Case& c : cases) {
     AppOptions options;

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
 
@@ -256,3 +262,127 @@ TEST(DesktopHostOptionsTest, VideoModesAreReadByName) {
 }
 
 }  // namespace
+
+// The native ads data file beside the configuration: which routes each placement drives, and
+// the pictures served from 127.0.0.1.
+class DesktopNativeAdsTest : public DesktopHostTest {
+ protected:
+  DesktopNativeAdsTest() {
+    fs::create_directories(root / "host" / "ads");
+    Write("ads/pic.png", "not really a picture");
+    Write("secret.txt", "kept out of reach");
+    Write("native_ads.json", R"({
+      "pictures": "ads",
+      "card": {"placements": ["103"],
+               "record": {"code": 200, "adList": [{"adId": "c1",
+                          "imgUrlList": ["{pictures}/pic.png"]}]}},
+      "icon": {"record": {"code": 200, "adList": [{"adId": "i1", "icon": "{pictures}/pic.png"}],
+                          "icon": {"type": 2, "vertical": "bottom"}}}})");
+    ClientIdeMessage* receiver = ClientIdeMessage::Instance();
+    for (auto route :
+         {ClientIdeMessage::Route::callNaviteData, ClientIdeMessage::Route::callIconNaviteData,
+          ClientIdeMessage::Route::hideNavite, ClientIdeMessage::Route::hideIconNavite,
+          ClientIdeMessage::Route::IconSetActive, ClientIdeMessage::Route::abMask})
+      receiver->SetRouteHandler(route, [this, route](const std::string& text) {
+        routed.push_back(std::string(ClientIdeMessage::RouteName(route)) + " " + text);
+      });
+  }
+  // Sends `command` and runs a frame; returns the routes driven and clears them.
+  std::vector<std::string> Send(const std::string& command, const std::string& parameter) {
+    ClientIdeSystem::Control(command, parameter);
+    RunFrames(1);
+    return std::exchange(routed, {});
+  }
+  std::vector<std::string> routed;
+};
+
+TEST_F(DesktopNativeAdsTest, PlacementsDriveTheNativeRoutesAndTheRestKeepThePlaceholders) {
+  Start();
+  std::vector<std::string> placeholders;
+  host->SetAdSink([&](const std::string& command, const std::string& code) {
+    placeholders.push_back(command + " " + code);
+  });
+  const std::string base = host->NativeAds().PictureAddress();
+  ASSERT_EQ(base.rfind("http://127.0.0.1:", 0), 0u) << base;
+
+  const std::vector<std::string> card = Send("TestADShowNative", "103");
+  ASSERT_EQ(card.size(), 2u);
+  EXPECT_NE(card[0].find("callNaviteData {"), std::string::npos) << card[0];
+  EXPECT_NE(card[0].find("\"" + base + "/pic.png\""), std::string::npos) << card[0];
+  EXPECT_EQ(card[1], "abMask ");
+  EXPECT_EQ(Send("ADShowNative", "106"), (std::vector<std::string>{"hideNavite "}));
+  EXPECT_EQ(Send("TestADInterstitial", ""),
+            (std::vector<std::string>{"hideNavite ", "hideIconNavite "}));
+  const std::vector<std::string> icon = Send("showIconNavtive", "0_100");
+  ASSERT_EQ(icon.size(), 2u);
+  EXPECT_NE(icon[0].find("callIconNaviteData {"), std::string::npos) << icon[0];
+  EXPECT_EQ(icon[1], "IconSetActive true");
+  EXPECT_EQ(Send("onReqOperate", "2"), (std::vector<std::string>{"hideIconNavite "}));
+  EXPECT_EQ(placeholders, (std::vector<std::string>{"ADShowNative 106", "TestADInterstitial "}));
+  EXPECT_TRUE(host->BannerAtTop()) << "the icon record sits at the bottom";
+
+  // The server gives the pictures folder and nothing outside it.
+  engine::HttpClient http;
+  std::map<std::string, engine::HttpResponse> got;
+  std::mutex mutex;
+  const std::vector<std::string> paths = {"/pic.png", "/../secret.txt", "/%2e%2e/secret.txt",
+                                          "/missing.png"};
+  for (const std::string& path : paths)
+    http.Get(base + path, [&, path](engine::HttpResponse&& r) {
+      std::lock_guard lock(mutex);
+      got[path] = std::move(r);
+    });
+  for (int i = 0; i < 500; ++i) {
+    {
+      std::lock_guard lock(mutex);
+      if (got.size() == paths.size()) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(got.size(), paths.size());
+  EXPECT_TRUE(got["/pic.png"].ok);
+  EXPECT_EQ(std::string(got["/pic.png"].body.begin(), got["/pic.png"].body.end()),
+            "not really a picture");
+  for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/missing.png"})
+    EXPECT_EQ(got[path].status, 404) << path;
+}
+
+TEST_F(DesktopNativeAdsTest, WithoutADataFileEveryPlacementKeepsItsPlaceholder) {
+  fs::remove(root / "host" / "native_ads.json");
+  std::vector<std::string> log;
+  const int sink =
+      engine::Log::AddSink([&](engine::LogLevel, const std::string& line) { log.push_back(line); });
+  Start();
+  std::vector<std::string> placeholders;
+  host->SetAdSink([&](const std::string& command, const std::string& code) {
+    placeholders.push_back(command + " " + code);
+  });
+  EXPECT_TRUE(Send("TestADShowNative", "103").empty());
+  EXPECT_TRUE(Send("showIconNavtive", "0_100").empty());
+  engine::Log::RemoveSink(sink);
+  EXPECT_EQ(placeholders,
+            (std::vector<std::string>{"TestADShowNative 103", "showIconNavtive 0_100"}));
+  EXPECT_EQ(host->NativeAds().PictureAddress(), "");
+  for (const std::string& line : log) EXPECT_EQ(line.find("native ads"), std::string::npos) << line;
+}
+
+TEST_F(DesktopNativeAdsTest, EveryReportOfTheViewsIsLoggedAndAClickIsNoted) {
+  Start();
+  std::vector<std::string> notices, log;
+  host->SetNoticeSink([&](const std::string& command, const std::string& text) {
+    notices.push_back(command + ": " + text);
+  });
+  const int sink =
+      engine::Log::AddSink([&](engine::LogLevel, const std::string& line) { log.push_back(line); });
+  for (const char* report :
+       {"reportAdShow", "reportAdClick", "reportAdclose", "startDownload", "icon_reportAdShow",
+        "icon_reportAdClick", "icon_reportAdclose", "icon_startDownload"})
+    ClientIdeSystem::Control(report, std::string("ad-3"));
+  engine::Log::RemoveSink(sink);
+  int logged = 0;
+  for (const std::string& line : log)
+    logged += line.find("report") != std::string::npos && line.find("(ad-3)") != std::string::npos;
+  EXPECT_EQ(logged, 8);
+  EXPECT_EQ(notices.size(), 4u);
+}

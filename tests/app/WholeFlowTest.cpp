@@ -20,29 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first launch's timeline (seconds on the frame clock). The privacy card's agree button
-// and the main panel's play button and the win card's next button are pressed where they sit
-// on a 540 x 960 screen (pixels from the bottom-left). The game scene is built at the end of
-// frame 615: 0.5 s to agree, 1.5 s of health advice, 3.2 s of start bar, the press on play at
-// 7.0 s, the loading bar's 0.2 + 3.2 s. Its stage then plays the shipped timing from there.
-constexpr double GameSceneStart = 616 / 60.0;
-constexpr const char* Agree = "370 210";
-constexpr const char* Play = "270 270";
-constexpr const char* Next = "270 390";
-
+// The first launch's input: data/first-launch.txt (the timeline is explained there).
 std::string FirstLaunchInput() {
-  std::ostringstream in;
-  auto click = [&in](double t, const char* at) {
-    in << t << " pointer-down " << at << "\n" << t + 0.05 << " pointer-up " << at << "\n";
-  };
-  click(0.5, Agree);
-  click(7.0, Play);
-  in.precision(10);
-  for (auto [t, event] :
-       {std::pair{0.547, "press"}, {0.982, "release"}, {1.286, "press"}, {1.733, "release"}})
-    in << GameSceneStart + t << " " << event << "\n";
-  click(19.5, Next);  // the win card has popped in by then
-  return in.str();
+  std::ifstream in(std::string(QUORBELIN_APP_TEST_DATA) + "/first-launch.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 class WholeFlowTest : public ::testing::Test {

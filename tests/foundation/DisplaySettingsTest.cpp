@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/assets/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -56,14 +58,23 @@ TEST_F(Display, WithNothingStoredTheWakeAsksFor120FramesFullScreenAndNoVSync) {
 }
 
 TEST_F(Display, TheWakeAppliesTheStoredSettings) {
-  Preferences::SetInt("FrameRate", 30);
+  Preferences::SetInt("FrameRate", 90);
   Preferences::SetInt("IsFullScreen", 0);
   Preferences::SetInt("IsVSync", 1);
   RequestOddDisplay();
   WakeSettingManager();
-  EXPECT_EQ(Screen::TargetFrameRate(), 30);
+  EXPECT_EQ(Screen::TargetFrameRate(), 90);
   EXPECT_FALSE(Screen::FullScreen());
   EXPECT_EQ(Screen::VSyncCount(), 1);
+}
+
+TEST_F(Display, AStoredFrameRateOutsideSixtyTo240ReadsClampedAndTheStoreKeepsIt) {
+  SettingManager* settings = WakeSettingManager();
+  for (auto [stored, reads] : {std::pair{30, 60}, {60, 60}, {240, 240}, {1000, 240}, {-5, 60}}) {
+    Preferences::SetInt("FrameRate", stored);
+    EXPECT_EQ(settings->FrameRate(), reads) << "stored " << stored;
+    EXPECT_EQ(Preferences::GetInt("FrameRate"), stored);
+  }
 }
 
 TEST_F(Display, OnlyAStoredOneReadsAsTrue) {

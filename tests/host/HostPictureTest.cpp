@@ -133,17 +133,71 @@ TEST_F(PictureRoutingTest, AnEmptyPictureServesTheDefaultOfItsIndexAndADecodedOn
   Request(third, 2);
   Answer("callImgArr", "2_QVX_");
   Answer("callImgArr", "3_QVX_" + DataFileBase64("tiny.png"));
-  Answer("callImgArr", "9_QVX_");  // a default index outside the list: no picture
+  Answer("callImgArr", "1_QVX_");
   RunFrames();
 
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0], defaults[1]);  // served in request order, whatever the index
+  EXPECT_EQ(first[0], defaults[0]);  // each request gets the answer that names its index
   ASSERT_EQ(second.size(), 1u);
   ASSERT_TRUE(second[0]);
   EXPECT_EQ(second[0]->image.Width(), 5);
   ASSERT_EQ(third.size(), 1u);
-  EXPECT_EQ(third[0], nullptr);
+  EXPECT_EQ(third[0], defaults[1]);
   EXPECT_TRUE(Logged("没有自定义图片使用默认参数"));
+}
+
+// The host may answer in any order, or answer before the request it answers was queued: the
+// index an answer names decides which request it serves, and nothing is lost on the way.
+TEST_F(PictureRoutingTest, AnswersInAnyOrderOrAheadOfTheirRequestReachTheRequestTheyName) {
+  struct Case {
+    const char* name;
+    std::vector<int> requests;  // indices, in request order
+    std::vector<int> answers;   // indices, in answer order
+    bool answersFirst;          // every answer arrives before any request
+  };
+  const Case cases[] = {
+      {"in order", {1, 2, 3}, {1, 2, 3}, false},
+      {"reversed", {1, 2, 3}, {3, 2, 1}, false},
+      {"one index twice", {2, 1, 2}, {2, 1, 2}, false},
+      {"answers ahead of their requests", {1, 2, 3}, {3, 1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<HostPictureRef>> got(c.requests.size());
+    auto answerAll = [&] {
+      for (int index : c.answers) Answer("callImgArr", std::to_string(index) + "_QVX_");
+      RunFrames();
+    };
+    if (c.answersFirst) answerAll();
+    const size_t sentBefore = host.Sent().size();
+    for (size_t i = 0; i < c.requests.size(); ++i) Request(got[i], c.requests[i]);
+    if (c.answersFirst) {
+      EXPECT_EQ(host.Sent().size(), sentBefore) << "an answer already here needs no request";
+      RunFrames();
+    } else {
+      answerAll();
+    }
+    for (size_t i = 0; i < c.requests.size(); ++i) {
+      ASSERT_EQ(got[i].size(), 1u) << "request " << i;
+      EXPECT_EQ(got[i][0], defaults[static_cast<size_t>(c.requests[i] - 1)]) << "request " << i;
+    }
+    EXPECT_TRUE(receiver->ActionIMG.empty());
+  }
+}
+
+// Requests whose parameter names no index, and answers that name none, keep to request order.
+TEST_F(PictureRoutingTest, RequestsAndAnswersWithoutAnIndexKeepToRequestOrder) {
+  std::vector<HostPictureRef> unnamed, named;
+  ClientIdeSystem::Control("CustomizeImg", std::string("splash"),
+                           [&unnamed](HostPictureRef p) { unnamed.push_back(p); });
+  Request(named, 2);
+  Answer("callImgArr", "1_QVX_");  // no request names 1: the unnamed one takes it
+  Answer("callImgArr", "no index at all");
+  RunFrames();
+  ASSERT_EQ(unnamed.size(), 1u);
+  EXPECT_EQ(unnamed[0], defaults[0]);
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0], nullptr) << "a rejected answer serves the oldest request with none";
 }
 
 TEST_F(PictureRoutingTest, AMalformedAnswerOrABadPictureServesTheOldestRequestWithNone) {
@@ -152,7 +206,7 @@ TEST_F(PictureRoutingTest, AMalformedAnswerOrABadPictureServesTheOldestRequestWi
   Request(second, 2);
   Request(third, 3);
   Answer("callImgArr", "1QVX");
-  Answer("callImgArr", "1_QVX_bm90IGEgcGljdHVyZQ==");
+  Answer("callImgArr", "2_QVX_bm90IGEgcGljdHVyZQ==");
   Answer("callImgArr", "3_QVX_");
   RunFrames();
 

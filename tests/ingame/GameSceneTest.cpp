@@ -127,6 +127,7 @@ TEST_F(GameSceneTest, EscapeAndPadButtons9And10LeaveForTheTemplateHomeThroughThe
 
 TEST_F(GameSceneTest, TheTemplateHomesPlayFadesToTheRunAndTheLoadingSceneToTheMainScene) {
   Play(1, "Home");
+  Run(0.05);  // the home's buttons are wired when it starts
   auto* play = engine::GameObject::FindByName("Play")->GetComponent<engine::UiButton>();
   ASSERT_NE(play, nullptr);
   play->Click();

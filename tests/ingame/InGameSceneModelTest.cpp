@@ -85,20 +85,24 @@ TEST_F(InGameSceneModelTest, TheStateRunsFromNotStartedThroughPlayingAndNeedsNot
   token.Dispose();
 }
 
-TEST_F(InGameSceneModelTest, SubscribersOfAClearSeeTheNewHighScoreBeforeTheSuccessIsCounted) {
+// The clear's high score and success count are one write of the progress, made before the
+// Clear state is told: its subscribers (the result screens) find both saved.
+TEST_F(InGameSceneModelTest, SubscribersOfAClearFindItsHighScoreAndSuccessSavedTogether) {
   InGameSceneModel model(Order(1), Stage(100));
   model.Player()->AddScore(140.6f);
   model.Player()->SetCheckPose(true);
-  int highScoreSeen = -1, successesSeen = -1;
+  int highScoreSeen = -1, successesSeen = -1, successesOnFile = -1;
   auto token = model.State().Changes().Subscribe([&](InGameState s) {
     if (s != InGameState::Clear) return;
     highScoreSeen = model.GetHighScore();
     successesSeen = model.SuccessCount();
+    successesOnFile = FileRecord().SuccessCount;
   });
   model.SetState(140.6f);
   EXPECT_EQ(highScoreSeen, 140);
-  EXPECT_EQ(successesSeen, 0);
-  EXPECT_EQ(model.SuccessCount(), 1);
+  EXPECT_EQ(successesSeen, 1);
+  EXPECT_EQ(successesOnFile, 1);
+  EXPECT_EQ(FileRecord().Stages.at(0).Score, 140);
   token.Dispose();
 }
 

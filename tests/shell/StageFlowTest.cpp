@@ -83,13 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartPath>& info) { return std::string(info.param.name); });
 
 TEST_F(StageFlowTest, WinningTheHighestUnlockedLevelUnlocksTheNext) {
+  // The level won is the played stage order + 1; tempLevelId stays at a fresh process's 1.
   struct Case {
     int played, levels, after;
   } cases[] = {{3, 3, 4}, {2, 3, 3}, {5, 3, 4}, {1, 1, 2}};
   for (const Case& c : cases) {
     BrawnManager& wallet = BrawnManager::Instance();
     wallet.SetLevels(c.levels);
-    wallet.tempLevelId = c.played;
+    wallet.tempLevelId = 1;
+    panels::EnsureShellManagers();
+    SaveDataManager::I()->UpdateStageOrder(c.played - 1);
     InGame<WinPanel>();
     EXPECT_EQ(wallet.Levels(), c.after) << "level " << c.played << " of " << c.levels;
     ui.HidePanel<WinPanel>();

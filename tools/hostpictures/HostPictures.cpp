@@ -1,6 +1,8 @@
 // Draws the desktop host's pictures for "CustomizeImg": 1 the start screen (a day sky over a
 // platform with the mannequin mid-backflip), 2 the loading screen (a night sky over a city),
-// 3 the home screen (a station at dusk-blue day). Written as PNG files into the folder given:
+// 3 the home screen (a station at dusk-blue day); and the pictures of its native ads (ads/: a
+// wide banner picture, a video frame, an icon and three small pictures of a made-up game).
+// Written as PNG files into the folder given:
 //   host_pictures assets/host
 // Everything is drawn here from the look's colours; run it again after changing it.
 #include <cmath>
@@ -17,18 +19,21 @@ constexpr int W = 432, H = 768;
 
 using engine::Color;  // its alpha is unused: Fill and Put take their own
 
-// A tiny canvas: pixels in 0..W, 0..H (y down), coverage by 4 x 4 samples.
+// A tiny canvas: pixels in 0..width, 0..height (y down), coverage by 4 x 4 samples.
 class Canvas {
  public:
-  Canvas() : image_(W, H) {}
+  explicit Canvas(int width = W, int height = H) : image_(width, height) {}
+  float Width() const { return static_cast<float>(image_.Width()); }
+  float Height() const { return static_cast<float>(image_.Height()); }
 
   void Gradient(Color top, Color bottom) {
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) Put(x, y, engine::Lerp(top, bottom, y / float(H - 1)), 1);
+    for (int y = 0; y < image_.Height(); ++y)
+      for (int x = 0; x < image_.Width(); ++x)
+        Put(x, y, engine::Lerp(top, bottom, y / float(image_.Height() - 1)), 1);
   }
   void Fill(const std::function<bool(float, float)>& inside, Color colour, float alpha = 1) {
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) {
+    for (int y = 0; y < image_.Height(); ++y)
+      for (int x = 0; x < image_.Width(); ++x) {
         int hits = 0;
         for (int s = 0; s < 16; ++s) hits += inside(x + (s % 4 + 0.5f) / 4, y + (s / 4 + 0.5f) / 4);
         if (hits) Put(x, y, colour, alpha * hits / 16.f);
@@ -153,6 +158,44 @@ void Home(Canvas& c) {
   Figure(c, 300, 556, 0, 0, 1);
 }
 
+// The native ads' pictures: a made-up game, "Sky Jumper".
+void AdBanner(Canvas& c) {
+  c.Gradient(Color::Hex(0x7cc8ff), Color::Hex(0xe9f7ff));
+  c.Disc(440, 52, 26, Color::Hex(0xfff1b8));
+  for (auto [cx, cy] : {std::pair{90.f, 60.f}, {300.f, 90.f}})
+    for (auto [dx, dy, r] : {std::tuple{0.f, 0.f, 18.f}, {18.f, 4.f, 14.f}, {-16.f, 5.f, 12.f}})
+      c.Disc(cx + dx, cy + dy, r, Color::Hex(0xffffff), 0.9f);
+  c.Box(0, 206, c.Width(), c.Height(), Color::Hex(0xd9dee6));
+  c.Box(0, 202, c.Width(), 210, Color::Hex(0xffc53d));
+  const float poses[][5] = {{110, 172, 0, 0, 0.35f},
+                            {190, 100, -1.6f, 0.8f, 0.5f},
+                            {256, 76, -3.14f, 1, 0.7f},
+                            {322, 100, -4.7f, 0.8f, 0.85f},
+                            {402, 172, -6.28f, 0, 1}};
+  for (const auto& p : poses) Figure(c, p[0], p[1], p[2], p[3], p[4]);
+}
+
+void AdVideoFrame(Canvas& c) {
+  c.Gradient(Color::Hex(0x0b1d3a), Color::Hex(0x2a4572));
+  for (int i = 0; i < 12; ++i) {
+    const float x = i * 44.f, h = 60 + (i * 37) % 90;
+    c.Box(x, c.Height() - h, x + 40, c.Height(), Color::Hex(0x16294d));
+  }
+  Figure(c, 256, 110, -2.4f, 0.9f, 1);
+}
+
+void AdIcon(Canvas& c) {
+  c.Gradient(Color::Hex(0xffc53d), Color::Hex(0xff8a3d));
+  c.Disc(100, 100, 78, Color::Hex(0xffffff), 0.35f);
+  Figure(c, 100, 112, -3.14f, 1, 1);
+}
+
+void AdSmall(Canvas& c, Color top, Color bottom, float turn) {
+  c.Gradient(top, bottom);
+  c.Box(0, c.Height() - 26, c.Width(), c.Height(), Color::Hex(0xd9dee6));
+  Figure(c, c.Width() / 2, c.Height() / 2 + 6, turn, 0.6f, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +209,29 @@ int main(int argc, char** argv) {
     Canvas canvas;
     pictures[i](canvas);
     const std::string path = folder + "/CustomizeImg_" + std::to_string(i + 1) + ".png";
+    if (!canvas.Save(path)) return 1;
+    std::printf("%s\n", path.c_str());
+  }
+  struct Ad {
+    const char* name;
+    int width, height;
+    std::function<void(Canvas&)> draw;
+  };
+  const Ad ads[] = {
+      {"banner", 512, 256, AdBanner},
+      {"video", 512, 256, AdVideoFrame},
+      {"icon", 200, 200, AdIcon},
+      {"small_1", 168, 128,
+       [](Canvas& c) { AdSmall(c, Color::Hex(0x7cc8ff), Color::Hex(0xe9f7ff), 0); }},
+      {"small_2", 168, 128,
+       [](Canvas& c) { AdSmall(c, Color::Hex(0x37d67a), Color::Hex(0xe9f7ff), -1.6f); }},
+      {"small_3", 168, 128,
+       [](Canvas& c) { AdSmall(c, Color::Hex(0x3d8bfd), Color::Hex(0xe9f7ff), -3.14f); }},
+  };
+  for (const Ad& ad : ads) {
+    Canvas canvas(ad.width, ad.height);
+    ad.draw(canvas);
+    const std::string path = folder + "/ads/" + ad.name + ".png";
     if (!canvas.Save(path)) return 1;
     std::printf("%s\n", path.c_str());
   }

@@ -6,12 +6,14 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "engine/assets/DataDirectory.h"
 #include "engine/assets/PreferenceStore.h"
 #include "engine/assets/Preferences.h"
 #include "tests/engine/assets/AssetsFixture.h"
 #include "tests/support/AsNobody.h"
+#include "tests/support/SmallDisk.h"
 
 namespace {
 
@@ -266,6 +268,70 @@ TEST_F(PreferenceStoreTest, RowsWithBadValuesAreSkippedAndTheRestLoads) {
   EXPECT_FALSE(store->HasKey("int as text"));
   EXPECT_EQ(Problems().size(), 3u);
   EXPECT_TRUE(MovedAside().empty());
+}
+
+// A disk with only a few KiB free makes every open fail with an I/O error; that is no damage.
+// The healthy file (closed cleanly, or with the log a killed writer left) stays where it is
+// with all its values, the store serves them from memory for the session, and once there is
+// room again the next open writes to it as before.
+TEST_F(PreferenceStoreTest, ANearlyFullDiskKeepsTheFileAndServesItsValuesFromMemory) {
+  for (const bool killedWriter : {false, true}) {
+    for (const size_t freeKiB : {4, 8, 16, 24}) {
+      SCOPED_TRACE(std::string(killedWriter ? "log of a killed writer, " : "closed cleanly, ") +
+                   std::to_string(freeKiB) + " KiB free");
+      test_support::SmallDisk disk(512 * 1024);
+      if (!disk.Mounted()) GTEST_SKIP() << disk.SkipReason();
+      const std::filesystem::path file = disk.Path() / "prefs.sqlite";
+      auto fill = [&file] {
+        auto store = PreferenceStore::OpenFile(file);
+        store->SetString("Agree to the privacy policy", "Agreed");
+        store->SetInt("QuorbelinTestBrawns", 17);
+        store->SetInt("TestLevels", 3);
+      };
+      if (killedWriter) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+          fill();
+          std::fflush(nullptr);
+          ::_exit(0);  // before the store closes: its write-ahead log stays behind
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+      } else {
+        fill();
+      }
+      std::map<std::string, std::string> before;
+      for (const auto& entry : std::filesystem::directory_iterator(disk.Path()))
+        before[entry.path().filename().string()] = Read(entry.path());
+      disk.FillLeaving(freeKiB * 1024);
+      const size_t problems = Problems().size();
+
+      auto store = PreferenceStore::OpenFile(file);
+      EXPECT_EQ(store->GetString("Agree to the privacy policy"), "Agreed");
+      EXPECT_EQ(store->GetInt("QuorbelinTestBrawns"), 17);
+      EXPECT_EQ(store->GetInt("TestLevels"), 3);
+      store->SetInt("QuorbelinTestBrawns", 16);
+      EXPECT_EQ(store->GetInt("QuorbelinTestBrawns"), 16);
+      store.reset();
+      for (const auto& entry : std::filesystem::directory_iterator(disk.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.find(".corrupt-") != std::string::npos) << "moved aside: " << name;
+      }
+      for (const auto& [name, bytes] : before) {
+        EXPECT_TRUE(std::filesystem::exists(disk.Path() / name)) << name << " vanished";
+      }
+      EXPECT_TRUE(std::filesystem::is_regular_file(file));
+      if (Problems().size() > problems) {
+        EXPECT_EQ(Problems()[problems].find("moved"), std::string::npos) << Problems()[problems];
+      }
+
+      disk.Empty();
+      auto roomy = PreferenceStore::OpenFile(file);
+      EXPECT_TRUE(roomy->IsPersistent());
+      EXPECT_EQ(roomy->GetString("Agree to the privacy policy"), "Agreed");
+      EXPECT_EQ(roomy->GetInt("TestLevels"), 3);
+    }
+  }
 }
 
 TEST_F(PreferenceStoreTest, WithNoUsableFolderTheStoreRunsInMemory) {

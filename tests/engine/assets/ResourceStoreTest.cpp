@@ -1,5 +1,7 @@
 #include "engine/assets/ResourceStore.h"
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -291,6 +293,47 @@ TEST(ResourceStoreDefaultTest, TheGameStoreFindsTheRepositoryAssets) {
   ASSERT_NE(table, nullptr);
   ASSERT_NE(table->Json(), nullptr);
   EXPECT_TRUE(table->Json()->contains("Values"));
+}
+
+}  // namespace
+
+namespace {
+
+// A path whose file is no regular file is not served, and the store can say what stands in
+// its place, so that an error line about it tells a pipe from a folder from a broken link.
+TEST_F(ResourceStoreTest, APathWhoseFileIsNoRegularFileIsExplained) {
+  const std::filesystem::path stage = Dir() / "root" / "Stage";
+  std::filesystem::create_directories(stage / "Folder.json");
+  ASSERT_EQ(::mkfifo((stage / "Pipe.json").c_str(), 0644), 0);
+  std::filesystem::create_symlink(stage / "gone.json", stage / "Dangling.json");
+  std::filesystem::create_directory_symlink(stage / "Folder.json", stage / "LinkedFolder.json");
+  Write("root/Stage/Plain.json", "{}");
+  store_.Rescan();
+  struct Case {
+    const char* path;
+    const char* reason;  // "" when there is nothing to explain
+  };
+  const Case cases[] = {
+      {"Stage/Folder", "Stage/Folder.json is a folder, not a file"},
+      {"Stage/Pipe", "Stage/Pipe.json is a pipe (FIFO), not a file"},
+      {"Stage/Dangling", "Stage/Dangling.json is a link to nothing ("},
+      {"Stage/LinkedFolder", "Stage/LinkedFolder.json is a folder, not a file (through a link)"},
+      {"Stage/Plain", ""},
+      {"Stage/Missing", ""},
+      {"../outside/Secret", ""},  // never looks outside the root
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (std::string(c.path) != "Stage/Plain") {
+      EXPECT_EQ(store_.Load<Asset>(c.path), nullptr);
+    }
+    const std::string why = store_.WhyNoFile(c.path);
+    if (c.reason[0] == '\0') {
+      EXPECT_EQ(why, "");
+    } else {
+      EXPECT_TRUE(why.starts_with(c.reason)) << why;
+    }
+  }
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ TEST_F(UiNavigation, MovesGoToTheNeighbourInTheAskedDirection) {
   EXPECT_EQ(Walk({D::Down, D::Down}), "11 Slider ");
 }
 
+TEST_F(UiNavigation, AScopeKeepsMovesAmongWhatItAcceptsAndLeavingRunsTheDeselectListeners) {
+  // The right column only: a dialog's own controls.
+  ui.SetNavigationScope([](const UiSelectable& s) { return s.Owner().Name()[0] == '2'; });
+  EXPECT_EQ(Walk({D::Down, D::Left, D::Down, D::Down}), "20 20 21 21 ");
+  std::vector<std::string> left;
+  for (const char* name : {"20", "21"})
+    buttons[name]->AddDeselectListener([&left, name] { left.push_back(name); });
+  ui.Navigate(D::Up);
+  ui.Select(buttons["21"]);  // already selected elsewhere: 20 leaves
+  ui.Select(buttons["21"]);  // no change: nobody leaves
+  ui.ClearSelection();
+  EXPECT_EQ(left, (std::vector<std::string>{"21", "20", "21"}));
+  ui.SetNavigationScope(nullptr);
+  EXPECT_EQ(Walk({D::Down, D::Right}), "00 10 ");
+}
+
 TEST_F(UiNavigation, SubmitClicksTheSelectedAndASelectedSliderTakesLeftAndRight) {
   ui.Select(buttons["11"]);
   ui.Submit();

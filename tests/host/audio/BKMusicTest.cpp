@@ -277,8 +277,9 @@ TEST_F(BKMusicTest, ALoopingSoundKeepsPlayingUntilTheSoundObjectsAreCleared) {
   EXPECT_TRUE(VoicesOf("Sounds/Hum").empty());
 }
 
-// Two launches over one preference file.
-TEST(BKMusicRelaunch, RelaunchingAfterSwitchingSoundOffReadsBothShellValuesAsOneAgain) {
+// Two launches over one preference file: the first switches sound off, the second keeps it
+// off (the master volume too); a fresh file starts with sound on.
+TEST(BKMusicRelaunch, SoundSwitchedOffStaysOffAfterARelaunch) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() /
       ("quorbelin-bkmusic-" + std::to_string(::getpid()) + ".sqlite");
@@ -290,20 +291,20 @@ TEST(BKMusicRelaunch, RelaunchingAfterSwitchingSoundOffReadsBothShellValuesAsOne
     engine::Preferences::Open(file);
     Launch first;
     BKMusic* player = GameObject::Create("Music")->AddComponent<BKMusic>();
+    EXPECT_EQ(BrawnManager().MusicValue(), 1.0f) << "on at the first launch";
+    EXPECT_EQ(BrawnManager().SoundValue(), 1.0f);
     first.runtime.Frame(Step);
     player->StopSounds();
     engine::Preferences::Close();
   }
   engine::Preferences::Open(file);
-  EXPECT_EQ(BrawnManager().MusicValue(), 0.0f) << "switching off was stored";
-  EXPECT_EQ(BrawnManager().SoundValue(), 0.0f);
   {
     Launch second;
     EXPECT_EQ(BKMusic::Instance(), nullptr);
     GameObject::Create("Music")->AddComponent<BKMusic>();
-    EXPECT_EQ(BrawnManager().MusicValue(), 1.0f);
-    EXPECT_EQ(BrawnManager().SoundValue(), 1.0f);
-    EXPECT_EQ(second.audio.MasterVolume(), 1.0f);
+    EXPECT_EQ(BrawnManager().MusicValue(), 0.0f);
+    EXPECT_EQ(BrawnManager().SoundValue(), 0.0f);
+    EXPECT_EQ(second.audio.MasterVolume(), 0.0f);
   }
   engine::Preferences::Close();
   remove();

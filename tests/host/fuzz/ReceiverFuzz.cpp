@@ -3,7 +3,9 @@
 // request waiting in every queue and slot, and checks what must hold whatever the text:
 // queues never grow from answers, an answer on a queue or slot serves its waiting request
 // whatever the text, the receiver stays the one live receiver, and the stored channel
-// configuration changes only for a valid channel answer.
+// configuration changes only for a valid channel answer. The text of the native ad routes is
+// also read as a native ad record: a refused one says why, a read one keeps its lists bounded
+// and reads back the same from what is logged of it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,7 @@
 #include "host/ChannelAnswer.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
+#include "host/QVXNaviteAdData.h"
 #include "host/transport/ScriptedHost.h"
 
 namespace {
@@ -37,6 +40,24 @@ void RequestEverything() {
   ClientIdeSystem::Control("ADShowVideo", "Coins", true, [](bool) {});
   ClientIdeSystem::Control("YinSiZhengCeVal", [](const std::string&) {});
   ClientIdeSystem::Control("onAbPath", [](const std::vector<std::string>&) {});
+}
+
+void CheckRecord(const std::string& text) {
+  std::string problems;
+  const auto record = QVXNaviteAdData::Parse(text, problems);
+  if (!record) {
+    Check(!problems.empty());
+    return;
+  }
+  constexpr size_t Max = QVXNaviteAdData::MaxListEntries;
+  Check(record->adList.size() <= Max);
+  for (const QVXNaviteAdItem& item : record->adList)
+    Check(item.imgUrlList.size() <= Max && item.videoUrlList.size() <= Max &&
+          item.videoRatio.size() <= Max);
+  const std::string logged = record->ToJson();
+  std::string again;
+  const auto reread = QVXNaviteAdData::Parse(logged, again);
+  Check(reread && reread->ToJson() == logged);
 }
 
 }  // namespace
@@ -85,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto parsed = ChannelAnswer::Parse(text, error);
     Check(method == "callChannel" && parsed && *parsed == receiver->StoredChannel());
   }
+  if (method == "callNaviteData" || method == "callIconNaviteData") CheckRecord(text);
   ClientIdeSystem::SetTransport(nullptr);
   return 0;
 }
