@@ -22,7 +22,7 @@ using namespace widgets;
 namespace {
 
 constexpr Vec2 WinCard{900, 960};
-constexpr Vec2 LostCard{900, 1340};
+constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
 
 constexpr float ScoreWidth = 760;
@@ -142,11 +142,12 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
+  // Home and "show me" share the last row; without a run to show, home stands alone in its
+  // middle (LostPanel).
   panel->homeBtn =
-      IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
-  const Glyph play = Glyph::Play;
-  panel->showMeBtn = IconButton(c, "ShowMe", {0, -590}, {640, 120}, ConfirmRole(),
-                                Text("看看怎么过关", "Show me"), &play);
+      IconButton(c, "Home", {-165, -400}, {310, 150}, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->showMeBtn =
+      IconButton(c, "ShowMe", {165, -400}, {310, 150}, ConfirmRole(), Text("示范", "Show me"));
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner(),

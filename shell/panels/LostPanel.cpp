@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiRect.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "shell/ads/AdShow.h"
@@ -28,7 +29,11 @@ void LostPanel::Init() {
   Check(UI && UI->GetClearScore() < UI->GetScore(), thirdTrue, thirdFalse);
   OnClick(restartBtn, [this] { Restart(); });
   OnClick(homeBtn, [this] { GoHome(); });
-  if (showMeBtn) showMeBtn->Owner().SetActive(UI && UI->CanShowMe());
+  const bool showMe = UI && UI->CanShowMe();
+  if (showMeBtn) showMeBtn->Owner().SetActive(showMe);
+  if (engine::UiRect* home = homeBtn ? homeBtn->Owner().GetComponent<engine::UiRect>() : nullptr;
+      home && !showMe)
+    home->anchoredPosition.x = 0;
   OnClick(showMeBtn, [this] { ShowMe(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The lose card: the run's score against the clear score, the three checks (pose held, boss
-// standing, score above the clear score), retry (one brawn) and home. The in-game layer sets
+// standing, score above the clear score), retry (one brawn), home and, when the stage has a
+// clearing run to show, "show me" (no brawn). The in-game layer sets
 // firstBool and secondBool before the panel starts.
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiButton.h"
