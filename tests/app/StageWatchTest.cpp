@@ -66,7 +66,8 @@ TEST_F(StageWatchTest, AChangedLayoutIsRebuiltAndABrokenOneKeepsTheStageWithItsE
   std::string broken = marked;
   broken.replace(broken.find("\"position\": [0, 3, 0]"), 21, "\"position\": \"high\"");
 
-  StageWatcher* watcher = nullptr;
+  StageWatcher* watcher = nullptr;  // lives as long as the run
+  int reloads = -1;
   bool markBuilt = false, markKept = false;
   std::string errorShown;
   StageTrialSettings settings;
@@ -90,12 +91,15 @@ TEST_F(StageWatchTest, AChangedLayoutIsRebuiltAndABrokenOneKeepsTheStageWithItsE
       markKept = engine::GameObject::FindByName("WatchMark") != nullptr;
       ReloadActiveScene();  // a retry while the file is broken
     }
-    if (frame == 12) markKept &= engine::GameObject::FindByName("WatchMark") != nullptr;
+    if (frame == 12) {
+      markKept &= engine::GameObject::FindByName("WatchMark") != nullptr;
+      reloads = watcher->Reloads();
+    }
   };
   RunStageScript("", "nothing", settings);
   ASSERT_NE(watcher, nullptr);
   EXPECT_TRUE(markBuilt) << "the changed layout was built";
-  EXPECT_EQ(watcher->Reloads(), 1) << "the broken layout rebuilt nothing";
+  EXPECT_EQ(reloads, 1) << "the broken layout rebuilt nothing";
   EXPECT_TRUE(markKept) << "the last good stage stayed, also through a retry";
   EXPECT_NE(errorShown.find("Stage/FirstHop.json"), std::string::npos) << errorShown;
   EXPECT_NE(errorShown.find("position"), std::string::npos) << errorShown;

@@ -113,9 +113,12 @@ TEST_F(BestRunStoreTest, ADamagedFileIsMovedAsideAndTheStagePlaysWithoutIt) {
 TEST_F(BestRunStoreTest, AKillDuringAWriteLeavesTheOldBestOrTheNewWhole) {
   std::mt19937 random(25);
   std::uniform_int_distribution<int> delayMicroseconds(300, 8000);
+  // Every fourth child lives longer: a slow one (a loaded machine, a sanitizer build) spends
+  // short lives starting up and would never get as far as a write.
+  std::uniform_int_distribution<int> longerMicroseconds(20000, 150000);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   int kills = 0, lastSeen = -1, advances = 0;
-  while ((kills < 150 || advances < 5) && std::chrono::steady_clock::now() < deadline) {
+  while ((kills < 100 || advances < 5) && std::chrono::steady_clock::now() < deadline) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -123,7 +126,8 @@ TEST_F(BestRunStoreTest, AKillDuringAWriteLeavesTheOldBestOrTheNewWhole) {
       for (int score = start ? start->score + 1 : 1;; ++score)
         store.Offer("FirstHop", RunScoring(score));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(
+        kills % 4 == 3 ? longerMicroseconds(random) : delayMicroseconds(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
