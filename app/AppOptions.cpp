@@ -48,6 +48,10 @@ std::string AppOptions::HelpText() {
                        with --scene GainerSandbox) and print the best one as a JSON line
   --trials N           how many timings the bot tries (default 60 on a stage, 300 on the
                        flip sandbox)
+  --replay FILE        play a replay file (its stage, from the start, with its seed and
+                       frame rate); refused when made by another game version
+  --watch              reload the stage's and background's layout files when they change
+                       on disk (or on F5), showing a broken file's error on screen
   --help               this text
 )";
 }
@@ -143,6 +147,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!path(screenshot)) return false;
     } else if (a == "--host-config") {
       if (!path(hostConfig)) return false;
+    } else if (a == "--replay") {
+      if (!path(replayFile)) return false;
+    } else if (a == "--watch") {
+      watch = true;
     } else {
       error = "unknown option " + a + " (see --help)";
       return false;

@@ -26,6 +26,8 @@ struct AppOptions {
   std::optional<int> trials;      // tries of the bot (its own default when not given)
   std::optional<int> stageOrder;  // start stage order (0..41); none: the stored one
   std::string stage;              // the stage layout the stage viewer shows (a StageName)
+  std::string replayFile;         // a replay to play (its stage, seed and frame rate)
+  bool watch = false;             // reload the stage's layout files when they change
 
   // Returns false with a message in `error` for an unknown option or a bad value.
   bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/AssetLoaders.h"
 #include "app/DesktopHost.h"
@@ -8,10 +10,12 @@
 #include "app/HostOverlay.h"
 #include "app/InputBridge.h"
 #include "app/PlatformSystem.h"
+#include "app/ReplayFile.h"
 #include "app/RunReport.h"
 #include "app/Scenes.h"
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
+#include "app/StageWatcher.h"
 #include "content/ads/NativeAdViews.h"
 #include "content/stages/FlipSandbox.h"
 #include "content/stages/StagePhysics.h"
@@ -42,8 +46,10 @@
 #include "host/ClientIdeSystem.h"
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
+#include "ingame/RunPacing.h"
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
+#include "shell/scenes/ShellScenes.h"
 #include "shell/ads/NativeAdRoutes.h"
 
 namespace {
@@ -115,6 +121,16 @@ int GameApp::Start() {
   }
   if (!options_.screenshot.empty() && !engine::FileWriter::CanWrite(options_.screenshot, error))
     return Fail(2, "--screenshot " + error);
+  std::optional<ReplayStart> replay;
+  if (!options_.replayFile.empty()) {
+    if (!options_.inputFile.empty()) return Fail(2, "--replay plays its own input: no --input");
+    replay = PrepareReplay(options_.replayFile, options_.stageOrder, error);
+    if (!replay) return Fail(2, error);
+    options_.stageOrder = replay->stageOrder;
+    if (options_.scene.empty()) options_.scene = ShellScenes::Game;
+    if (!options_.fixedFrameTime) options_.fps = replay->fps;
+    RunPacing::nextSeed = replay->seed;
+  }
 
   // Text is drawn from the first frame in a window: fontconfig's start runs meanwhile.
   if (!options_.headless) engine::FontLibrary::FindFacesEarly();
@@ -165,6 +181,11 @@ int GameApp::Start() {
       session_.reset();
       return Fail(2, error);
     }
+    s.input.SetScript(std::move(script));
+  }
+  if (replay) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    script->LoadText(replay->script, options_.replayFile, error);  // checked when it was read
     s.input.SetScript(std::move(script));
   }
   // A configuration named on the command line must be there; the shipped one may be missing.
@@ -235,6 +256,8 @@ int GameApp::Start() {
   NativeAdViews::Create();
 
   RegisterScenes();
+  if (options_.watch) StageWatcher::Create();
+  RunPacing::frameSeconds = 1.0 / options_.fps;
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
   if (!options_.stage.empty()) SetStageViewerStage(options_.stage);
   std::string scene = options_.scene.empty() ? FirstScene() : options_.scene;
@@ -256,7 +279,15 @@ bool GameApp::Step() {
     return false;
   }
   double now = s.platform->Now();
-  double delta = options_.headless || options_.fixedFrameTime ? 1.0 / options_.fps : now - s.last;
+  const double frameTime = 1.0 / options_.fps;
+  if (RunPacing::Lockstep() && !options_.headless && !options_.fixedFrameTime &&
+      now < s.last + frameTime) {
+    // A stage runs on the fixed frame clock: a window keeps to its real pace.
+    std::this_thread::sleep_for(std::chrono::duration<double>(s.last + frameTime - now));
+    now = s.platform->Now();
+  }
+  const bool fixed = options_.headless || options_.fixedFrameTime || RunPacing::Lockstep();
+  double delta = fixed ? frameTime : now - s.last;
   s.last = now;
   s.runtime.Frame(delta);
   ++s.frame;

@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "ingame/RunPacing.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerModel.h"
 #include "player/PlayerViewModel.h"
@@ -30,14 +31,18 @@
 
 namespace {
 
-// A data directory of its own for one run, removed afterwards; the previous one comes back.
+// The data directory of one run (a scratch one of its own unless one is given, removed
+// afterwards); the previous one comes back.
 class ScratchDataDirectory {
  public:
-  ScratchDataDirectory() : previous_(engine::DataDirectory::Path()) {
+  explicit ScratchDataDirectory(const std::string& given)
+      : previous_(engine::DataDirectory::Path()), scratch_(given.empty()) {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorbelin-trial-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
+    path_ = scratch_ ? std::filesystem::temp_directory_path() /
+                           ("quorbelin-trial-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter++))
+                     : std::filesystem::path(given);
+    if (scratch_) std::filesystem::remove_all(path_);
     engine::DataDirectory::Set(path_);
     engine::Preferences::Close();
   }
@@ -45,11 +50,12 @@ class ScratchDataDirectory {
     engine::Preferences::Close();
     engine::DataDirectory::Set(previous_);
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (scratch_) std::filesystem::remove_all(path_, ec);
   }
 
  private:
   std::filesystem::path previous_, path_;
+  bool scratch_;
 };
 
 }  // namespace
@@ -75,7 +81,7 @@ RunReport RunStageTrial(const FlipTiming& timing, const StageTrialSettings& sett
 
 RunReport RunStageScript(const std::string& text, const std::string& sourceName,
                          const StageTrialSettings& settings, std::string* error) {
-  ScratchDataDirectory data;
+  ScratchDataDirectory data(settings.dataDirectory);
   AssetLoaders::Register(engine::ResourceStore::Default());  // the layouts' materials load by path
   engine::Input::Reset();
   engine::Random::Seed(settings.seed);
@@ -96,6 +102,7 @@ RunReport RunStageScript(const std::string& text, const std::string& sourceName,
     runtime.AddSystem(&physics);
     runtime.AddSystem(&render);
     RegisterScenes();
+    RunPacing::frameSeconds = 1.0 / settings.fps;
     StartAtStageOrder(settings.stageOrder);
     engine::SceneManager::Load(ShellScenes::Game);
     const double frame = 1.0 / settings.fps;
@@ -104,7 +111,7 @@ RunReport RunStageScript(const std::string& text, const std::string& sourceName,
       runtime.Frame(frame);
       report = RunReport::Capture(frames);
       if (settings.onFrame) settings.onFrame(frames);
-      if (StageRunEnded(report)) break;
+      if (StageRunEnded(report) && !settings.toTheLimit) break;
     }
     runtime.DestroyAllObjects();
     runtime.RemoveSystem(&render);

@@ -21,6 +21,11 @@ struct StageTrialSettings {
   uint64_t seed = 1;       // the game's random source (the car spawners' intervals), as --seed
   // Called after every frame with the frame's number (tests watch the stage through it).
   std::function<void(uint64_t frame)> onFrame;
+  // The data directory the run keeps its progress and best runs in, left in place afterwards;
+  // empty: a scratch one of its own, removed afterwards.
+  std::string dataDirectory;
+  // Play every frame up to maxSeconds, also after the run has ended (what follows the end).
+  bool toTheLimit = false;
 };
 
 // The report of the run's last frame.

@@ -63,13 +63,14 @@ void InGameSceneModel::SetState(float score) {
     // The high score and the success count of the clear are one write of the progress, done
     // before the Clear state shows the result (which reads the new high score).
     const bool best = _player->Score().Value() > static_cast<float>(GetHighScore());
-    Progress().RecordClear(
-        _stage.StageName,
-        best ? std::optional<int>(static_cast<int>(std::trunc(score))) : std::nullopt);
+    if (_counts)
+      Progress().RecordClear(
+          _stage.StageName,
+          best ? std::optional<int>(static_cast<int>(std::trunc(score))) : std::nullopt);
     _state.SetValue(InGameState::Clear);
   } else {
     _state.SetValue(InGameState::Fail);
-    SetFailCount(FailCount() + 1);
+    if (_counts) SetFailCount(FailCount() + 1);
   }
 }
 

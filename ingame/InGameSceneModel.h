@@ -61,6 +61,10 @@ class InGameSceneModel : public Shared::MVVM::Model {
   // Whether the run ended at the goal.
   bool ReachedGoal() const { return _reachedGoal; }
   void SetPlaying();
+  // A run that counts nothing (a demonstration): SetState decides Clear or Fail as ever but
+  // writes no high score and no counter.
+  void SetCountsNothing() { _counts = false; }
+  bool Counts() const { return _counts; }
   // Whether the stored best score of this stage reaches its clear score (the stage has been
   // cleared at some time, not necessarily by this run).
   bool IsClear() const;
@@ -77,4 +81,5 @@ class InGameSceneModel : public Shared::MVVM::Model {
   std::shared_ptr<CameraModel> _camera;
   std::shared_ptr<InGameUIModel> _ui;
   ::InputType _inputType = ::InputType::Keyboard;
+  bool _counts = true;
 };

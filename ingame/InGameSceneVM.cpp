@@ -4,6 +4,7 @@
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -16,8 +17,13 @@
 #include "ingame/ClearPanel.h"
 #include "ingame/InGameSound.h"
 #include "ingame/InGameUIVM.h"
+#include "ingame/RunGhost.h"
+#include "ingame/RunPacing.h"
+#include "ingame/RunRecorder.h"
 #include "ingame/SceneReload.h"
 #include "ingame/TimingPrompt.h"
+#include "ingame/ShowMePlayer.h"
+#include "persistence/BestRunStore.h"
 #include "persistence/SaveDataManager.h"
 #include "player/PlayerViewModel.h"
 #include "shell/UIManager.h"
@@ -68,6 +74,13 @@ const InGameSceneVM::StageNormalDTO* InGameSceneVM::FindStage(int stageId) const
 }
 
 void InGameSceneVM::OnWake() {
+  RunPacing::StartRun();
+  _showMe = ShowMe::TakeRequest();
+  if (_showMe)
+    engine::Random::Seed(_showMe->seed);
+  else if (RunPacing::nextSeed)
+    engine::Random::Seed(*RunPacing::nextSeed);
+  RunPacing::nextSeed.reset();
   const int saved = NowStageOrder();
   const StageNormalOrderDTO* order = FindOrder(saved);
   if (!order) {
@@ -82,6 +95,7 @@ void InGameSceneVM::OnWake() {
     return;
   }
   auto model = std::make_shared<InGameSceneModel>(*order, *stage);
+  if (_showMe) model->SetCountsNothing();
   Init(model);
   if (!_stageBuilt) return;
   if (_camera) _camera->Init(model->Camera());
@@ -89,6 +103,35 @@ void InGameSceneVM::OnWake() {
     UI->HasBoss = _boss != nullptr;
     UI->Init(model->UI());
   }
+  StartReplays();
+}
+
+void InGameSceneVM::StartReplays() {
+  engine::GameObject* replays = engine::GameObject::Create("Replays");
+  replays->AddComponent<RunRecorder>()->Init(_prop, _player.Get(), !_showMe);
+  const std::string& stage = _prop->Stage().StageName;
+  if (_showMe) {
+    replays->AddComponent<ShowMePlayer>()->Init(*_showMe, _prop, _player.Get(), UI.Get());
+    return;
+  }
+  if (_prop->IsClear() && _player)
+    if (std::optional<BestRun> best = BestRunStore().Load(stage))
+      if (auto* ghost = replays->AddComponent<RunGhost>();
+          !ghost->Init(*_player, std::move(best->poses)))
+        engine::GameObject::Destroy(ghost);
+}
+
+void InGameSceneVM::OfferShowMe() {
+  if (!UI || !_prop->Counts()) return;
+  std::optional<ShowMeRun> run = ShowMe::Find(_prop->Stage().StageName);
+  if (!run) {
+    UI->showMe = nullptr;
+    return;
+  }
+  run->failedScore = Truncated(_prop->Player()->Score().Value());
+  run->poseHeld = _prop->Player()->IsCheckPose().Value();
+  run->bossFell = _prop->IsBossLoseBalance().Value();
+  UI->showMe = [run = std::move(*run)] { ShowMe::Play(run); };
 }
 
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
@@ -151,7 +194,7 @@ void InGameSceneVM::Bind() {
       .Where([](bool clear) { return clear; })
       .Subscribe([this] {
         _prop->ReachGoal(_prop->Player()->Score().Value());
-        if (!shellFlow && UI && UI->_clearPanel) UI->_clearPanel->Show();
+        if (!shellFlow && !_showMe && UI && UI->_clearPanel) UI->_clearPanel->Show();
       })
       .AddTo(self);
 }
@@ -175,7 +218,9 @@ void InGameSceneVM::OnState(InGameState state) {
       InGameSound::Play();
       [[fallthrough]];
     case InGameState::Fail:
+      if (_showMe) return;  // the demonstration goes back to the lose card by itself
       if (UI && _player) UI->_runVerdict = _player->Verdict();
+      if (state == InGameState::Fail) OfferShowMe();
       if (UI)
         UI->ShowResultPanel(_prop->Stage().ClearScore, Truncated(_prop->Player()->Score().Value()),
                             _prop->GetHighScore(), _prop->IsClear(),
@@ -197,7 +242,9 @@ void InGameSceneVM::OnBossLoseBalance() {
 
 void InGameSceneVM::OnUpdate() {
   if (!_prop) return;
-  if (engine::Input::GetKeyDown("R") || engine::Input::GetButtonDown("joystick button 18")) Retry();
+  const bool retry =
+      engine::Input::GetKeyDown("R") || engine::Input::GetButtonDown("joystick button 18");
+  if (retry && !_showMe) Retry();
   const bool pointer = engine::Input::GetPointerDown(0) ||
                        (engine::Input::TouchCount() > 0 &&
                         engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);

@@ -8,6 +8,12 @@
 // the template "Home" through the fade; see shellFlow) and notes the kind of input in use. A
 // body part that reaches the goal ends the run as a clear.
 //
+// Each run is recorded (RunRecorder); a cleared stage shows the ghost of its best run
+// (RunGhost); a failed run lets the lose card show a clearing run (ShowMe), which the scene
+// built again plays by itself (ShowMePlayer), counting nothing. Every run starts on the same
+// frame and step clock and, for a replay or a demonstration, the seed it was recorded with
+// (RunPacing).
+//
 // It holds no rules beyond the start of the run and the boss rule: the player decides when
 // the run ends, the model decides clear or fail. The boss is hidden until the run is Playing;
 // its fall fails the run at once (unless it already cleared) and shows the finish camera.
@@ -18,12 +24,14 @@
 // leaveOnBrokenStage, never running the stage. A stage without a camera switch runs with the
 // scene's camera (logged).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "foundation/VM.h"
 #include "ingame/InGameSceneModel.h"
+#include "ingame/ShowMe.h"
 #include "masterdata/MasterDataTables.h"
 
 class BossPuppet;
@@ -89,6 +97,10 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   void OnState(InGameState state);
   void OnBossLoseBalance();
   void Retry();
+  // The run's recorder, and the ghost of the stage's best run or the demonstration asked for.
+  void StartReplays();
+  // Lets the lose card show a clearing run of this stage (when there is one).
+  void OfferShowMe();
   engine::GameObject* BossRoot() const;
 
   engine::Ref<PlayerViewModel> _player;
@@ -97,4 +109,5 @@ class InGameSceneVM : public Shared::MVVM::VM<InGameSceneModel> {
   engine::Ref<engine::GameObject> _stage;
   engine::Ref<engine::GameObject> _background;
   bool _stageBuilt = false;
+  std::optional<ShowMeRun> _showMe;  // this scene plays a demonstration
 };

@@ -7,6 +7,7 @@
 // Init(model) writes the clear score and the stage name into the HUD and into the shell's
 // game panel (created hidden when the game scene has not shown it yet); it makes no
 // subscriptions. Every other operation is called by the in-game scene controller.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,13 @@ class InGameUIVM : public Shared::MVVM::VM<InGameUIModel>, public IInGameUI {
   static constexpr float HintFadeSeconds = 0.5f;     // tutorial and retry hints fade in
 
   // Scene references, assigned where the scene is built.
+  // Plays a clearing run of this stage for the lose card; empty when there is none.
+  std::function<void()> showMe;
+  bool CanShowMe() const override { return static_cast<bool>(showMe); }
+  void ShowMe() override {
+    if (showMe) showMe();
+  }
+
   engine::Ref<engine::UiLabel> _scoreText;
   engine::Ref<engine::UiLabel> _clearScoreText;
   engine::Ref<engine::UiLabel> _stageNameText;

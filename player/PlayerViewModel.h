@@ -75,11 +75,24 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
 
   void Init(std::shared_ptr<PlayerModel> prop) override;
 
+  // A run played by a script (a demonstration): the devices and the on-screen button are not
+  // read; only QueueMouseDown and QueueMouseUp move the character.
+  bool playsScript = false;
+  // This frame's press and release that reached the character from its devices (pointer or
+  // touch, Space, Submit), after the UI's and the pause's filters: what a replay must feed
+  // again. Both may hold in one frame. None while playsScript.
+  struct InputEdges {
+    bool down = false;
+    bool up = false;
+  };
+  InputEdges FrameEdges() const { return frameEdges_; }
+
   // Poses and input actions.
   void Squat();
   void Tuck();
   void QueueMouseDown() { handleMouseDown = true; }
   void QueueMouseUp() { handleMouseUp = true; }
+  // The on-screen button (not read while playsScript).
   void ActionButtonPress();
   void ActionButtonRelease();
   void OnClick();
@@ -150,6 +163,9 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   };
   static const JointSlot Slots[DrivenJointCount];
 
+  // A press (squat on the ground, tuck in the air) and a release (jump, open up).
+  void Press();
+  void Release();
   void MoveJoints();
   void SetSprings();
   bool RigIsAsleep() const;
@@ -203,6 +219,7 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   bool handleMouseUp = false;
   bool tutorial = false;
   PointerPresses pointer_;
+  InputEdges frameEdges_;
 
   engine::Ref<engine::GameObject> _phone;
   engine::Ref<engine::GameObject> _tie;

@@ -7,20 +7,29 @@
 
 void PlayerViewModel::OnUpdate() {
   using engine::Input;
+  frameEdges_ = {};
   // The pointer is read every frame, so a press that began on a control keeps its release too.
   const PointerPresses::Frame pointer = pointer_.Read();
-  if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value()) return;
+  if (!_prop || !_prop->IsReady().Value() || _prop->IsStop().Value() || playsScript) return;
   // While game time stands (a pause card or a dialog) the character takes no input: nothing
   // queued now would act before the game runs again.
   if (engine::Time::TimeScale() <= 0) return;
   // A press and its release within one frame are both applied, press first (the fixed step).
-  if (pointer.down) handleMouseDown = true;
-  if (pointer.up) handleMouseUp = true;
-  if (Input::GetKeyDown("Space") || Input::GetButtonDown("Submit")) handleMouseDown = true;
-  if (Input::GetKeyUp("Space") || Input::GetButtonUp("Submit")) handleMouseUp = true;
+  frameEdges_.down = pointer.down || Input::GetKeyDown("Space") || Input::GetButtonDown("Submit");
+  frameEdges_.up = pointer.up || Input::GetKeyUp("Space") || Input::GetButtonUp("Submit");
+  if (frameEdges_.down) handleMouseDown = true;
+  if (frameEdges_.up) handleMouseUp = true;
 }
 
 void PlayerViewModel::ActionButtonPress() {
+  if (!playsScript) Press();
+}
+
+void PlayerViewModel::ActionButtonRelease() {
+  if (!playsScript) Release();
+}
+
+void PlayerViewModel::Press() {
   if (tutorial) return;
   if (!jumping)
     Squat();
@@ -28,7 +37,7 @@ void PlayerViewModel::ActionButtonPress() {
     Tuck();
 }
 
-void PlayerViewModel::ActionButtonRelease() {
+void PlayerViewModel::Release() {
   if (squatting && !tutorial) shouldJump = true;
   if (spinning && !tutorial) PrepareForLanding();
 }

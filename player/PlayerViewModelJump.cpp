@@ -58,12 +58,12 @@ void PlayerViewModel::OnFixedStep() {
       Six();
   }
   if (handleMouseDown) {
-    ActionButtonPress();
+    Press();
     handleMouseDown = false;
   }
   if (handleMouseUp) {
     handleMouseUp = false;
-    ActionButtonRelease();
+    Release();
   }
   if (clear) _prop->SetClear(true);
   if (shouldJump) {

@@ -101,22 +101,29 @@ engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildSettingPanel(engine::Transform* parent) {
-  constexpr Vec2 size{880, 820};
+  constexpr Vec2 size{880, 900};
   const DialogRoot dialog =
       BeginDialog(parent, SettingPanel::PanelName, size, Text("设置", "Settings"), SecondaryRole());
   engine::Transform* c = dialog.card;
   auto* panel = dialog.built.root->AddComponent<SettingPanel>();
-  engine::UiLabel* music = CheckRow(c, 180, 760, Text("音乐和音效", "Music and sound"));
-  engine::Transform* row = music->OwnerTransform().Parent();
-  panel->musicCloseBtn =
-      IconButton(row, "MusicOn", {250, 0}, {200, 84}, ConfirmRole(), Text("开", "On"));
-  panel->musicOpenBtn =
-      IconButton(row, "MusicOff", {250, 0}, {200, 84}, DisabledRole(), Text("关", "Off"));
-  panel->email = BoldLine(c, 60, 760, SmallSize);
+  // A switch row: its caption, and the on and off buttons in one place at its right end.
+  auto switchRow = [c](float y, const std::string& caption, const char* name,
+                       engine::Ref<engine::UiButton>& on, engine::Ref<engine::UiButton>& off) {
+    engine::Transform* row = CheckRow(c, y, 760, caption)->OwnerTransform().Parent();
+    on = IconButton(row, std::string(name) + "On", {250, 0}, {200, 84}, ConfirmRole(),
+                    Text("开", "On"));
+    off = IconButton(row, std::string(name) + "Off", {250, 0}, {200, 84}, DisabledRole(),
+                     Text("关", "Off"));
+  };
+  switchRow(200, Text("音乐和音效", "Music and sound"), "Music", panel->musicCloseBtn,
+            panel->musicOpenBtn);
+  switchRow(90, Text("最佳成绩的影子", "Best-run ghost"), "Ghost", panel->ghostOnBtn,
+            panel->ghostOffBtn);
+  panel->email = BoldLine(c, -20, 760, SmallSize);
   panel->exitBtn =
-      IconButton(c, "Exit", {0, -80}, {560, 130}, DangerRole(), Text("退出游戏", "Quit game"));
+      IconButton(c, "Exit", {0, -150}, {560, 130}, DangerRole(), Text("退出游戏", "Quit game"));
   panel->logoutBtn =
-      IconButton(c, "Logout", {0, -240}, {560, 130}, SecondaryRole(), Text("注销账号", "Log out"));
+      IconButton(c, "Logout", {0, -310}, {560, 130}, SecondaryRole(), Text("注销账号", "Log out"));
   panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
   Finish(dialog.built, panel);
   return dialog.built.root;

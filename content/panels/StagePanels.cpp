@@ -150,11 +150,16 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
+  // Home and "show me" share the last row; without a run to show, home stands alone in its
+  // middle (LostPanel).
   panel->homeBtn =
-      IconButton(c, "Home", {0, -400}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
+      IconButton(c, "Home", {-165, -400}, {310, 150}, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->showMeBtn =
+      IconButton(c, "ShowMe", {165, -400}, {310, 150}, ConfirmRole(), Text("示范", "Show me"));
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
-  panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner()};
+  panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner(),
+                    &panel->showMeBtn->Owner()};
   SaveFailureLine(c, {0, -488}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;

@@ -9,6 +9,10 @@ void Random::Seed(uint64_t seed) {
   state = seed ^ 0x9E3779B97F4A7C15ull;
 }
 
+uint64_t Random::CurrentSeed() {
+  return state ^ 0x9E3779B97F4A7C15ull;
+}
+
 uint64_t Random::NextBits() {
   // splitmix64
   uint64_t z = (state += 0x9E3779B97F4A7C15ull);

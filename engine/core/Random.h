@@ -8,6 +8,9 @@ namespace engine {
 class Random {
  public:
   static void Seed(uint64_t seed);
+  // The seed that puts the source back where it is now: Seed(CurrentSeed()) continues the
+  // same sequence (a replay starts a run's draws exactly where its recording started them).
+  static uint64_t CurrentSeed();
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
   // Uniform float in [min, max].

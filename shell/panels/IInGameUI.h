@@ -15,6 +15,10 @@ class IInGameUI {
   virtual int GetBestScore() const = 0;
   // Whether the stage has a boss.
   virtual bool StageHasBoss() const = 0;
+  // Whether a clearing run of this stage can be shown, and showing it: the stage plays that
+  // run by itself, costing and counting nothing, and the lose card comes back. None here.
+  virtual bool CanShowMe() const { return false; }
+  virtual void ShowMe() {}
 
   // The view-model on the scene object "Scripts"; null when there is none.
   static IInGameUI* Find();

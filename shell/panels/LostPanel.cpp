@@ -1,6 +1,7 @@
 #include "shell/panels/LostPanel.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiRect.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "shell/ads/AdShow.h"
@@ -33,6 +34,12 @@ void LostPanel::Init() {
                                      UI && UI->GetScore() < UI->GetClearScore()));
   OnClick(restartBtn, [this] { Restart(); });
   OnClick(homeBtn, [this] { GoHome(); });
+  const bool showMe = UI && UI->CanShowMe();
+  if (showMeBtn) showMeBtn->Owner().SetActive(showMe);
+  if (engine::UiRect* home = homeBtn ? homeBtn->Owner().GetComponent<engine::UiRect>() : nullptr;
+      home && !showMe)
+    home->anchoredPosition.x = 0;
+  OnClick(showMeBtn, [this] { ShowMe(); });
 }
 
 void LostPanel::ShowPanel() {
@@ -53,4 +60,8 @@ void LostPanel::Restart() {
 
 void LostPanel::GoHome() {
   StageFlow::GoHome();
+}
+
+void LostPanel::ShowMe() {
+  if (UI) UI->ShowMe();
 }

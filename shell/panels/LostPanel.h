@@ -1,6 +1,7 @@
 #pragma once
 // The lose card: the run's score against the clear score, the three checks (pose held, boss
-// standing, score above the clear score), retry (one brawn) and home. The in-game layer sets
+// standing, score above the clear score), retry (one brawn), home and, when the stage has a
+// clearing run to show, "show me" (no brawn). The in-game layer sets
 // firstBool and secondBool before the panel starts.
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiButton.h"
@@ -15,6 +16,8 @@ class LostPanel : public BasePanel {
 
   engine::Ref<engine::UiButton> restartBtn;
   engine::Ref<engine::UiButton> homeBtn;
+  // Shows a clearing run of the stage (IInGameUI::ShowMe); hidden when there is none.
+  engine::Ref<engine::UiButton> showMeBtn;
   engine::Ref<engine::UiLabel> HighScore;
   engine::Ref<engine::UiLabel> TargetScore;
   engine::Ref<engine::GameObject> secondRow;  // the boss check: shown on stages with a boss
@@ -36,5 +39,6 @@ class LostPanel : public BasePanel {
     GoHome();
     return true;
   }
+  void ShowMe();
   const char* Name() const override { return PanelName; }
 };

@@ -1,5 +1,6 @@
 #include "shell/panels/SettingPanel.h"
 
+#include "foundation/GhostSetting.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "host/audio/BKMusic.h"
@@ -31,6 +32,14 @@ void SettingPanel::Init() {
     if (ExitPanel* exit = UIManager::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
   });
   OnClick(logoutBtn, [] { UIManager::Instance().ShowPanel<LogoutPanel>(); });
+  OnClick(ghostOnBtn, [this] {
+    GhostSetting::SetEnabled(false);
+    ShowStoredSwitches();
+  });
+  OnClick(ghostOffBtn, [this] {
+    GhostSetting::SetEnabled(true);
+    ShowStoredSwitches();
+  });
   OnClick(musicOpenBtn, [this] {
     Show(musicCloseBtn, true);
     Show(musicOpenBtn, false);
@@ -56,6 +65,8 @@ void SettingPanel::ApplyChannel(const ChannelObj& channel) {
 }
 
 void SettingPanel::ShowStoredSwitches() {
+  Show(ghostOnBtn, GhostSetting::Enabled());
+  Show(ghostOffBtn, !GhostSetting::Enabled());
   if (oppo_) return;
   // The stored switches as the sound players read them (a hostile value clamped).
   const bool musicOff = SoundLevels::Read(SoundLevels::MusicSwitchKey) == 0;

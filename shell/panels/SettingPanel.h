@@ -1,7 +1,8 @@
 #pragma once
 // The shell's settings dialog, opened from the main panel: music on/off (the pair of buttons
 // shows the stored state each time the dialog is shown; switching turns music and sound on or
-// off together through the shell's sound player), the contact e-mail, and the quit and log-out
+// off together through the shell's sound player), the ghost of the best run on/off
+// (GhostSetting, shown from the stored choice), the contact e-mail, and the quit and log-out
 // entries. What is shown follows the host's channel configuration: log-out when showLogout,
 // the e-mail line when showMail, no music or sound buttons on the oppo channels ("oppo",
 // "oppo_rpk", "oppo_o_rpk"). A dialog without the sound pair (the asset's choice: the music
@@ -20,6 +21,8 @@ class SettingPanel : public BasePanel {
   engine::Ref<engine::UiButton> musicOpenBtn, musicCloseBtn;
   engine::Ref<engine::UiButton> soundOpenBtn, soundCloseBtn;
   engine::Ref<engine::UiButton> exitBtn, logoutBtn;
+  // The ghost of the best run (GhostSetting): "on" shows while it is on and turns it off.
+  engine::Ref<engine::UiButton> ghostOnBtn, ghostOffBtn;
   engine::Ref<engine::UiLabel> email;
 
   void Init() override;

@@ -19,6 +19,7 @@ TEST(AppOptionsTest, EveryOptionValueIsCheckedAndABadOneNamesTheOption) {
       {{"--stage-order", "3.5"}, "--stage-order takes a whole number 0..41"},
       {{"--data-dir", ""}, "--data-dir needs a non-empty path"},
       {{"--input", ""}, "--input needs a non-empty path"},
+      {{"--replay", ""}, "--replay needs a non-empty path"},
       {{"--screenshot", ""}, "--screenshot needs a non-empty path"},
       {{"--host-config", ""}, "--host-config needs a non-empty path"},
       {{"--scene", ""}, "--scene needs a scene name"},
@@ -58,6 +59,10 @@ TEST(AppOptionsTest, GoodValuesAreKept) {
   EXPECT_EQ(options.fps, 30);
   EXPECT_EQ(options.frames, 0);
   EXPECT_EQ(options.scene, "Sandbox");
+  AppOptions replay;
+  ASSERT_TRUE(replay.Parse({"--replay", "run.txt", "--watch"}, error)) << error;
+  EXPECT_EQ(replay.replayFile, "run.txt");
+  EXPECT_TRUE(replay.watch);
   AppOptions none;
   ASSERT_TRUE(none.Parse({}, error));
   EXPECT_FALSE(none.stageOrder);

@@ -2,6 +2,7 @@
 // switch showing and changing the stored values, and what the channel shows or hides.
 #include <utility>
 
+#include "foundation/GhostSetting.h"
 #include "host/audio/BKMusic.h"
 #include "host/audio/SoundLevels.h"
 #include "shell/UIManager.h"
@@ -44,6 +45,25 @@ TEST_F(SettingPanelTest, MusicOffShowsTheOnButtonWhichTurnsMusicAndSoundOnAndBac
   EXPECT_EQ(engine::Preferences::GetFloat(SoundLevels::MusicSwitchKey), 0.0f);
   EXPECT_EQ(engine::Preferences::GetFloat(SoundLevels::SoundSwitchKey), 0.0f);
   EXPECT_EQ(host.ParametersOf("TestADShowNative"), std::vector<std::string>{"101"});
+}
+
+TEST_F(SettingPanelTest, TheGhostSwitchShowsTheStoredChoiceAndStoresTheNewOne) {
+  panels::EnsureShellManagers();
+  SettingPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(Shown(panel->ghostOnBtn)) << "the ghost shows until it is switched off";
+  EXPECT_FALSE(Shown(panel->ghostOffBtn));
+  panel->ghostOnBtn->Click();
+  EXPECT_EQ(engine::Preferences::GetInt(GhostSetting::Key, 1), 0);
+  EXPECT_TRUE(Shown(panel->ghostOffBtn));
+  EXPECT_FALSE(Shown(panel->ghostOnBtn));
+  UIManager::Instance().HidePanel<SettingPanel>();
+  RunSeconds(0.6);
+  panel = Open();
+  EXPECT_TRUE(Shown(panel->ghostOffBtn)) << "the next opening shows the stored choice";
+  panel->ghostOffBtn->Click();
+  EXPECT_EQ(engine::Preferences::GetInt(GhostSetting::Key, 0), 1);
+  EXPECT_TRUE(Shown(panel->ghostOnBtn));
 }
 
 TEST_F(SettingPanelTest, AHostileStoredSwitchShowsAsTheSoundPlayersReadIt) {

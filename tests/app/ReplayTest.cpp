@@ -1,0 +1,341 @@
+// Runs a player keeps and watches again, played headless as the game plays them: a recorded
+// run replays to the same end bit for bit; the ghost of the best run shows its recorded pose
+// at every frame and never changes the player's run; a damaged best run is moved aside; "show
+// me" on the lose card plays a clearing run and comes back to the card, spending and counting
+// nothing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ReplayFile.h"
+#include "app/StageTrial.h"
+#include "engine/assets/DataDirectory.h"
+#include "engine/assets/Preferences.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+#include "foundation/GhostSetting.h"
+#include "ingame/InGameSceneVM.h"
+#include "ingame/RunGhost.h"
+#include "ingame/RunPacing.h"
+#include "ingame/RunRecorder.h"
+#include "ingame/ShowMePlayer.h"
+#include "persistence/BestRunStore.h"
+#include "persistence/PlatformDataPathProvider.h"
+#include "player/PlayerViewModel.h"
+#include "shell/BrawnManager.h"
+#include "shell/UIManager.h"
+#include "shell/panels/LostPanel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Committed(const std::string& stage) {
+  std::ifstream in(fs::path(QUORBELIN_REPLAYS_DIR) / (stage + ".txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A hop that lands nowhere near the clear score.
+constexpr const char* FailingHop = "0.5 press\n0.6 release\n";
+
+// The world poses of the character's bodies, flattened as a pose track keeps them.
+std::vector<float> BodyPoses() {
+  std::vector<float> out;
+  const auto* player = engine::GameObject::FindComponent<PlayerViewModel>();
+  if (!player) return out;
+  for (const engine::Transform* t : RunRecorder::Bodies(*player)) {
+    const engine::Vec3 p = t->Position();
+    const engine::Quat q = t->Rotation();
+    out.insert(out.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+  }
+  return out;
+}
+
+// The pose the ghost shows: the recorded floats of its step, and its parts' placements.
+std::vector<float> GhostPoses(const RunGhost& ghost) {
+  const PoseTrack& track = ghost.Track();
+  const float* first = track.At(ghost.ShownStep(), 0);
+  return {first, first + track.bodies * PoseTrack::FloatsPerBody};
+}
+
+float GhostPlacementError(const RunGhost& ghost) {
+  const std::vector<float> shown = GhostPoses(ghost);
+  float worst = 0;
+  for (int i = 0; i < ghost.Parts(); ++i) {
+    const engine::Vec3 p = ghost.Part(i)->Position();
+    const engine::Quat q = ghost.Part(i)->Rotation();
+    const float placed[] = {p.x, p.y, p.z, q.w, q.x, q.y, q.z};
+    for (int k = 0; k < PoseTrack::FloatsPerBody; ++k)
+      worst = std::max(worst, std::abs(placed[k] - shown[i * PoseTrack::FloatsPerBody + k]));
+  }
+  return worst;
+}
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetConsoleEnabled(false);
+    static std::atomic<int> counter{0};
+    root = fs::temp_directory_path() /
+           ("quorbelin-replay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(root);
+  }
+  void TearDown() override {
+    engine::Log::SetConsoleEnabled(true);
+    fs::remove_all(root);
+  }
+
+  StageTrialSettings On(const std::string& stage, const std::string& data) {
+    StageTrialSettings settings;
+    settings.stageOrder = FirstStageOrderOf(stage);
+    settings.dataDirectory = (root / data).string();
+    return settings;
+  }
+  fs::path BestRuns(const std::string& data) {
+    return root / data / SimpleFileSystem::PlatformDataPathProvider::RootFolderName /
+           SimpleFileSystem::PlatformDataPathProvider::SharedFolderName / BestRunStore::FolderName;
+  }
+  // Clears `stage` with its committed replay in `data`, answering the poses of every frame.
+  std::vector<std::vector<float>> ClearWithTheCommittedReplay(const std::string& stage,
+                                                              const std::string& data) {
+    std::vector<std::vector<float>> poses;
+    StageTrialSettings settings = On(stage, data);
+    settings.onFrame = [&](uint64_t) { poses.push_back(BodyPoses()); };
+    const RunReport report = RunStageScript(Committed(stage), stage, settings);
+    EXPECT_TRUE(StageRunCleared(report)) << stage;
+    return poses;
+  }
+
+  fs::path root;
+};
+
+// On a stage without props that move and on one whose cars come from the random source.
+TEST_F(ReplayTest, ARecordedRunReplaysToTheSameScoreAndFinalPoseBitForBit) {
+  for (const std::string stage : {"FirstHop", "Crosswalk"}) {
+    SCOPED_TRACE(stage);
+    std::vector<float> firstPose, againPose;
+    StageTrialSettings settings = On(stage, stage);
+    settings.onFrame = [&](uint64_t) { firstPose = BodyPoses(); };
+    const RunReport first = RunStageScript(Committed(stage), stage, settings);
+    ASSERT_TRUE(StageRunCleared(first));
+    std::string error;
+    const std::optional<RunReplay> replay = RunReplay::Parse(RunRecorder::LastRun(), stage, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->stage, stage);
+    EXPECT_EQ(replay->result, "Clear");
+    EXPECT_EQ(replay->score, static_cast<int>(first.score));
+    // The desktop's save key writes the same replay into the data directory.
+    engine::DataDirectory::Set(root / stage);
+    const std::string saved = RunRecorder::SaveLastRun();
+    engine::DataDirectory::Set({});
+    EXPECT_EQ(fs::path(saved).parent_path(), root / stage / RunRecorder::ReplayFolder);
+    std::string readError;
+    const std::optional<RunReplay> file = RunReplay::Read(saved, readError);
+    ASSERT_TRUE(file) << readError;
+    EXPECT_EQ(file->Text(), replay->Text());
+
+    RunPacing::nextSeed = replay->seed;
+    settings = On(stage, stage + "-again");
+    settings.onFrame = [&](uint64_t) { againPose = BodyPoses(); };
+    const RunReport again = RunStageScript(replay->Script(), stage, settings);
+    EXPECT_EQ(again.ToJson(), first.ToJson());
+    EXPECT_EQ(againPose, firstPose);
+    ASSERT_FALSE(firstPose.empty());
+  }
+}
+
+// A run played later in a session (after a failed one and a retry: the random source and the
+// clock elsewhere than at a fresh start) replays in a fresh game to the same end.
+TEST_F(ReplayTest, ARunRecordedAfterARetryReplaysFreshToTheSameEnd) {
+  const std::string stage = "Crosswalk";
+  std::string script = std::string(FailingHop) + "8.0 key-down R\n8.05 key-up R\n";
+  engine::ScriptedInput committed;
+  std::string error;
+  ASSERT_TRUE(committed.LoadText(Committed(stage), stage, error)) << error;
+  for (const engine::ScriptedInput::Timed& t : committed.Events())
+    script += std::to_string(t.time + 8.1) +
+              (t.event.kind == engine::InputEvent::Kind::KeyDown ? " press\n" : " release\n");
+  int scenes = 0;
+  uint64_t lastSceneObject = 0;
+  std::vector<float> endPose;
+  RunReport end;
+  StageTrialSettings settings = On(stage, "session");
+  settings.toTheLimit = true;
+  settings.maxSeconds = 24;
+  settings.onFrame = [&](uint64_t frame) {
+    const auto* run = engine::GameObject::FindComponent<InGameSceneVM>();
+    if (run && run->Owner().Id() != lastSceneObject) {
+      lastSceneObject = run->Owner().Id();
+      ++scenes;
+    }
+    const RunReport now = RunReport::Capture(frame);
+    if (scenes == 2 && endPose.empty() && StageRunEnded(now)) {
+      endPose = BodyPoses();
+      end = now;
+    }
+  };
+  RunStageScript(script, "session", settings);
+  ASSERT_EQ(scenes, 2) << "the retry built the stage again";
+  ASSERT_FALSE(endPose.empty()) << "the second run ended";
+  const std::optional<RunReplay> replay = RunReplay::Parse(RunRecorder::LastRun(), stage, error);
+  ASSERT_TRUE(replay) << error;
+
+  std::vector<float> freshPose;
+  RunPacing::nextSeed = replay->seed;
+  settings = On(stage, "fresh");
+  settings.onFrame = [&](uint64_t) { freshPose = BodyPoses(); };
+  const RunReport fresh = RunStageScript(replay->Script(), stage, settings);
+  EXPECT_EQ(fresh.score, end.score);
+  EXPECT_EQ(fresh.run.state, end.run.state);
+  EXPECT_EQ(freshPose, endPose);
+}
+
+TEST_F(ReplayTest, TheGhostShowsTheBestRunsPoseOfEveryFrameAndChangesNothingOfThePlayersRun) {
+  const std::vector<std::vector<float>> best = ClearWithTheCommittedReplay("FirstHop", "best");
+  ASSERT_TRUE(BestRunStore(BestRuns("best").string()).Load("FirstHop"));
+  fs::copy(root / "best", root / "switched-off", fs::copy_options::recursive);
+  engine::DataDirectory::Set(root / "switched-off");
+  GhostSetting::SetEnabled(false);
+  engine::Preferences::Close();
+  engine::DataDirectory::Set({});
+  fs::copy(root / "best", root / "no-best-run", fs::copy_options::recursive);
+  fs::remove_all(BestRuns("no-best-run"));
+
+  // The same failing hop with the ghost and without it.
+  size_t compared = 0;
+  bool ghostSeen = false;
+  std::vector<float> withPose, withoutPose;
+  StageTrialSettings settings = On("FirstHop", "best");
+  settings.onFrame = [&](uint64_t frame) {
+    withPose = BodyPoses();
+    const RunGhost* ghost = engine::GameObject::FindComponent<RunGhost>();
+    if (!ghost) return;
+    ghostSeen = true;
+    // From the first frame that steps the stage until the recording ends with the run (the
+    // ghost then keeps its last pose).
+    if (frame >= 2 && frame - 1 < best.size() && ghost->ShownStep() + 1 < ghost->Track().Steps()) {
+      EXPECT_EQ(GhostPoses(*ghost), best[frame - 1]) << "frame " << frame;
+      EXPECT_LT(GhostPlacementError(*ghost), 1e-5f) << "frame " << frame;
+      ++compared;
+    }
+  };
+  const RunReport with = RunStageScript(FailingHop, "hop", settings);
+  EXPECT_TRUE(ghostSeen);
+  EXPECT_GE(compared, 150u);
+
+  // Switched off, the ghost shows nothing (G would bring it back); without a best run there is
+  // none. Either way the run is the same to the bit.
+  for (const char* data : {"switched-off", "no-best-run"}) {
+    SCOPED_TRACE(data);
+    settings = On("FirstHop", data);
+    settings.onFrame = [&](uint64_t) {
+      withoutPose = BodyPoses();
+      const RunGhost* ghost = engine::GameObject::FindComponent<RunGhost>();
+      for (int i = 0; ghost && i < ghost->Parts(); ++i)
+        EXPECT_FALSE(ghost->Part(i)->Owner().ActiveInHierarchy()) << "the switch is off";
+    };
+    const RunReport without = RunStageScript(FailingHop, "hop", settings);
+    EXPECT_EQ(with.ToJson(), without.ToJson());
+    EXPECT_EQ(withPose, withoutPose);
+  }
+}
+
+TEST_F(ReplayTest, ADamagedBestRunIsMovedAsideAndTheStagePlaysWithoutAGhost) {
+  ClearWithTheCommittedReplay("FirstHop", "damaged");
+  const fs::path file = BestRuns("damaged") / "FirstHop.run";
+  fs::resize_file(file, fs::file_size(file) / 2);
+  bool ghostSeen = false;
+  StageTrialSettings settings = On("FirstHop", "damaged");
+  settings.onFrame = [&](uint64_t) {
+    ghostSeen |= engine::GameObject::FindComponent<RunGhost>() != nullptr;
+  };
+  const RunReport report = RunStageScript(FailingHop, "hop", settings);
+  EXPECT_TRUE(StageRunEnded(report));
+  EXPECT_FALSE(ghostSeen);
+  EXPECT_FALSE(fs::exists(file));
+  size_t aside = 0;
+  for (const auto& entry : fs::directory_iterator(BestRuns("damaged")))
+    aside += entry.path().filename().string().starts_with("FirstHop.run.corrupt-");
+  EXPECT_EQ(aside, 1u);
+}
+
+// After a failed run the lose card's "show me" plays a clearing run (the committed replay on
+// a fresh save, the stored best once there is one), marks its presses and releases, and
+// comes back to the card; energy, score and counters stay as the failed run left them.
+TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendingEnergy) {
+  ClearWithTheCommittedReplay("SofaFlip", "with-best");
+  for (const auto& [data, source] : {std::pair{"fresh", "replay"}, {"with-best", "best"}}) {
+    SCOPED_TRACE(data);
+    struct Seen {
+      int energy = -1, failCount = -1, successCount = -1, highScore = -1;
+      bool asked = false, demoCleared = false, flashed = false, backOnTheCard = false;
+      size_t ticks = 0, events = 0, fed = 0;
+    } seen;
+    StageTrialSettings settings = On("SofaFlip", data);
+    settings.toTheLimit = true;
+    settings.maxSeconds = 20;
+    settings.onFrame = [&](uint64_t frame) {
+      auto* lost = dynamic_cast<LostPanel*>(UIManager::Instance().Find(LostPanel::PanelName));
+      const RunReport now = RunReport::Capture(frame);
+      if (!seen.asked && lost && lost->HasStarted()) {
+        seen.asked = true;
+        seen.energy = BrawnManager::Instance().Brawns();
+        seen.failCount = now.run.failCount;
+        seen.successCount = now.run.successCount;
+        seen.highScore = now.run.highScore;
+        ASSERT_TRUE(lost->showMeBtn && lost->showMeBtn->Owner().ActiveInHierarchy());
+        lost->showMeBtn->Click();
+        return;
+      }
+      if (const ShowMePlayer* demo = engine::GameObject::FindComponent<ShowMePlayer>()) {
+        seen.demoCleared |= now.run.state == InGameState::Clear;
+        seen.flashed |= demo->FlashText() == "Press";
+        seen.fed = demo->Fed();
+        seen.ticks = demo->Strip()->OwnerTransform().ChildCount() - 1;  // and the cursor
+        seen.backOnTheCard |= demo->Returned() && lost && lost->HasStarted() &&
+                              lost->showMeBtn->Owner().ActiveSelf();  // and offers it again
+      }
+    };
+    RunStageScript(FailingHop, "hop", settings);
+    ASSERT_TRUE(seen.asked) << "the failed run showed the lose card";
+    const std::optional<ShowMeRun> shown = [&] {
+      engine::DataDirectory::Set(root / data);
+      std::optional<ShowMeRun> run = ShowMe::Find("SofaFlip");
+      engine::DataDirectory::Set({});
+      return run;
+    }();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->source, source);
+    EXPECT_TRUE(seen.demoCleared);
+    EXPECT_TRUE(seen.flashed);
+    EXPECT_EQ(seen.fed, shown->events.size());
+    EXPECT_EQ(seen.ticks, shown->events.size());
+    EXPECT_TRUE(seen.backOnTheCard);
+    const RunReport after = [&] {
+      StageTrialSettings look = On("SofaFlip", data);
+      look.maxSeconds = 1.0 / 60;
+      return RunStageScript("", "nothing", look);
+    }();
+    EXPECT_EQ(after.run.failCount, seen.failCount);
+    EXPECT_EQ(after.run.successCount, seen.successCount);
+    EXPECT_EQ(after.run.highScore, seen.highScore);
+    engine::DataDirectory::Set(root / data);
+    EXPECT_EQ(BrawnManager::Instance().Brawns(), seen.energy);
+    engine::Preferences::Close();
+    engine::DataDirectory::Set({});
+  }
+}
+
+}  // namespace
