@@ -24,7 +24,7 @@ class FirstMinutesTest : public ::testing::Test {
 };
 
 TEST_F(FirstMinutesTest, PlayTappedAsTheMainScreenAppearsLoadsTheStage) {
-  // Home on the lose card sits where play sits on the main screen; play comes back at 24.9 s.
+  // Home on the lose card sits just beside play on the main screen; play comes back at 24.9 s.
   for (double play : {24.95, 25.0, 25.3}) {
     SCOPED_TRACE(play);
     Script s = ToALoss();

@@ -84,7 +84,8 @@ constexpr double HudPauseAt[] = {60, 905};
 constexpr double PauseResumeAt[] = {270, 560}, PauseRestartAt[] = {270, 470},
                  PauseHomeAt[] = {270, 370};
 constexpr double WinNextAt[] = {270, 390}, WinRestartAt[] = {187, 315}, WinHomeAt[] = {352, 315};
-constexpr double LostRestartAt[] = {270, 370}, LostHomeAt[] = {270, 272};
+// Home shares the lose card's last row with "show me" (every stage has a run to show).
+constexpr double LostRestartAt[] = {270, 370}, LostHomeAt[] = {188, 272};
 
 inline Script ToTheStage() {
   Script s;

@@ -156,16 +156,17 @@ TEST_F(ReplayTest, ARecordedRunReplaysToTheSameScoreAndFinalPoseBitForBit) {
   }
 }
 
-// A run played later in a session (after a failed one and a retry: the random source and the
+// A run played later in a session (after a hop cut short by a retry: the random source and the
 // clock elsewhere than at a fresh start) replays in a fresh game to the same end.
 TEST_F(ReplayTest, ARunRecordedAfterARetryReplaysFreshToTheSameEnd) {
   const std::string stage = "Crosswalk";
-  std::string script = std::string(FailingHop) + "8.0 key-down R\n8.05 key-up R\n";
+  // R while the hop is still on: a finished run is not retried.
+  std::string script = std::string(FailingHop) + "1.0 key-down R\n1.05 key-up R\n";
   engine::ScriptedInput committed;
   std::string error;
   ASSERT_TRUE(committed.LoadText(Committed(stage), stage, error)) << error;
   for (const engine::ScriptedInput::Timed& t : committed.Events())
-    script += std::to_string(t.time + 8.1) +
+    script += std::to_string(t.time + 8.6) +  // after the loading screen
               (t.event.kind == engine::InputEvent::Kind::KeyDown ? " press\n" : " release\n");
   int scenes = 0;
   uint64_t lastSceneObject = 0;
@@ -173,7 +174,7 @@ TEST_F(ReplayTest, ARunRecordedAfterARetryReplaysFreshToTheSameEnd) {
   RunReport end;
   StageTrialSettings settings = On(stage, "session");
   settings.toTheLimit = true;
-  settings.maxSeconds = 24;
+  settings.maxSeconds = 34;
   settings.onFrame = [&](uint64_t frame) {
     const auto* run = engine::GameObject::FindComponent<InGameSceneVM>();
     if (run && run->Owner().Id() != lastSceneObject) {
@@ -181,6 +182,8 @@ TEST_F(ReplayTest, ARunRecordedAfterARetryReplaysFreshToTheSameEnd) {
       ++scenes;
     }
     const RunReport now = RunReport::Capture(frame);
+    // The retry in the shell's stage spends a brawn: the session has one.
+    if (frame == 1) BrawnManager::Instance().SetBrawns(1);
     if (scenes == 2 && endPose.empty() && StageRunEnded(now)) {
       endPose = BodyPoses();
       end = now;
