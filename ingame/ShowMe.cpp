@@ -62,6 +62,7 @@ void ShowMe::Request(ShowMeRun run) {
 }
 
 void ShowMe::Play(ShowMeRun run) {
+  engine::Log::Info(std::string(PlayLog) + run.stage + " (" + run.source + ")");
   Request(std::move(run));
   UIManager::Instance().HidePanel<LostPanel>();
   ReloadActiveScene();

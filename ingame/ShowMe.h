@@ -35,6 +35,8 @@ class ShowMe {
   static void Request(ShowMeRun run);
   // Request, then the lose card goes and the game scene is built again to play it.
   static void Play(ShowMeRun run);
+  // The start of the log line of each demonstration played: "show me: FirstHop (replay)".
+  static constexpr const char* PlayLog = "show me: ";
   // The pending request, once (the next game scene plays it).
   static std::optional<ShowMeRun> TakeRequest();
 };

@@ -55,6 +55,10 @@ int BrawnManager::Brawns() {
 }
 
 void BrawnManager::SetBrawns(int value) {
+  // Every spend is logged: what a stage cost can be read back from a run's log.
+  if (value < brawns)
+    engine::Log::Info(std::string(SpentLog) + std::to_string(brawns) + " -> " +
+                      std::to_string(value));
   brawns = value;
   StoreInt(BrawnsPPName, brawns);
 }

@@ -45,6 +45,8 @@ class BrawnManager {
   void DelCoins(int coinsNum);
 
   int Brawns();
+  // The start of the log line of a spend: "brawns spent: 20 -> 19".
+  static constexpr const char* SpentLog = "brawns spent: ";
   void SetBrawns(int value);
   void AddBrawns(int brawnNum);
   void DelBrawns(int brawnNum);

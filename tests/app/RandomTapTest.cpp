@@ -5,6 +5,7 @@
 // while a screen holds it, and not one stage built that was not paid for with a brawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -16,6 +17,27 @@ using namespace game_process;
 using nlohmann::json;
 
 constexpr const char* StageBuilt = "_prop.Stage.StageName: ";  // logged once per stage built
+constexpr const char* ShowMePlayed = "show me: ";              // a demonstration, free
+constexpr const char* BrawnsSpent = "brawns spent: ";          // "brawns spent: 20 -> 19"
+
+int Count(const std::string& log, const std::string& text) {
+  int n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
+}
+
+// The brawns spent over the log: the sum of every logged spend.
+int Spent(const std::string& log) {
+  int spent = 0;
+  for (size_t at = log.find(BrawnsSpent); at != std::string::npos;
+       at = log.find(BrawnsSpent, at + 1)) {
+    int from = 0, to = 0;
+    if (std::sscanf(log.c_str() + at + std::string(BrawnsSpent).size(), "%d -> %d", &from, &to) ==
+        2)
+      spent += from - to;
+  }
+  return spent;
+}
 
 std::string RandomInput(unsigned seed, double from, double to) {
   std::mt19937 random(seed);
@@ -61,13 +83,11 @@ TEST(RandomTapTest, TwoHundredSecondsOfRandomTapsLeaveAGameThatStillWorks) {
     const Saved saved = game.Read();
     ASSERT_GE(saved.brawns, 0);
     EXPECT_EQ(saved.agreed, "Agreed");
-    // Every stage built in the run was paid for: 20 brawns at the first run, none refilled.
+    // Every stage built in the run was paid for with a brawn, but for the free demonstrations
+    // of the lose card (rewards may refill brawns, so the spends are read from the log).
     const std::string log = game.Log();
-    int builds = 0;
-    for (size_t at = log.find(StageBuilt); at != std::string::npos;
-         at = log.find(StageBuilt, at + 1))
-      ++builds;
-    EXPECT_EQ(builds, 20 - saved.brawns);
+    const int builds = Count(log, StageBuilt);
+    EXPECT_EQ(builds - Count(log, ShowMePlayed), Spent(log));
     EXPECT_GT(builds, 0) << "the taps reached a stage: " << report.dump();
   }
 }
