@@ -29,8 +29,8 @@ void UiSelectable::SetSelected(bool selected) {
   selected_ = selected;
   if (!left) return;
   const auto listeners = deselectListeners_;  // a listener may add or remove listeners
-  for (const auto& [id, listener] : listeners)
-    Runtime::Guarded("a deselect listener", [&listener] { listener(); });
+  for (const auto& entry : listeners)
+    Runtime::Guarded("a deselect listener", [&entry] { entry.second(); });
 }
 
 int UiSelectable::AddDeselectListener(std::function<void()> listener) {

@@ -8,6 +8,7 @@
 // and reads back the same from what is logged of it.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@
 #include "host/ChannelAnswer.h"
 #include "host/ClientIdeMessage.h"
 #include "host/ClientIdeSystem.h"
+#include "host/PictureAnswer.h"
 #include "host/QVXNaviteAdData.h"
 #include "host/transport/ScriptedHost.h"
 
@@ -33,9 +35,12 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
+// The picture index RequestEverything asks for.
+constexpr int RequestedPicture = 1;
+
 void RequestEverything() {
   ClientIdeSystem::Control("onChannelInfo", [](const ChannelObj&) {});
-  ClientIdeSystem::Control("CustomizeImg", 1, [](HostPictureRef) {});
+  ClientIdeSystem::Control("CustomizeImg", RequestedPicture, [](HostPictureRef) {});
   ClientIdeSystem::Control("onHasShortcutInstalled", "", [](bool) {});
   ClientIdeSystem::Control("ADShowVideo", "Coins", true, [](bool) {});
   ClientIdeSystem::Control("YinSiZhengCeVal", [](const std::string&) {});
@@ -96,7 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Check(engine::MessageQueue::PendingCount() == 0);
   Check(receiver->ActionCh.size() == (method == "callChannel" ? 0u : 1u));
-  Check(receiver->ActionIMG.size() == (method == "callImgArr" ? 0u : 1u));
+  // A picture answer serves the waiting request unless it names another index (that one is
+  // held for a later request of its own).
+  const std::optional<PictureAnswer> picture = PictureAnswer::Parse(text);
+  const bool servesPicture =
+      method == "callImgArr" && (!picture || picture->index == RequestedPicture);
+  Check(receiver->ActionIMG.size() == (servesPicture ? 0u : 1u));
   Check(receiver->ActionBool.size() == (method == "callBool" ? 0u : 1u));
   Check(static_cast<bool>(receiver->ActionAb) == (method != "callAbPath"));
   Check(ClientIdeMessage::Instance() == receiver);
