@@ -60,7 +60,10 @@ FocusRequired* Focus(engine::GameObject& screen, std::vector<engine::GameObject*
 SettingsPanel* BuildSettingsScreen(engine::Transform* safeArea, HomeSceneVM& home) {
   UiRect* screen = Fill(safeArea, "Settings");
   screen->Owner().SetActive(false);
-  UiRect* card = Card(&screen->OwnerTransform(), {0, 0}, {960, 1500});
+  // Raised and a little shorter than the screen's middle would give: the native ad card the
+  // settings screen asks for covers the bottom 20 % of the screen, and the close button must
+  // stay clear of it.
+  UiRect* card = Card(&screen->OwnerTransform(), {0, 110}, {960, 1400});
   UiRect* ribbon = Ribbon(card, "", 640);
   engine::Transform* c = &card->OwnerTransform();
   auto* panel = screen->Owner().AddComponent<SettingsPanel>();
