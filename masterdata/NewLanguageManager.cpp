@@ -55,9 +55,12 @@ void NewLanguageManager::ChangLanguge() {
 
 void NewLanguageManager::OnUpdate() {
 #ifndef NDEBUG
-  if (claimed_ && engine::Input::GetKeyDown("R")) {
+  // A debug build's reset of every stored preference takes Shift with R: R alone is the
+  // stage's retry, and a retry must never erase the player's progress.
+  const bool shift = engine::Input::GetKey("Left Shift") || engine::Input::GetKey("Right Shift");
+  if (claimed_ && shift && engine::Input::GetKeyDown("R")) {
     engine::Preferences::DeleteAll();
-    engine::Log::Warning("debug: R pressed, every stored preference erased");
+    engine::Log::Warning("debug: Shift+R pressed, every stored preference erased");
   }
 #endif
 }
