@@ -149,12 +149,20 @@ TEST_F(LanguageComponentsTest, EveryLoadedSceneIsTranslatedInactiveObjectsInclud
   Frame();
 }
 
-TEST_F(LanguageComponentsTest, TheRKeyErasesEveryPreferenceInDebugBuildsOnly) {
+TEST_F(LanguageComponentsTest, ShiftAndRErasesEveryPreferenceInDebugBuildsOnlyAndRAloneNever) {
   engine::Preferences::UseInMemory();
   engine::Preferences::SetInt("TestCoins", 500);
   engine::GameObject* manager = engine::GameObject::Create("LanguageManager");
   manager->AddComponent<NewLanguageManager>();
   Frame();
+  engine::Input::Feed({engine::InputEvent::Kind::KeyDown, "R"});  // the stage's retry key
+  engine::Input::BeginFrame();
+  Frame();
+  EXPECT_EQ(engine::Preferences::GetInt("TestCoins"), 500);
+  engine::Input::Feed({engine::InputEvent::Kind::KeyUp, "R"});
+  engine::Input::BeginFrame();
+  Frame();
+  engine::Input::Feed({engine::InputEvent::Kind::KeyDown, "Left Shift"});
   engine::Input::Feed({engine::InputEvent::Kind::KeyDown, "R"});
   engine::Input::BeginFrame();
   Frame();

@@ -45,7 +45,9 @@ TEST(StageProgressCrashTest, AKillAtAnyMomentLeavesACompleteRecordOldOrNew) {
       "StageProgress.json";
 
   std::mt19937 random(20241223);
-  std::uniform_int_distribution<int> delayMicroseconds(200, 6000);
+  // Lives up to 40 ms: a save is a write, a flush and a rename with the folder flushed, which
+  // takes a few milliseconds on a busy disk under the sanitizers.
+  std::uniform_int_distribution<int> delayMicroseconds(200, 40000);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
   int kills = 0;
   int lastSeen = -1;
