@@ -179,7 +179,7 @@ void DesktopHost::ClientCell(const std::string& name, const std::string& paramet
   } else if (name == ClientIde::Alert || name == ClientIde::Toast) {
     Notice(name, parameter);
   } else if (name == ClientIde::Yscl) {
-    Notice(name, "The privacy policy opens in the phone's own page");
+    Notice(name, "The terms and the privacy policy open in the phone's own page");
   } else if (name == ClientIde::ReqOperate && parameter == "2" && !operate_.empty()) {
     Operate(operate_);
   } else if (IsAdPlacement(name)) {
