@@ -82,7 +82,7 @@ void InGameSceneModel::RecordClear(float score) {
   if (!_counts) return;
   const bool best = _player->Score().Value() > static_cast<float>(GetHighScore());
   Progress().RecordClear(
-      _stage.StageName,
+      _stage.StageName, _stageOrder.OrderId,
       best ? std::optional<int>(static_cast<int>(std::trunc(score))) : std::nullopt);
 }
 

@@ -115,11 +115,13 @@ void SaveDataManager::UpdateScore(const std::string& stageName, int newScore) {
   Save();
 }
 
-void SaveDataManager::RecordClear(const std::string& stageName, std::optional<int> newHighScore) {
+void SaveDataManager::RecordClear(const std::string& stageName, int stageOrder,
+                                  std::optional<int> newHighScore) {
   StartStore();
   if (newHighScore) SetScore(stageName, *newHighScore);
   _saveData.SuccessCount += 1;
-  _saveData.ClearedOrder = std::max(_saveData.ClearedOrder, _saveData.StageOrder);
+  if (stageOrder >= MinStageOrder && stageOrder <= MaxStageOrder)
+    _saveData.ClearedOrder = std::max(_saveData.ClearedOrder, stageOrder);
   Save();
 }
 

@@ -134,11 +134,12 @@ TEST_F(SaveDataManagerTest, AClearKeepsItsCountScoreAndStageOrderInOneWrite) {
     SaveDataManager& store = Start();
     EXPECT_EQ(store.GetClearedOrder(), -1) << "no clear recorded";
     store.UpdateStageOrder(5);
-    store.RecordClear("ParkBench", 520);
+    store.RecordClear("ParkBench", 5, 520);
     EXPECT_EQ(FileRecord(), (SaveData{{{"ParkBench", 520}}, 5, 0, 1, 5}));
-    store.UpdateStageOrder(2);
-    store.RecordClear("GardenFence", std::nullopt);
+    store.RecordClear("GardenFence", 2, std::nullopt);
     EXPECT_EQ(store.GetClearedOrder(), 5) << "the highest cleared order stays";
+    store.RecordClear("GardenFence", 42, std::nullopt);
+    EXPECT_EQ(FileRecord(), (SaveData{{{"ParkBench", 520}}, 5, 0, 3, 5})) << "no order 42";
   }
   EXPECT_EQ(Start().GetClearedOrder(), 5);
 }
