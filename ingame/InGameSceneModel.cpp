@@ -60,13 +60,7 @@ void InGameSceneModel::SetState(float score) {
   const bool cleared = _player->IsCheckPose().Value() && !_isBossLoseBalance.Value() &&
                        score >= static_cast<float>(_stage.ClearScore);
   if (cleared) {
-    // The high score and the success count of the clear are one write of the progress, done
-    // before the Clear state shows the result (which reads the new high score).
-    const bool best = _player->Score().Value() > static_cast<float>(GetHighScore());
-    if (_counts)
-      Progress().RecordClear(
-          _stage.StageName,
-          best ? std::optional<int>(static_cast<int>(std::trunc(score))) : std::nullopt);
+    RecordClear(score);
     _state.SetValue(InGameState::Clear);
   } else {
     _state.SetValue(InGameState::Fail);
@@ -78,9 +72,18 @@ void InGameSceneModel::ReachGoal(float score) {
   const InGameState state = _state.Value();
   if (state == InGameState::Clear || state == InGameState::Fail) return;
   _reachedGoal = true;
-  UpdateHighScore(static_cast<int>(std::trunc(score)));
+  RecordClear(score);
   _state.SetValue(InGameState::Clear);
-  SetSuccessCount(SuccessCount() + 1);
+}
+
+void InGameSceneModel::RecordClear(float score) {
+  // The high score, the success count and the cleared stage order are one write of the
+  // progress, done before the Clear state shows the result (which reads the new high score).
+  if (!_counts) return;
+  const bool best = _player->Score().Value() > static_cast<float>(GetHighScore());
+  Progress().RecordClear(
+      _stage.StageName, _stageOrder.OrderId,
+      best ? std::optional<int>(static_cast<int>(std::trunc(score))) : std::nullopt);
 }
 
 void InGameSceneModel::SetPlaying() {

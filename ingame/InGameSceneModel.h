@@ -61,8 +61,8 @@ class InGameSceneModel : public Shared::MVVM::Model {
   // Whether the run ended at the goal.
   bool ReachedGoal() const { return _reachedGoal; }
   void SetPlaying();
-  // A run that counts nothing (a demonstration): SetState decides Clear or Fail as ever but
-  // writes no high score and no counter.
+  // A run that counts nothing (a demonstration): SetState and ReachGoal end it as ever but
+  // write no high score and no counter.
   void SetCountsNothing() { _counts = false; }
   bool Counts() const { return _counts; }
   // Whether the stored best score of this stage reaches its clear score (the stage has been
@@ -72,6 +72,9 @@ class InGameSceneModel : public Shared::MVVM::Model {
   void SetInputType(::InputType inputType);
 
  private:
+  // A clear in one write of the progress (see SetState), unless the run counts nothing.
+  void RecordClear(float score);
+
   engine::ReactiveProperty<InGameState> _state{InGameState::NotStarted};
   engine::ReactiveProperty<bool> _isBossLoseBalance{false};
   bool _reachedGoal = false;

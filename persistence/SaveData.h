@@ -18,6 +18,9 @@ struct SaveData {
   int StageOrder = 0;             // OrderId of the stage-order record to play
   int FailCount = 0;
   int SuccessCount = 0;
+  // The highest stage order cleared, written with the clear itself (-1: none recorded, and no
+  // key in the file), so that the unlock a clear earns can be derived again after a kill.
+  int ClearedOrder = -1;
 
   bool operator==(const SaveData&) const = default;
 };

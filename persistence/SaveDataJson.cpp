@@ -84,6 +84,7 @@ std::string SaveDataJson::Write(const SaveData& data) {
   root["StageOrder"] = data.StageOrder;
   root["FailCount"] = data.FailCount;
   root["SuccessCount"] = data.SuccessCount;
+  if (data.ClearedOrder >= 0) root["ClearedOrder"] = data.ClearedOrder;
   return root.dump(4, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -111,6 +112,7 @@ std::optional<SaveData> SaveDataJson::Read(const std::string& text, std::string*
   ReadIntField(root, "StageOrder", "", data.StageOrder, problems);
   ReadIntField(root, "FailCount", "", data.FailCount, problems);
   ReadIntField(root, "SuccessCount", "", data.SuccessCount, problems);
+  ReadIntField(root, "ClearedOrder", "", data.ClearedOrder, problems);
   if (error) *error = problems.Text();
   return data;
 }

@@ -1,5 +1,6 @@
 #include "persistence/SaveDataManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -66,6 +67,12 @@ void SaveDataManager::Load() {
                          std::to_string(MaxStageOrder) + "; playing from order 0");
     data->StageOrder = 0;
   }
+  if (data && (data->ClearedOrder < -1 || data->ClearedOrder > MaxStageOrder)) {
+    engine::Log::Warning("stage progress: cleared order " + std::to_string(data->ClearedOrder) +
+                         " is outside -1.." + std::to_string(MaxStageOrder) +
+                         "; no unlock is derived from it");
+    data->ClearedOrder = -1;
+  }
   if (data && reason.empty()) {
     _saveData = std::move(*data);
     return;
@@ -108,11 +115,19 @@ void SaveDataManager::UpdateScore(const std::string& stageName, int newScore) {
   Save();
 }
 
-void SaveDataManager::RecordClear(const std::string& stageName, std::optional<int> newHighScore) {
+void SaveDataManager::RecordClear(const std::string& stageName, int stageOrder,
+                                  std::optional<int> newHighScore) {
   StartStore();
   if (newHighScore) SetScore(stageName, *newHighScore);
   _saveData.SuccessCount += 1;
+  if (stageOrder >= MinStageOrder && stageOrder <= MaxStageOrder)
+    _saveData.ClearedOrder = std::max(_saveData.ClearedOrder, stageOrder);
   Save();
+}
+
+int SaveDataManager::GetClearedOrder() {
+  StartStore();
+  return _saveData.ClearedOrder;
 }
 
 int SaveDataManager::GetHighScore(const std::string& stageName) {

@@ -41,9 +41,14 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   // as given, even when lower; the caller decides whether it is a new best.
   void UpdateScore(const std::string& stageName, int newScore);
   int GetHighScore(const std::string& stageName);
-  // A cleared run in one write of the record: the success count + 1 and, when given, the
-  // stage's new high score, so that no kill keeps the one without the other.
-  void RecordClear(const std::string& stageName, std::optional<int> newHighScore);
+  // A cleared run of stage order `stageOrder` in one write of the record: the success count
+  // + 1, the highest cleared stage order raised to `stageOrder` (one outside 0..41 is not kept)
+  // and, when given, the stage's new high score, so that no kill keeps the one without the
+  // others.
+  void RecordClear(const std::string& stageName, int stageOrder, std::optional<int> newHighScore);
+  // The highest stage order a recorded clear was played at; -1 when none is recorded (also for
+  // progress saved before the game kept it).
+  int GetClearedOrder();
   int GetStageOrder();
   // Stored only for 0..41; any other value is ignored without saving.
   void UpdateStageOrder(int newOrder);

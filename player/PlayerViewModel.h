@@ -179,6 +179,8 @@ class PlayerViewModel : public Shared::MVVM::VM<PlayerModel> {
   void Seven();
   void HitGround();
   void CheckForFlip();
+  // The run has neither finished nor reached the goal: it still scores, and flips count.
+  bool RunIsOn() const;
   void PreFlipSpecifics();
   void FlipSpecifics();
   void NowYouCanJump() { canJump = true; }

@@ -49,8 +49,7 @@ void PlayerViewModel::OnClick() {
 void PlayerViewModel::JumpOnclick() {
   const float step = engine::Time::FixedDeltaTime();
   if (hips_rb) hips_rb->SetAngularVelocity(OwnerTransform().Right() * -spinSpeed);
-  if (_prop && !_prop->IsGround().Value() && !_prop->IsFinish().Value())
-    _prop->AddScore(step * 100);
+  if (RunIsOn() && !_prop->IsGround().Value()) _prop->AddScore(step * 100);
 }
 
 void PlayerViewModel::JumpOnclickUp() {

@@ -38,9 +38,8 @@ void PlayerViewModel::OnFixedStep() {
     RestAfterTheRun();
     return;
   }
-  const bool runIsOn = !_prop->IsFinish().Value() && !_prop->IsClear().Value();
   const char* broken = nullptr;
-  if (runIsOn && !RigIsSane(&broken)) {
+  if (RunIsOn() && !RigIsSane(&broken)) {
     engine::Log::Warning(std::string("PlayerViewModel: ") + broken + "; the run crashes");
     CrashLanded();
     if (_prop->IsStop().Value()) return;
@@ -76,8 +75,7 @@ void PlayerViewModel::OnFixedStep() {
     // would act as a torque that the body can only balance bent forward over its feet, and
     // would keep it rocking so it never rests.
     if (hips_rb && !HasLanded()) hips_rb->SetAngularVelocity(OwnerTransform().Right() * -spinSpeed);
-    if (!_prop->IsGround().Value() && !_prop->IsFinish().Value())
-      _prop->AddScore(step * ScorePerSecond);
+    if (!_prop->IsGround().Value() && RunIsOn()) _prop->AddScore(step * ScorePerSecond);
   } else if (hips_rb) {
     hips_rb->AddForce(engine::Axis::Up * step * StandingForce);
   }
@@ -169,8 +167,12 @@ void PlayerViewModel::FlipSpecifics() {
   }
 }
 
+bool PlayerViewModel::RunIsOn() const {
+  return _prop && !_prop->IsFinish().Value() && !_prop->IsClear().Value();
+}
+
 void PlayerViewModel::CheckForFlip() {
-  if (_prop->IsFinish().Value() || freeplay || !head || !foot_rb_L) return;
+  if (!RunIsOn() || freeplay || !head || !foot_rb_L) return;
   const float y = Direction(foot_rb_L->Position(), head->Position()).y;
   if (y < -0.9f && up) {
     _prop->AddScore(static_cast<float>(flips * 100 + 100));

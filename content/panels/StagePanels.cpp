@@ -1,5 +1,6 @@
 // The HUD of a stage (score pill, stage name and clear score, pause and restart, the touch
-// jump button), the pause card, the win and lose cards and the four tutorial pages.
+// jump button, whose click also raises the HUD's jump flag), the pause card, the win and lose
+// cards and the four tutorial pages.
 #include "content/panels/StagePanels.h"
 
 #include "content/panels/PanelKit.h"
@@ -85,6 +86,8 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   ring->Owner().GetComponent<engine::UiImage>()->acceptsPointer = false;
   CaptionOnColour(Fill(&jump->OwnerTransform(), "Caption"), Text("跳", "JUMP"), BodySize);
   panel->jumpBtn = jump->Owner().AddComponent<TouchButton>();
+  // Its click (mouse or finger) also raises the HUD's jump flag; the disc squashes when pressed.
+  panel->jumpBtn1 = jump->Owner().AddComponent<engine::UiButton>();
   jump->Owner().SetTag(PointerPresses::ActionButtonTag);  // a press on it plays the character
   Finish(built, panel);
   return built.root;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "persistence/SaveDataManager.h"
 #include "shell/BrawnManager.h"
+#include "shell/LevelUnlocks.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
 #include "shell/panels/MainPanel.h"
@@ -25,7 +26,7 @@ void SetLocked(engine::GameObject& button, bool locked) {
 
 int LevelPanel::UnlockedLevels() {
   BrawnManager& wallet = BrawnManager::Instance();
-  const int levels = wallet.Levels();
+  const int levels = LevelUnlocks::Reconcile();
   if (levels >= 1) return levels;
   engine::Log::Warning("level panel: the stored level count " + std::to_string(levels) +
                        " is below 1; level 1 is unlocked");

@@ -7,6 +7,7 @@
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
 #include "shell/BrawnManager.h"
+#include "shell/LevelUnlocks.h"
 #include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
 #include "shell/dialogs/ExitPanel.h"
@@ -40,6 +41,7 @@ void OpensPanel(
 
 void MainPanel::Init() {
   BrawnManager::Instance().InitFirstRun();
+  LevelUnlocks::Reconcile();  // a clear whose win card never showed still opens its next level
   engine::Ref<MainPanel> self(this);
   ClientIdeSystem::Control(ClientIde::ChannelInfo, [self](const ChannelObj& channel) {
     if (!self) return;

@@ -52,7 +52,11 @@ class Script {
   }
   // A stage's committed replay (seconds from the stage's start) played from `start`.
   Script& Replay(double start, const std::string& stage) {
-    std::ifstream file(std::string(QUORBELIN_REPLAYS_DIR) + "/" + stage + ".txt");
+    return ReplayFile(start, std::string(QUORBELIN_REPLAYS_DIR) + "/" + stage + ".txt");
+  }
+  // The input file `path` (seconds from the stage's start) played from `start`.
+  Script& ReplayFile(double start, const std::string& path) {
+    std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
       if (line.empty() || line[0] == '#') continue;

@@ -3,7 +3,8 @@
 // moment a save would replace the file), and once at the first preference commit after the
 // last of them. Whatever the kill, the two stores never hold half of one step: a clear's high
 // score is never kept without its success count, and the win card's next never spends its
-// brawn on a stage order that stayed.
+// brawn on a stage order that stayed. A kill between the clear and the win card's unlock of
+// the next level leaves that level open at the next launch.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Left {
-  int brawns = -1, stageOrder = -1, successes = -1, firstHopScore = 0;
+  int brawns = -1, stageOrder = -1, successes = -1, firstHopScore = 0, levels = -1;
 };
 
 class KilledFlowTest : public ::testing::Test {
@@ -49,10 +50,19 @@ class KilledFlowTest : public ::testing::Test {
     return lines;
   }
 
+  // A plain launch on the data folder the last run left, through the main screen.
+  void Relaunch() {
+    const std::string command = std::string(QUORBELIN_GAME) +
+                                " --headless --fps 60 --seed 1 --frames 600 --data-dir " +
+                                (dir / "data").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+
   Left Read() const {
     Left left;
     auto prefs = engine::PreferenceStore::OpenFile(dir / "data" / "prefs.sqlite");
     left.brawns = prefs->GetInt("QuorbelinTestBrawns", -1);
+    left.levels = prefs->GetInt("TestLevels", -1);
     std::ifstream file(dir / "data" / "SaveData" / "Shared" / "StageProgress.json");
     const nlohmann::json progress = nlohmann::json::parse(file, nullptr, false);
     if (!progress.is_object()) return left;
@@ -110,6 +120,37 @@ TEST_F(KilledFlowTest, AKillAtAnySaveNeverLeavesHalfAStep) {
   const Left left = Read();
   EXPECT_EQ(HalfDone(left), "");
   EXPECT_EQ(left.stageOrder, 1);
+}
+
+TEST_F(KilledFlowTest, AKillBeforeTheWinCardsUnlockStillOpensTheNextLevel) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  // A progress save renames its file into place, then flushes the folder with fsync (the
+  // preference store flushes with fdatasync; strace counts each call apart).
+  int progressSaves = 0, fsyncs = 0;
+  std::vector<int> syncAfter;  // the fsync that follows each progress save's rename
+  for (const std::string& line : Run("-e trace=rename,renameat,renameat2,fsync")) {
+    if (line.find("rename") != std::string::npos &&
+        line.find("StageProgress.json") != std::string::npos) {
+      ++progressSaves;
+      syncAfter.push_back(0);
+    } else if (line.find("fsync(") != std::string::npos) {
+      ++fsyncs;
+      if (!syncAfter.empty() && syncAfter.back() == 0) syncAfter.back() = fsyncs;
+    }
+  }
+  ASSERT_GE(progressSaves, 3) << "the first record, the clear and next";
+  const int syncAfterClear = syncAfter[syncAfter.size() - 2];
+  ASSERT_GT(syncAfterClear, 0);
+
+  // Killed as the clear's save flushes its folder: the clear is kept, the unlock never ran.
+  Run("-e trace=fsync -e inject=fsync:signal=SIGKILL:when=" + std::to_string(syncAfterClear));
+  Left left = Read();
+  ASSERT_EQ(left.successes, 1) << "the kill fell after the clear";
+  ASSERT_EQ(left.stageOrder, 0);
+  Relaunch();
+  left = Read();
+  EXPECT_GE(left.levels, 2) << "the clear of level 1 opens level 2 at the next launch";
+  EXPECT_EQ(left.successes, 1);
 }
 
 }  // namespace

@@ -85,25 +85,42 @@ TEST_F(InGameSceneModelTest, TheStateRunsFromNotStartedThroughPlayingAndNeedsNot
   token.Dispose();
 }
 
-// The clear's high score and success count are one write of the progress, made before the
-// Clear state is told: its subscribers (the result screens) find both saved.
+// A clear's high score, success count and stage order are one write of the progress, made
+// before the Clear state is told: its subscribers (the result screens) find them saved. So for
+// a landing that clears and for the goal; a demonstration writes none of them.
 TEST_F(InGameSceneModelTest, SubscribersOfAClearFindItsHighScoreAndSuccessSavedTogether) {
-  InGameSceneModel model(Order(1), Stage(100));
-  model.Player()->AddScore(140.6f);
-  model.Player()->SetCheckPose(true);
-  int highScoreSeen = -1, successesSeen = -1, successesOnFile = -1;
-  auto token = model.State().Changes().Subscribe([&](InGameState s) {
-    if (s != InGameState::Clear) return;
-    highScoreSeen = model.GetHighScore();
-    successesSeen = model.SuccessCount();
-    successesOnFile = FileRecord().SuccessCount;
-  });
-  model.SetState(140.6f);
-  EXPECT_EQ(highScoreSeen, 140);
-  EXPECT_EQ(successesSeen, 1);
-  EXPECT_EQ(successesOnFile, 1);
-  EXPECT_EQ(FileRecord().Stages.at(0).Score, 140);
-  token.Dispose();
+  struct Case {
+    const char* what;
+    bool goal;
+    bool counts;
+  };
+  for (const Case c : {Case{"landed", false, true}, Case{"goal", true, true},
+                       Case{"goal in a demonstration", true, false}}) {
+    SCOPED_TRACE(c.what);
+    Progress().DeleteData();
+    InGameSceneModel model(Order(3), Stage(100));
+    if (!c.counts) model.SetCountsNothing();
+    model.Player()->AddScore(140.6f);
+    model.Player()->SetCheckPose(!c.goal);
+    int highScoreSeen = -1, successesSeen = -1, successesOnFile = -1;
+    auto token = model.State().Changes().Subscribe([&](InGameState s) {
+      if (s != InGameState::Clear) return;
+      highScoreSeen = model.GetHighScore();
+      successesSeen = model.SuccessCount();
+      successesOnFile = FileRecord().SuccessCount;
+    });
+    if (c.goal)
+      model.ReachGoal(140.6f);
+    else
+      model.SetState(140.6f);
+    EXPECT_EQ(model.State().Value(), InGameState::Clear);
+    EXPECT_EQ(highScoreSeen, c.counts ? 140 : 0);
+    EXPECT_EQ(successesSeen, c.counts ? 1 : 0);
+    EXPECT_EQ(successesOnFile, c.counts ? 1 : 0);
+    EXPECT_EQ(FileRecord().Stages.empty(), !c.counts);
+    EXPECT_EQ(FileRecord().ClearedOrder, c.counts ? 3 : -1);
+    token.Dispose();
+  }
 }
 
 TEST_F(InGameSceneModelTest, TheHighScoreIsRaisedByThePlayersScoreNotByTheArgument) {

@@ -46,6 +46,16 @@ TEST(SaveDataJsonTest, StagesAreWrittenInListOrderWithNameThenScore) {
   EXPECT_EQ(SaveDataJson::Read(SaveDataJson::Write(data)), data);
 }
 
+TEST(SaveDataJsonTest, TheClearedOrderIsWrittenLastOnceAClearIsRecorded) {
+  SaveData data;
+  data.SuccessCount = 1;
+  data.ClearedOrder = 0;
+  const std::string text = SaveDataJson::Write(data);
+  EXPECT_NE(text.find("    \"SuccessCount\": 1,\n    \"ClearedOrder\": 0\n}"), std::string::npos)
+      << text;
+  EXPECT_EQ(SaveDataJson::Read(text), data);
+}
+
 TEST(SaveDataJsonTest, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
   const std::optional<SaveData> data = SaveDataJson::Read(
       R"({"SuccessCount": 4, "Extra": {"a": [1, 2]}, "Stages": [{"Score": 7, "Note": "x"}]})");

@@ -129,6 +129,46 @@ TEST_F(SaveDataManagerTest, CountsAreWrittenAtOnceAndSurviveARestart) {
   EXPECT_EQ(restarted.GetHighScore("BoxTower"), 640);
 }
 
+TEST_F(SaveDataManagerTest, AClearKeepsItsCountScoreAndStageOrderInOneWrite) {
+  {
+    SaveDataManager& store = Start();
+    EXPECT_EQ(store.GetClearedOrder(), -1) << "no clear recorded";
+    store.UpdateStageOrder(5);
+    store.RecordClear("ParkBench", 5, 520);
+    EXPECT_EQ(FileRecord(), (SaveData{{{"ParkBench", 520}}, 5, 0, 1, 5}));
+    store.RecordClear("GardenFence", 2, std::nullopt);
+    EXPECT_EQ(store.GetClearedOrder(), 5) << "the highest cleared order stays";
+    store.RecordClear("GardenFence", 42, std::nullopt);
+    EXPECT_EQ(FileRecord(), (SaveData{{{"ParkBench", 520}}, 5, 0, 3, 5})) << "no order 42";
+  }
+  EXPECT_EQ(Start().GetClearedOrder(), 5);
+}
+
+TEST_F(SaveDataManagerTest, AClearedOrderOutsideTheStageOrdersReadsAsNoneWithALogLine) {
+  struct Case {
+    const char* stored;  // the key as the file holds it, or nothing
+    int read;
+    bool logged;
+  };
+  const Case cases[] = {{"", -1, false},
+                        {R"(, "ClearedOrder": 41)", 41, false},
+                        {R"(, "ClearedOrder": -1)", -1, false},
+                        {R"(, "ClearedOrder": 42)", -1, true},
+                        {R"(, "ClearedOrder": -7)", -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::filesystem::remove_all(Directory());
+    std::filesystem::create_directories(Directory());
+    WriteFile(File(), std::string(R"({"StageOrder": 3, "SuccessCount": 2)") + c.stored + "}");
+    warnings.clear();
+    SaveDataManager& store = Start();
+    EXPECT_EQ(store.GetClearedOrder(), c.read);
+    EXPECT_EQ(store.GetSuccessCount(), 2);
+    EXPECT_EQ(warnings.size(), c.logged ? 1u : 0u);
+    EXPECT_TRUE(AsideFiles().empty());
+  }
+}
+
 TEST_F(SaveDataManagerTest, AFileWithoutFailCountLoadsWithZeroFailures) {
   std::filesystem::create_directories(Directory());
   WriteFile(File(), R"({"Stages": [], "StageOrder": 5, "SuccessCount": 9})");

@@ -1,8 +1,10 @@
-// The stage HUD's parts a player uses every run: the touch jump button, the per-frame score,
-// the button pop-in and bounce, the tutorial's next, and the button sound.
+// The stage HUD's parts a player uses every run: the touch jump button and its click's jump
+// flag, the per-frame score, the button pop-in and bounce, the tutorial's next, and the button
+// sound.
 #include <string>
 #include <vector>
 
+#include "engine/assets/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -10,10 +12,12 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "host/audio/BKMusic.h"
+#include "shell/BrawnManager.h"
 #include "shell/ButtonAnime.h"
 #include "shell/UIManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/NewTutorialPanel.h"
+#include "shell/panels/PausePanel.h"
 #include "shell/panels/TouchButton.h"
 #include "shell/panels/WinPanel.h"
 #include "tests/shell/ShellFixture.h"
@@ -85,6 +89,38 @@ TEST_F(StagePanelsTest, TheTouchButtonRaisesDownDragAndUpForEachTouchOverIt) {
   Touch(K::TouchUp, 5, over + engine::Vec2(20, 0));
   RunFrames(2);
   EXPECT_EQ(events, (std::vector<std::string>{"down", "down", "up", "up"}));
+}
+
+TEST_F(StagePanelsTest, AClickOnTheJumpButtonRaisesTheJumpFlagForOneSecondOfGameTime) {
+  engine::Preferences::SetInt(BrawnManager::PlayTimesPPName, 1);  // no tutorial over the HUD
+  ui.SetReadsInput(true);
+  Enter("GameScene");
+  RunSeconds(1.1);
+  GamePanel* hud = panels.GetPanel<GamePanel>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->jumpBtn1) << "the HUD's jump button takes clicks";
+  // A mouse click at the middle of the jump button, within one frame.
+  engine::Vec2 corners[4];
+  hud->jumpBtn1->Owner().GetComponent<engine::UiRect>()->ScreenCorners(corners);
+  const engine::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+  const int sounds = Sounds();
+  using K = InputEvent::Kind;
+  engine::Input::Feed({.kind = K::PointerDown, .name = "", .id = 0, .position = middle});
+  engine::Input::Feed({.kind = K::PointerUp, .name = "", .id = 0, .position = middle});
+  RunFrames(2);  // the UI reads the input system's snapshot of the frame before
+  EXPECT_TRUE(hud->JumpBool);
+  EXPECT_EQ(Sounds(), sounds) << "no button sound";
+
+  // The pause card holds game time: the flag stays up behind it, however long it is open.
+  RunSeconds(0.5);
+  panels.ShowPanel<PausePanel>();
+  RunSeconds(3);
+  EXPECT_TRUE(hud->JumpBool);
+  panels.HidePanel<PausePanel>();
+  RunSeconds(0.4);
+  EXPECT_TRUE(hud->JumpBool) << "0.9 s of game time so far";
+  RunSeconds(0.2);
+  EXPECT_FALSE(hud->JumpBool) << "down after 1 s of game time";
 }
 
 TEST_F(StagePanelsTest, TheHudShowsTheRunsScoreEveryFrame) {

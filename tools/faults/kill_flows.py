@@ -13,8 +13,9 @@ sorted into:
   half-done   one step kept in part: a clear's high score without its success count, or next's
               brawn spent while the stage order stayed;
   torn        a store that does not read back (progress not JSON, preferences not a database);
-  unlocking   a clear recorded whose win card had not yet unlocked the next level (two steps
-              apart: the card shows some frames after the clear);
+  unlocking   a clear recorded whose next level the next launch would still keep locked (the
+              win card unlocks it some frames after the clear; the next launch opens it from
+              the cleared stage order the clear's save keeps);
   whole       anything else (every kept step complete).
 Prints the counts as JSON; exits 1 when any flow was half done or torn.
 
@@ -84,6 +85,11 @@ def read_state(data):
         return "half-done", "a high score without its clear: " + details
     if brawns == 18 and order == 0:
         return "half-done", "next's brawn spent, stage order kept: " + details
+    # The next launch's main screen opens the level after the highest cleared stage order
+    # when the win card's unlock was lost (shell/LevelUnlocks.h).
+    cleared = progress.get("ClearedOrder", -1)
+    if cleared >= 0:
+        levels = max(levels, min(cleared + 2, 41))
     if successes > 0 and levels < 2:
         return "unlocking", details
     return "whole", details

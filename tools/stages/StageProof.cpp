@@ -24,6 +24,12 @@
 //                                             pose held (too low a score), failed the pose,
 //                                             crashed, reached the goal, never ended; and the
 //                                             scores of the landings
+//   stage_proof reach ORDER [TRIALS] [SEED]   a search for a timing whose character touches the
+//                                             stage's goal: the bot's tries, then steps of
+//                                             40, 20 and 10 ms around the try that came
+//                                             nearest; the nearest approach (m, from a body
+//                                             part's centre to the goal's surface) and, when
+//                                             one touched it, a replay file
 // ORDER is a stage order (0..41). Set TMPDIR to a memory file system for speed: every run
 // writes its own scratch data directory.
 #include <algorithm>
@@ -31,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +91,36 @@ std::string Window(const TimingWindow& w) {
   std::snprintf(text, sizeof text, "{\"from\":%.3f,\"to\":%.3f,\"ms\":%.0f}", w.from, w.to,
                 w.Width() * 1000);
   return text;
+}
+
+// How near a run's character came to the stage's goal: the least distance (m) from the centre
+// of any object under "Player" to the surface of the goal's balloon, over every frame; and the
+// report. A guide for the search only (the touch itself is the physics contact).
+struct Approach {
+  double nearest = 1e9;
+  RunReport report;
+};
+
+Approach ApproachToGoal(const FlipTiming& timing, StageTrialSettings settings) {
+  Approach a;
+  settings.onFrame = [&a](uint64_t) {
+    const engine::GameObject* goal = engine::GameObject::FindWithTag("Goal");
+    const engine::GameObject* player = engine::GameObject::FindByName("Player");
+    if (!goal || !player) return;
+    const engine::Vec3 centre = goal->GetTransform().Position();
+    constexpr double radius = 0.3;  // m, the stages' balloons
+    std::vector<const engine::Transform*> open{&player->GetTransform()};
+    while (!open.empty()) {
+      const engine::Transform* t = open.back();
+      open.pop_back();
+      for (int i = 0; i < t->ChildCount(); ++i) open.push_back(t->Child(i));
+      const engine::Vec3 d = t->Position() - centre;
+      a.nearest =
+          std::min(a.nearest, std::sqrt(double(d.x * d.x + d.y * d.y + d.z * d.z)) - radius);
+    }
+  };
+  a.report = RunStageTrial(timing, settings);
+  return a;
 }
 
 }  // namespace
@@ -231,6 +268,82 @@ int main(int argc, char** argv) {
         "\"crashed\":%d,\"goal\":%d,\"unended\":%d,\"landedScores\":[%.0f,%.0f,%.0f,%.0f,%.0f]}\n",
         settings.stageOrder, trials, cleared, lowScore, badPose, crashed, goal, unended, at(0),
         at(0.25), at(0.5), at(0.75), at(1));
+    return 0;
+  }
+  if (command == "reach" && argc >= 3 && argc <= 5) {
+    const int trials = argc >= 4 ? std::atoi(argv[3]) : 200;
+    engine::Random::Seed(argc == 5 ? std::strtoull(argv[4], nullptr, 10) : 1);
+    std::vector<FlipTiming> tries;
+    for (int i = 0; i < trials; ++i) tries.push_back(i == 0 ? FlipTiming{} : StageBot::RandomTry());
+    // A timing with one of its presses or releases moved by `slip`; none when out of order.
+    auto moved = [](FlipTiming t, double FlipTiming::*at,
+                    double slip) -> std::optional<FlipTiming> {
+      if (t.*at < 0) return std::nullopt;
+      t.*at += slip;
+      if (t.squatAt < 0 || t.releaseAt <= t.squatAt || (t.tuckAt >= 0 && t.tuckAt <= t.releaseAt) ||
+          (t.openAt >= 0 && t.openAt <= t.tuckAt))
+        return std::nullopt;
+      return t;
+    };
+    constexpr double FlipTiming::*Presses[] = {&FlipTiming::squatAt, &FlipTiming::releaseAt,
+                                               &FlipTiming::tuckAt, &FlipTiming::openAt};
+    std::vector<FlipTiming> touching;
+    FlipTiming best = tries.front();
+    Approach nearest = ApproachToGoal(best, settings);
+    auto consider = [&](const FlipTiming& t) {
+      const Approach a = ApproachToGoal(t, settings);
+      if (a.report.isClear) touching.push_back(t);
+      const bool better = a.report.isClear != nearest.report.isClear ? a.report.isClear
+                                                                     : a.nearest < nearest.nearest;
+      if (better) best = t, nearest = a;
+      return better;
+    };
+    for (const FlipTiming& t : tries) consider(t);
+    // Nothing touched: steps of 40, 20 then 10 ms from the nearest approach.
+    for (double step : {0.04, 0.02, 0.01})
+      for (bool closer = true; closer && touching.empty();) {
+        closer = false;
+        for (double FlipTiming::*at : Presses)
+          for (double slip : {-step, step})
+            if (std::optional<FlipTiming> t = moved(best, at, slip))
+              closer = consider(*t) || closer;
+      }
+    std::fprintf(stderr, "{\"order\":%d,\"touched\":%d,\"nearest\":%.3f}\n", settings.stageOrder,
+                 static_cast<int>(touching.size()), nearest.nearest);
+    if (touching.empty()) return 1;
+    // Of the touching timings, the one that touches most often with one of its presses or
+    // releases 20 ms off either way; then 10 ms moves while they touch more often.
+    auto forgiving = [&](const FlipTiming& centre) {
+      int n = 0;
+      for (double FlipTiming::*at : Presses)
+        for (double slip : {-0.02, 0.02})
+          if (std::optional<FlipTiming> t = moved(centre, at, slip))
+            n += RunStageTrial(*t, settings).isClear;
+      return n;
+    };
+    int bestCount = -1;
+    for (const FlipTiming& t : touching)
+      if (const int n = forgiving(t); n > bestCount) best = t, bestCount = n;
+    for (int step = 0; step < 12; ++step) {
+      FlipTiming next = best;
+      int nextCount = bestCount;
+      for (double FlipTiming::*at : Presses)
+        for (double slip : {-0.01, 0.01}) {
+          std::optional<FlipTiming> t = moved(best, at, slip);
+          if (!t || !RunStageTrial(*t, settings).isClear) continue;
+          if (const int n = forgiving(*t); n > nextCount) next = *t, nextCount = n;
+        }
+      if (nextCount == bestCount) break;
+      best = next, bestCount = nextCount;
+    }
+    const RunReport report = RunStageTrial(best, settings);
+    std::printf(
+        "# %s at stage order %d: a jump that touches the goal (%d of its 8 slips of 20 ms do\n"
+        "# too). Found again by: TMPDIR=/dev/shm build/app/stage_proof reach %d %d %s\n",
+        report.run.stage.c_str(), settings.stageOrder, bestCount, settings.stageOrder, trials,
+        argc == 5 ? argv[4] : "1");
+    std::printf("# expect: %s %.0f\n%s", report.Object()["state"].get<std::string>().c_str(),
+                report.score, best.Script().c_str());
     return 0;
   }
   if (command == "find" && argc >= 3 && argc <= 5) {
