@@ -1,6 +1,7 @@
 #include "shell/panels/LostPanel.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiColumn.h"
 #include "engine/ui/UiRect.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
@@ -21,12 +22,23 @@ void Check(bool passed, const engine::Ref<engine::GameObject>& passedMark,
 
 }  // namespace
 
+void LostPanel::CloseUp(engine::GameObject& row) {
+  auto* rect = row.GetComponent<engine::UiRect>();
+  engine::Transform* card = row.GetTransform().Parent();
+  auto* column = card ? card->Owner().GetComponent<engine::UiRect>() : nullptr;
+  if (rect && column && checkPitch > 0) engine::CloseRowGap(*column, *rect, checkPitch);
+}
+
 void LostPanel::Init() {
   UI = IInGameUI::Find();
   ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
   Check(firstBool, firstTrue, firstFalse);
   Check(!secondBool, secondTrue, secondFalse);
-  if (secondRow) secondRow->SetActive(UI && UI->StageHasBoss());
+  if (secondRow) {
+    const bool boss = UI && UI->StageHasBoss();
+    secondRow->SetActive(boss);
+    if (!boss) CloseUp(*secondRow);
+  }
   // The score check is the clear's own rule: a score equal to the clear score reaches it.
   Check(UI && UI->GetScore() >= UI->GetClearScore(), thirdTrue, thirdFalse);
   if (Advice)

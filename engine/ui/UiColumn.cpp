@@ -1,0 +1,21 @@
+#include "engine/ui/UiColumn.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void CloseRowGap(UiRect& column, const UiRect& row, float pitch) {
+  const float half = pitch * 0.5f;
+  const float at = row.anchoredPosition.y;
+  for (Transform* child : column.OwnerTransform().Children()) {
+    auto* rect = child->Owner().GetComponent<UiRect>();
+    if (!rect || rect == &row || rect->anchorMin.y != 0.5f || rect->anchorMax.y != 0.5f) continue;
+    if (rect->anchoredPosition.y > at)
+      rect->anchoredPosition.y -= half;
+    else if (rect->anchoredPosition.y < at)
+      rect->anchoredPosition.y += half;
+  }
+  column.sizeDelta.y -= pitch;
+}
+
+}  // namespace engine
