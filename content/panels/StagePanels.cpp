@@ -32,6 +32,7 @@ constexpr float CheckPitch = 110;
 
 constexpr float ScoreWidth = 760;
 constexpr float StageNameMinSize = 30;  // canvas units
+constexpr float AdviceMinSize = 26;     // canvas units
 
 // A check row of the lose card: its caption and two marks at its right end, the passed one
 // green. Answers the row.
@@ -156,6 +157,8 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
                  panel->thirdFalse);
   panel->Advice = BoldLine(c, -88, 820, SmallSize);
   panel->Advice->color = DangerRole().edge;
+  panel->Advice->style.wrap = false;  // one line: a long advice shrinks rather than wrap
+  panel->Advice->minFontSize = AdviceMinSize;
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
   panel->restartBtn = IconButton(c, "Restart", {0, -228}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);
