@@ -124,16 +124,16 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   panel->nextBtn =
       IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
   EnergyCostBadge(panel->nextBtn.Get());
-  panel->restartBtn = IconButton(c, "Restart", {-HalfButtonX, -330}, HalfButton, SecondaryRole(),
+  panel->restartBtn = IconButton(c, "Restart", {-HalfButtonX, -345}, HalfButton, SecondaryRole(),
                                  Text("重玩", "Retry"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
-  panel->homeBtn = IconButton(c, "Home", {HalfButtonX, -330}, HalfButton, SecondaryRole(),
+  panel->homeBtn = IconButton(c, "Home", {HalfButtonX, -345}, HalfButton, SecondaryRole(),
                               Text("主页", "Home"), &home);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
                     &panel->homeBtn->Owner()};
-  SaveFailureLine(c, {0, -440}, 820);
+  SaveFailureLine(c, {0, -445}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;
 }
