@@ -62,12 +62,12 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   // Down from the top of the safe area: the stage name and clear score (-200 to -340, this
   // HUD's or the shell's), the score-up effect, which turns in to a 20-degree tilt, then the
   // tutorial hint, all above the character's head (about -740 at the start camera).
-  UiRect* effect = FromTop(top, "ScoreUpEffect", -425, {520, 80});
-  ui._scoreUpEffect = CaptionOnColour(effect, "", 52);
+  UiRect* effect = FromTop(top, "ScoreUpEffect", -418, {520, 80});
+  ui._scoreUpEffect = CaptionOnColour(effect, "", 48);
   ui._scoreUpEffect->color = MainRole().face;
   effect->Owner().SetActive(false);
 
-  UiRect* tutorial = FromTop(top, "TutorialHint", -595, {920, 200});
+  UiRect* tutorial = FromTop(top, "TutorialHint", -600, {920, 190});
   ui._tutorialTextCanvasGroup = ClearGroup(tutorial);
   engine::UiImage* card =
       Image(tutorial, Color(1, 1, 1, 0.94f), engine::ImageShape::RoundedRectangle);
