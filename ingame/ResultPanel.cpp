@@ -78,12 +78,10 @@ void ResultPanel::ChangeUI(::InputType type) {
 void ResultPanel::FitNextRow() {
   if (!_nextButton || _buttonPitch <= 0) return;
   const bool closed = !_nextButton->Owner().ActiveSelf();
-  auto* row = _nextButton->Owner().GetComponent<engine::UiRect>();
-  engine::Transform* card = _nextButton->OwnerTransform().Parent();
-  auto* column = card ? card->Owner().GetComponent<engine::UiRect>() : nullptr;
-  if (closed == _nextRowClosed || !row || !column) return;
-  engine::CloseRowGap(*column, *row, closed ? _buttonPitch : -_buttonPitch);
-  _nextRowClosed = closed;
+  const auto* row = _nextButton->Owner().GetComponent<engine::UiRect>();
+  if (closed != _nextRowClosed && row &&
+      engine::CloseRowGap(*row, closed ? _buttonPitch : -_buttonPitch))
+    _nextRowClosed = closed;
 }
 
 void ResultPanel::RetryBtnOnClick() {

@@ -22,13 +22,6 @@ void Check(bool passed, const engine::Ref<engine::GameObject>& passedMark,
 
 }  // namespace
 
-void LostPanel::CloseUp(engine::GameObject& row) {
-  auto* rect = row.GetComponent<engine::UiRect>();
-  engine::Transform* card = row.GetTransform().Parent();
-  auto* column = card ? card->Owner().GetComponent<engine::UiRect>() : nullptr;
-  if (rect && column && checkPitch > 0) engine::CloseRowGap(*column, *rect, checkPitch);
-}
-
 void LostPanel::Init() {
   UI = IInGameUI::Find();
   ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
@@ -37,7 +30,8 @@ void LostPanel::Init() {
   if (secondRow) {
     const bool boss = UI && UI->StageHasBoss();
     secondRow->SetActive(boss);
-    if (!boss) CloseUp(*secondRow);
+    if (const auto* row = secondRow->GetComponent<engine::UiRect>(); row && !boss)
+      engine::CloseRowGap(*row, checkPitch);  // the card closes up around the hidden row
   }
   // The score check is the clear's own rule: a score equal to the clear score reaches it.
   Check(UI && UI->GetScore() >= UI->GetClearScore(), thirdTrue, thirdFalse);

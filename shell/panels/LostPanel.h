@@ -42,8 +42,4 @@ class LostPanel : public BasePanel {
   }
   void ShowMe();
   const char* Name() const override { return PanelName; }
-
- private:
-  // Takes the hidden check `row` out of the card, which closes up around it.
-  void CloseUp(engine::GameObject& row);
 };
