@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/rx/Streams.h"
+#include "engine/ui/UiColumn.h"
+#include "engine/ui/UiRect.h"
 #include "ingame/SceneReload.h"
 #include "ingame/TemplateText.h"
 #include "persistence/SaveDataManager.h"
@@ -40,6 +42,7 @@ void ResultPanel::Init(int clearScore, int nowScore, int highScore, bool isClear
           TemplateText::Get("result_score") + (nowScore < clearScore ? Failed : Passed));
   _isClear = isClear;
   if (orderId == LastOrderId) ShowButton(_nextButton, false);
+  FitNextRow();
 
   if (_retryButton) _retryButton->AddClickListener([] { RetryBtnOnClick(); });
   if (_nextButton)
@@ -70,6 +73,15 @@ void ResultPanel::ChangeUI(::InputType type) {
     set(_nextImage, _keyboardSpace);
     set(_skipImage, _keyboardN);
   }
+}
+
+void ResultPanel::FitNextRow() {
+  if (!_nextButton || _buttonPitch <= 0) return;
+  const bool closed = !_nextButton->Owner().ActiveSelf();
+  const auto* row = _nextButton->Owner().GetComponent<engine::UiRect>();
+  if (closed != _nextRowClosed && row &&
+      engine::CloseRowGap(*row, closed ? _buttonPitch : -_buttonPitch))
+    _nextRowClosed = closed;
 }
 
 void ResultPanel::RetryBtnOnClick() {

@@ -30,6 +30,9 @@ class ResultPanel : public engine::Behaviour {
   engine::Ref<engine::UiImage> _retryImage, _nextImage, _skipImage;
   std::shared_ptr<const engine::UiSprite> _keyboardR, _keyboardSpace, _keyboardN;
   std::shared_ptr<const engine::UiSprite> _gamePadY, _gamePadA, _gamePadX;
+  // Canvas units from the next button's row to the retry button's: while next is hidden the
+  // card closes up by this much, so retry sits right under the checks.
+  float _buttonPitch = 0;
 
   void Init(int clearScore, int nowScore, int highScore, bool isClear, bool isCheckPlayerPose,
             bool isCheckBossLoseBalanc, ::InputType inputType, int orderId);
@@ -44,6 +47,9 @@ class ResultPanel : public engine::Behaviour {
  private:
   // Stage order + 1 (stored only up to 41), then the scene again.
   static void NextStage();
+  // Closes the card up around the hidden next button, or opens it again once it shows.
+  void FitNextRow();
 
   bool _isClear = false;
+  bool _nextRowClosed = false;
 };

@@ -4,7 +4,9 @@
 
 #include "engine/core/Clock.h"
 #include "player/PlayerViewModel.h"
+#include "shell/UIManager.h"
 #include "shell/ads/AdShow.h"
+#include "shell/panels/NewTutorialPanel.h"
 
 void TimingPrompt::Follow(PlayerViewModel* player) {
   player_.Reset(player);
@@ -48,14 +50,21 @@ std::string TimingPrompt::Text(TimingCue cue) {
   return "";
 }
 
+bool TimingPrompt::TutorialShowing() {
+  const BasePanel* tutorial = UIManager::Instance().Find(NewTutorialPanel::PanelName);
+  return tutorial && tutorial->Owner().ActiveInHierarchy();
+}
+
 void TimingPrompt::OnUpdate() {
   const PlayerViewModel* player = player_.Get();
   if (!player) return;
   const float dt = engine::Time::UnscaledDeltaTime();
   shownFor_ += dt;
-  const TimingCue wanted = CueFor(*player);
-  // A new prompt takes over at once; the last one stays until it has been readable.
-  if (wanted != shown_ && (wanted != TimingCue::None || shownFor_ >= MinShowSeconds)) {
+  const bool aside = TutorialShowing();
+  const TimingCue wanted = aside ? TimingCue::None : CueFor(*player);
+  // A new prompt takes over at once; the last one stays until it has been readable, unless
+  // the tutorial speaks.
+  if (wanted != shown_ && (aside || wanted != TimingCue::None || shownFor_ >= MinShowSeconds)) {
     shown_ = wanted;
     shownFor_ = 0;
     if (wanted != TimingCue::None && label) label->SetText(Text(wanted));

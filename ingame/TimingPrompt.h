@@ -4,7 +4,9 @@
 // while standing, let go to jump once the squat is deep, hold to tuck as the body rises, let
 // go to open up as the body comes round (and keep holding while it turns over). A prompt stays at
 // least MinShowSeconds, so it can be read, unless the next one takes its place; the texts are in
-// the shell language.
+// the shell language. One teaching voice at a time: while the first-play tutorial's pages are
+// up (they teach the same four steps in the same place) the prompt stands aside at once, and it
+// speaks again when the tutorial has gone.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/AlphaGroup.h"
@@ -35,6 +37,8 @@ class TimingPrompt : public engine::Behaviour {
   static TimingCue CueFor(const PlayerViewModel& player);
   // The cue's text in the shell language ("" for None).
   static std::string Text(TimingCue cue);
+  // Whether the first-play tutorial is on screen, so the prompt stands aside.
+  static bool TutorialShowing();
 
   const char* TypeName() const override { return "TimingPrompt"; }
 

@@ -59,13 +59,15 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
         CaptionOnColour(FromTop(top, "ClearScore", -310, {600, 60}), "", SmallSize);
   }
 
-  // The score-up effect turns and grows in beside the score.
-  UiRect* effect = FromTop(top, "ScoreUpEffect", -380, {600, 90});
-  ui._scoreUpEffect = CaptionOnColour(effect, "", 60);
+  // Down from the top of the safe area: the stage name and clear score (-200 to -340, this
+  // HUD's or the shell's), the score-up effect, which turns in to a 20-degree tilt, then the
+  // tutorial hint, all above the character's head (about -740 at the start camera).
+  UiRect* effect = FromTop(top, "ScoreUpEffect", -418, {520, 80});
+  ui._scoreUpEffect = CaptionOnColour(effect, "", 48);
   ui._scoreUpEffect->color = MainRole().face;
   effect->Owner().SetActive(false);
 
-  UiRect* tutorial = FromTop(top, "TutorialHint", -615, {920, 200});
+  UiRect* tutorial = FromTop(top, "TutorialHint", -600, {920, 190});
   ui._tutorialTextCanvasGroup = ClearGroup(tutorial);
   engine::UiImage* card =
       Image(tutorial, Color(1, 1, 1, 0.94f), engine::ImageShape::RoundedRectangle);
@@ -78,9 +80,10 @@ void BuildInGameHud(engine::Transform* safeArea, InGameUIVM& ui, const HudOption
   ui._tutorialText = Label(tutorialText, "", BodySize, Slate);
   ui._tutorialText->style.weight = engine::FontWeight::Bold;
 
-  // The timing prompts of the first stages: a pill below the score, over the sky and clear of
-  // the character in the middle of the screen.
-  UiRect* cue = FromTop(top, "TimingPrompt", -470, {900, 130});
+  // The timing prompts of the first stages: a pill low over the floor, near the thumb, where
+  // the first-play tutorial shows its pages (the prompt stands aside while it does).
+  UiRect* cue = Rect(top, "TimingPrompt", {0, 620}, {900, 130});
+  cue->anchorMin = cue->anchorMax = {0.5f, 0};
   auto* timing = cue->Owner().AddComponent<TimingPrompt>();
   timing->group = ClearGroup(cue);
   HintBackdrop(cue);

@@ -61,14 +61,17 @@ Dialog<T> DialogScreen(engine::Transform* canvas, const std::string& name, Vec2 
   return {dialog.built.root->AddComponent<T>(), dialog.card, dialog.title};
 }
 
-// A one-button card: the title of `titleKey` and the button of `buttonKey`.
+// A one-button card: the title of `titleKey` on a ribbon of `role`'s colour, a large disc of
+// that colour showing `badge` (a check for a clear, a cross for a fall) and the button of
+// `buttonKey` with `glyph`.
 template <class T>
 std::pair<T*, engine::UiButton*> Popup(engine::Transform* canvas, const std::string& name,
                                        const std::string& titleKey, const std::string& buttonKey,
-                                       Role role, Glyph glyph) {
-  const auto dialog = DialogScreen<T>(canvas, name, {820, 560}, role);
+                                       Role role, Glyph badge, Glyph glyph) {
+  const auto dialog = DialogScreen<T>(canvas, name, {820, 620}, role);
   dialog.title->SetText(TemplateText::Get(titleKey));
-  return {dialog.panel, panels::IconButton(dialog.card, "Button", {0, -60}, WideButton, MainRole(),
+  panels::GlyphDisc(dialog.card, "Badge", {0, 90}, 220, role.face, badge, 40)->shadowSoftness = 18;
+  return {dialog.panel, panels::IconButton(dialog.card, "Button", {0, -180}, WideButton, MainRole(),
                                            TemplateText::Get(buttonKey), &glyph)};
 }
 
@@ -88,10 +91,12 @@ ResultPanel* BuildResultPanel(engine::Transform* canvas) {
   panel->_scoreCheckText = panels::CheckRow(c, -140, 760, "");
   const Glyph retry = Glyph::Retry, next = Glyph::Next;
   const Vec2 button{540, 150};
-  panel->_nextButton = panels::IconButton(c, "Next", {60, -300}, button, MainRole(),
+  constexpr float nextY = -300, retryY = -480;
+  panel->_nextButton = panels::IconButton(c, "Next", {60, nextY}, button, MainRole(),
                                           TemplateText::Get("next"), &next);
-  panel->_retryButton = panels::IconButton(c, "Retry", {60, -480}, button, SecondaryRole(),
+  panel->_retryButton = panels::IconButton(c, "Retry", {60, retryY}, button, SecondaryRole(),
                                            TemplateText::Get("retry"), &retry);
+  panel->_buttonPitch = nextY - retryY;
   panel->_nextImage = PromptOn(panel->_nextButton.Get(), true);
   panel->_retryImage = PromptOn(panel->_retryButton.Get(), false);
   // The result has no skip action of its own; its prompt is kept for the input type switch.
@@ -156,12 +161,12 @@ DeletePanel* BuildDeletePanel(engine::Transform* canvas) {
 }
 
 void BuildPopups(engine::Transform* canvas, PopupManager& manager) {
-  const auto [clear, next] =
-      Popup<ClearPopup>(canvas, "ClearPopup", "result_success", "next", ConfirmRole(), Glyph::Next);
+  const auto [clear, next] = Popup<ClearPopup>(canvas, "ClearPopup", "result_success", "next",
+                                               ConfirmRole(), Glyph::Check, Glyph::Next);
   clear->_nextBtn = next;
   manager._clearPopup = clear;
   const auto [over, retry] = Popup<GameOverPopup>(canvas, "GameOverPopup", "result_fail", "retry",
-                                                  DangerRole(), Glyph::Retry);
+                                                  DangerRole(), Glyph::Cross, Glyph::Retry);
   over->_retryBtn = retry;
   manager._gameOverPopup = over;
 }

@@ -130,19 +130,33 @@ engine::UiButton* PlusButton(engine::Transform* parent, const std::string& name,
 }
 
 void EnergyCostBadge(engine::UiButton* button) {
-  UiRect* badge = Rect(&button->OwnerTransform(), "Cost", {-30, -10}, {130, 60});
-  badge->anchorMin = badge->anchorMax = {1, 1};
+  // Inside the face, at its right end: the selection ring around the button and the buttons
+  // beside it never cross the badge, and it squashes with the face.
+  constexpr Vec2 size{112, 60};
+  constexpr float inset = 14;  // from the face's right end
+  engine::Transform* face = button->OwnerTransform().FindChild("Face", false);
+  if (!face) face = &button->OwnerTransform();
+  UiRect* badge = Rect(face, "Cost", {-size.x * 0.5f - inset, 0}, size);
+  badge->anchorMin = badge->anchorMax = {1, 0.5f};
   engine::UiImage* pill = Image(badge, Color(1, 1, 1, 1), engine::ImageShape::Circle);
-  pill->shadowSoftness = 8;
-  pill->shadowOffset = {0, -4};
+  pill->shadowSoftness = 6;
+  pill->shadowOffset = {0, -3};
   pill->acceptsPointer = false;
-  UiRect* bolt = Rect(&badge->OwnerTransform(), "Bolt", {34, 0}, {44, 44});
+  UiRect* bolt = Rect(&badge->OwnerTransform(), "Bolt", {30, 0}, {42, 42});
   bolt->anchorMin = bolt->anchorMax = {0, 0.5f};
   GlyphImage(bolt, Glyph::Bolt, Orange);
   UiRect* text = Fill(&badge->OwnerTransform(), "Text");
-  text->SetOffsetMin({56, 0});
+  text->SetOffsetMin({50, 0});
+  text->SetOffsetMax({-8, 0});
   engine::UiLabel* label = Label(text, "-1", SmallSize, Slate);
   label->style.weight = engine::FontWeight::Bold;
+  // The caption keeps to the face left of the badge and shrinks rather than run under it.
+  if (engine::Transform* caption = face->FindChild("Caption", false)) {
+    auto* rect = caption->Owner().GetComponent<UiRect>();
+    rect->SetOffsetMax({-(size.x + inset + 6), rect->OffsetMax().y});
+    if (auto* words = caption->Owner().GetComponent<engine::UiLabel>())
+      words->minFontSize = SmallSize;
+  }
 }
 
 }  // namespace panels

@@ -70,7 +70,7 @@ engine::UiRect* Tile(engine::Transform* parent, const std::string& name, engine:
 // A small green round "+" button of `diameter` at `at` (more coins or energy).
 engine::UiButton* PlusButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,
                              float diameter);
-// A small "−1 ⚡" badge at a button's top-right corner: the restart costs one brawn.
+// A small "⚡-1" badge inside a pill button's right end: the action costs one brawn.
 void EnergyCostBadge(engine::UiButton* button);
 
 }  // namespace panels

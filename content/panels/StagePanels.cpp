@@ -26,9 +26,14 @@ namespace {
 constexpr Vec2 WinCard{900, 960};
 constexpr Vec2 LostCard{900, 1040};
 constexpr Vec2 WideButton{640, 150};
+constexpr Vec2 HalfButton{400, 140};  // two side by side on a 900-wide card
+constexpr float HalfButtonX = 210;
+// The lose card's check rows: one every CheckPitch units, the boss row in the middle.
+constexpr float CheckPitch = 110;
 
 constexpr float ScoreWidth = 760;
 constexpr float StageNameMinSize = 30;  // canvas units
+constexpr float AdviceMinSize = 26;     // canvas units
 
 // A check row of the lose card: its caption and two marks at its right end, the passed one
 // green. Answers the row.
@@ -122,16 +127,16 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   panel->nextBtn =
       IconButton(c, "Next", {0, -160}, WideButton, MainRole(), Text("下一关", "Next"), &next);
   EnergyCostBadge(panel->nextBtn.Get());
-  panel->restartBtn = IconButton(c, "Restart", {-165, -330}, {310, 130}, SecondaryRole(),
+  panel->restartBtn = IconButton(c, "Restart", {-HalfButtonX, -345}, HalfButton, SecondaryRole(),
                                  Text("重玩", "Retry"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
-  panel->homeBtn =
-      IconButton(c, "Home", {165, -330}, {310, 130}, SecondaryRole(), Text("主页", "Home"), &home);
+  panel->homeBtn = IconButton(c, "Home", {HalfButtonX, -345}, HalfButton, SecondaryRole(),
+                              Text("主页", "Home"), &home);
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
                     &panel->homeBtn->Owner()};
-  SaveFailureLine(c, {0, -440}, 820);
+  SaveFailureLine(c, {0, -445}, 820);
   Finish(dialog.built, panel);
   return dialog.built.root;
 }
@@ -141,24 +146,32 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
       BeginDialog(parent, LostPanel::PanelName, LostCard, Text("失败了", "Failed"), DangerRole());
   engine::Transform* c = dialog.card;
   auto* panel = dialog.built.root->AddComponent<LostPanel>();
-  panel->HighScore = BoldLine(c, 380, ScoreWidth);
-  panel->TargetScore = BoldLine(c, 300, ScoreWidth);
-  MarkedCheckRow(c, 180, Text("落地姿势", "Landing pose"), panel->firstTrue, panel->firstFalse);
-  panel->secondRow = MarkedCheckRow(c, 70, Text("首领未倒下", "Boss standing"), panel->secondTrue,
+  // From the top: the two score lines, the three checks, the advice in red just under them
+  // and clear of the retry button's selection ring, retry, then home beside "show me". On a
+  // stage without a boss its row is taken out and the card closes up (LostPanel).
+  panel->HighScore = BoldLine(c, 400, ScoreWidth);
+  panel->TargetScore = BoldLine(c, 325, ScoreWidth);
+  MarkedCheckRow(c, 105 + CheckPitch, Text("落地姿势", "Landing pose"), panel->firstTrue,
+                 panel->firstFalse);
+  panel->secondRow = MarkedCheckRow(c, 105, Text("首领未倒下", "Boss standing"), panel->secondTrue,
                                     panel->secondFalse);
-  MarkedCheckRow(c, -40, Text("分数达标", "Score reached"), panel->thirdTrue, panel->thirdFalse);
-  panel->Advice = BoldLine(c, -106, 820, SmallSize);
+  panel->checkPitch = CheckPitch;
+  MarkedCheckRow(c, 105 - CheckPitch, Text("分数达标", "Score reached"), panel->thirdTrue,
+                 panel->thirdFalse);
+  panel->Advice = BoldLine(c, -88, 820, SmallSize);
   panel->Advice->color = DangerRole().edge;
+  panel->Advice->style.wrap = false;  // one line: a long advice shrinks rather than wrap
+  panel->Advice->minFontSize = AdviceMinSize;
   const Glyph retry = Glyph::Retry, home = Glyph::Home;
-  panel->restartBtn = IconButton(c, "Restart", {0, -220}, WideButton, MainRole(),
+  panel->restartBtn = IconButton(c, "Restart", {0, -228}, WideButton, MainRole(),
                                  Text("再试一次", "Try again"), &retry);
   EnergyCostBadge(panel->restartBtn.Get());
   // Home and "show me" share the last row; without a run to show, home stands alone in its
   // middle (LostPanel).
-  panel->homeBtn =
-      IconButton(c, "Home", {-165, -400}, {310, 150}, SecondaryRole(), Text("主页", "Home"), &home);
-  panel->showMeBtn =
-      IconButton(c, "ShowMe", {165, -400}, {310, 150}, ConfirmRole(), Text("示范", "Show me"));
+  panel->homeBtn = IconButton(c, "Home", {-HalfButtonX, -410}, {HalfButton.x, 150}, SecondaryRole(),
+                              Text("主页", "Home"), &home);
+  panel->showMeBtn = IconButton(c, "ShowMe", {HalfButtonX, -410}, {HalfButton.x, 150},
+                                ConfirmRole(), Text("示范", "Show me"));
   panel->OpenButtnAnime = true;
   panel->fadeTime = 0.6f;
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner(),

@@ -1,6 +1,7 @@
 #include "shell/panels/LostPanel.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiColumn.h"
 #include "engine/ui/UiRect.h"
 #include "host/ClientIde.h"
 #include "host/ClientIdeSystem.h"
@@ -26,7 +27,12 @@ void LostPanel::Init() {
   ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
   Check(firstBool, firstTrue, firstFalse);
   Check(!secondBool, secondTrue, secondFalse);
-  if (secondRow) secondRow->SetActive(UI && UI->StageHasBoss());
+  if (secondRow) {
+    const bool boss = UI && UI->StageHasBoss();
+    secondRow->SetActive(boss);
+    if (const auto* row = secondRow->GetComponent<engine::UiRect>(); row && !boss)
+      engine::CloseRowGap(*row, checkPitch);  // the card closes up around the hidden row
+  }
   // The score check is the clear's own rule: a score equal to the clear score reaches it.
   Check(UI && UI->GetScore() >= UI->GetClearScore(), thirdTrue, thirdFalse);
   if (Advice)

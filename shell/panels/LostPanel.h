@@ -21,6 +21,7 @@ class LostPanel : public BasePanel {
   engine::Ref<engine::UiLabel> HighScore;
   engine::Ref<engine::UiLabel> TargetScore;
   engine::Ref<engine::GameObject> secondRow;  // the boss check: shown on stages with a boss
+  float checkPitch = 0;  // canvas units from one check row to the next: the gap a hidden row leaves
   engine::Ref<engine::GameObject> firstTrue, firstFalse, secondTrue, secondFalse, thirdTrue,
       thirdFalse;
   IInGameUI* UI = nullptr;

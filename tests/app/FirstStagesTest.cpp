@@ -4,15 +4,46 @@
 // clock, so a squat held long still gets its release prompt only once it is deep; and the stage
 // bot finds a clear on every stage.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/StageBot.h"
 #include "app/StageTrial.h"
 #include "content/stages/TimingSpread.h"
+#include "engine/assets/DataDirectory.h"
+#include "engine/assets/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "ingame/TimingPrompt.h"
 #include "player/PlayerViewModel.h"
+#include "shell/BrawnManager.h"
 
 namespace {
+
+// The data directory of a player who has seen the first-play tutorial, so the prompts speak
+// from the start (they stand aside for its pages); removed afterwards.
+class ReturningPlayer {
+ public:
+  ReturningPlayer()
+      : path_(std::filesystem::temp_directory_path() /
+              ("quorbelin-returning-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path_);
+    const std::filesystem::path previous = engine::DataDirectory::Path();
+    engine::DataDirectory::Set(path_);
+    engine::Preferences::Close();
+    engine::Preferences::SetInt(BrawnManager::PlayTimesPPName, 1);
+    engine::Preferences::Close();
+    engine::DataDirectory::Set(previous);
+  }
+  ~ReturningPlayer() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 TEST(FirstStages, StageOrderZeroClearsHalfOfTheFirstTriesAndEveryRunEnds) {
   StageTrialSettings settings;
@@ -32,8 +63,10 @@ TEST(FirstStages, ThePromptsFollowTheCharactersState) {
   // The squat held for 1.2 s (late), the tuck pressed as the body rises and held until it
   // has come round.
   const FlipTiming late{.squatAt = 0.6, .releaseAt = 1.8, .tuckAt = 2.1, .openAt = 2.55};
+  const ReturningPlayer returning;
   StageTrialSettings settings;
   settings.stageOrder = 0;
+  settings.dataDirectory = returning.Path();
   int squatShallowAsked = 0, releaseAsked = 0, releaseTooSoon = 0, tuckAsked = 0, openAsked = 0;
   int openTooSoon = 0;
   settings.onFrame = [&](uint64_t) {

@@ -15,10 +15,12 @@
 #include "ingame/CameraModel.h"
 #include "ingame/ClearPanel.h"
 #include "ingame/TemplateText.h"
+#include "ingame/TimingPrompt.h"
 #include "player/PlayerViewModel.h"
 #include "shell/BrawnManager.h"
 #include "shell/panels/GamePanel.h"
 #include "shell/panels/LostPanel.h"
+#include "shell/panels/NewTutorialPanel.h"
 #include "tests/ingame/GameSceneFixture.h"
 
 namespace ingame_test {
@@ -400,6 +402,41 @@ TEST_F(GameSceneTest, ASavedStageOrderThatIsCorruptOrHasNoRecordStartsAtOrderZer
     ASSERT_TRUE(Run()->StageBuilt());
     EXPECT_EQ(Model().StageOrder().OrderId, 0);
     EXPECT_EQ(Model().Stage().ClearScore, clearScores[0]);
+  }
+}
+
+TEST_F(GameSceneTest, TheTimingPromptStandsAsideWhileTheFirstPlayTutorialTeaches) {
+  for (const bool firstPlay : {true, false}) {
+    SCOPED_TRACE(firstPlay);
+    Restart();
+    engine::Preferences::SetInt(BrawnManager::PlayTimesPPName, firstPlay ? 0 : 1);
+    Play(0);
+    auto* prompt = engine::GameObject::FindComponent<TimingPrompt>();
+    ASSERT_NE(prompt, nullptr);
+    Run(0.5);
+    EXPECT_EQ(prompt->Shown(), TimingCue::HoldToSquat) << "before the tutorial comes up";
+    // From the tutorial's first page to its last, only the tutorial speaks.
+    int tutorialFrames = 0, bothFrames = 0;
+    const bool ended = RunUntil(
+        [&] {
+          const bool tutorial = Showing(NewTutorialPanel::PanelName);
+          tutorialFrames += tutorial;
+          bothFrames +=
+              tutorial && (prompt->Shown() != TimingCue::None || prompt->group->alpha > 0.f);
+          return tutorialFrames > 0 && !tutorial;
+        },
+        20);
+    if (firstPlay) {
+      EXPECT_TRUE(ended) << "the tutorial hides itself after its fourth page";
+      EXPECT_GT(tutorialFrames, Frames(15));
+      // The prompt fades out over its fade time as the first page fades in.
+      EXPECT_LE(bothFrames, Frames(TimingPrompt::FadeSeconds) + 1);
+      Run(0.1);
+      EXPECT_EQ(prompt->Shown(), TimingCue::HoldToSquat) << "the prompt speaks again after it";
+    } else {
+      EXPECT_EQ(tutorialFrames, 0);
+      EXPECT_EQ(prompt->Shown(), TimingCue::HoldToSquat) << "a returning player keeps the prompt";
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "content/ingame/InGameScenes.h"
 #include "content/ingame/TemplatePanels.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiRect.h"
 #include "ingame/ClearPanel.h"
 #include "ingame/DeletePanel.h"
 #include "ingame/ResultPanel.h"
@@ -66,6 +67,34 @@ TEST_F(TemplateScreensTest, TheResultCardFillsItsTitleScoresAndChecks) {
     EXPECT_EQ(Text(Result()._enemyCheckText), TemplateText::Get("result_person") + c.boss);
     EXPECT_EQ(Text(Result()._scoreCheckText), TemplateText::Get("result_score") + c.score);
     EXPECT_EQ(Result()._nextButton->Owner().ActiveSelf(), c.nextShown);
+  }
+}
+
+TEST_F(TemplateScreensTest, WithoutNextTheResultCardClosesUpSoRetrySitsUnderTheChecks) {
+  const auto rect = [](const engine::Component& c) {
+    return c.Owner().GetComponent<engine::UiRect>();
+  };
+  const engine::UiRect* row = rect(*Result()._scoreCheckText->OwnerTransform().Parent());
+  const engine::UiRect* card = rect(*Result()._nextButton->OwnerTransform().Parent());
+  const engine::UiRect* next = rect(*Result()._nextButton);
+  const engine::UiRect* retry = rect(*Result()._retryButton);
+  struct Case {
+    bool isClear;
+    int order;
+  };
+  float gap = 0, height = 0;  // of the first (cleared) case: checks to the first button, card
+  for (const Case c : {Case{true, 5}, Case{false, 5}, Case{true, 5}, Case{true, 41}}) {
+    SCOPED_TRACE(testing::Message() << c.isClear << " at " << c.order);
+    Result().Init(100, c.isClear ? 120 : 10, 0, c.isClear, true, false, ::InputType::Touch,
+                  c.order);
+    const bool nextShown = Result()._nextButton->Owner().ActiveSelf();
+    const engine::UiRect* first = nextShown ? next : retry;
+    if (gap == 0) {
+      gap = row->anchoredPosition.y - first->anchoredPosition.y;
+      height = card->sizeDelta.y;
+    }
+    EXPECT_FLOAT_EQ(row->anchoredPosition.y - first->anchoredPosition.y, gap);
+    EXPECT_FLOAT_EQ(card->sizeDelta.y, nextShown ? height : height - Result()._buttonPitch);
   }
 }
 

@@ -1,5 +1,11 @@
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "content/widgets/SelectionRing.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 
 #include "foundation/GameTimeScale.h"
 
@@ -30,6 +36,37 @@ class StageFlowTest : public ShellTest {
     return panel;
   }
 };
+
+// A rectangle's box on the screen (pixels).
+struct Box {
+  engine::Vec2 low, high;
+  explicit Box(const engine::UiRect& rect) {
+    engine::Vec2 corners[4];
+    rect.ScreenCorners(corners);
+    low = high = corners[0];
+    for (const engine::Vec2& c : corners) {
+      low = glm::min(low, c);
+      high = glm::max(high, c);
+    }
+  }
+  bool Holds(const Box& o) const {
+    return o.low.x >= low.x && o.low.y >= low.y && o.high.x <= high.x && o.high.y <= high.y;
+  }
+  bool Meets(const Box& o) const {
+    return o.low.x < high.x && low.x < o.high.x && o.low.y < high.y && low.y < o.high.y;
+  }
+};
+
+// Card-local extent of a rect along y (canvas units, y up).
+float Top(const engine::UiRect* r) {
+  return r->anchoredPosition.y + r->sizeDelta.y * 0.5f;
+}
+float Bottom(const engine::UiRect* r) {
+  return r->anchoredPosition.y - r->sizeDelta.y * 0.5f;
+}
+const engine::UiRect* RectOf(const engine::GameObject& o) {
+  return o.GetComponent<engine::UiRect>();
+}
 
 struct StartPath {
   const char* name;
@@ -172,6 +209,68 @@ TEST_F(StageFlowTest, TheLoseCardsScoreCheckIsTheClearsRuleAndItsBossRowComesWit
     EXPECT_EQ(lost->thirdFalse->ActiveSelf(), !c.reached);
     EXPECT_EQ(lost->secondRow->ActiveSelf(), c.boss);
     ui.HidePanel<LostPanel>();
+    RunSeconds(0.6);
+  }
+}
+
+TEST_F(StageFlowTest, TheLoseCardClosesUpWithoutItsBossRowAndItsAdviceClearsTheRetryRing) {
+  const float ring = widgets::SelectionRing::Margin + widgets::SelectionRing::Thickness;
+  float cardWithBoss = 0;
+  for (const bool boss : {true, false}) {
+    SCOPED_TRACE(boss);
+    stageHasBoss = boss;
+    runScore = 40;
+    clearScore = 100;
+    LostPanel* lost = InGame<LostPanel>();
+    const engine::UiRect* card = RectOf(lost->secondRow->GetTransform().Parent()->Owner());
+    std::vector<const engine::UiRect*> rows = {
+        RectOf(lost->firstTrue->GetTransform().Parent()->Owner())};
+    if (boss) rows.push_back(RectOf(*lost->secondRow));
+    rows.push_back(RectOf(lost->thirdTrue->GetTransform().Parent()->Owner()));
+    for (size_t i = 1; i < rows.size(); ++i)
+      EXPECT_FLOAT_EQ(rows[i - 1]->anchoredPosition.y - rows[i]->anchoredPosition.y,
+                      lost->checkPitch)
+          << "no empty row between the checks";
+    const engine::UiRect* advice = RectOf(lost->Advice->Owner());
+    const engine::UiRect* retry = RectOf(lost->restartBtn->Owner());
+    EXPECT_LE(Top(advice), Bottom(rows.back())) << "the advice sits under the last check";
+    EXPECT_GE(Bottom(advice), Top(retry) + ring) << "and above the retry button's ring";
+    EXPECT_GE(Bottom(RectOf(lost->homeBtn->Owner())), Bottom(card)) << "home stays on the card";
+    if (boss)
+      cardWithBoss = card->sizeDelta.y;
+    else
+      EXPECT_FLOAT_EQ(card->sizeDelta.y, cardWithBoss - lost->checkPitch);
+    ui.HidePanel<LostPanel>();
+    RunSeconds(0.6);
+  }
+}
+
+TEST_F(StageFlowTest, EveryBrawnCostBadgeSitsInsideItsOwnButton) {
+  // Inside its button it is clear of the selection ring drawn around the button and of the
+  // buttons beside it.
+  const std::vector<std::function<BasePanel*()>> cards = {[this] { return InGame<WinPanel>(); },
+                                                          [this] { return InGame<LostPanel>(); },
+                                                          [this] { return InGame<PausePanel>(); }};
+  for (const auto& show : cards) {
+    BasePanel* panel = show();
+    RunSeconds(1);  // the card and its buttons have popped in
+    SCOPED_TRACE(panel->Name());
+    const auto buttons = panel->Owner().GetComponentsInChildren<engine::UiButton>();
+    int badges = 0;
+    for (const engine::UiButton* button : buttons) {
+      const engine::Transform* cost = button->OwnerTransform().FindChild("Cost");
+      if (!cost) continue;
+      ++badges;
+      const Box badge(*RectOf(cost->Owner()));
+      EXPECT_TRUE(Box(*RectOf(button->Owner())).Holds(badge)) << button->Owner().Name();
+      for (const engine::UiButton* other : buttons) {
+        if (other == button || !other->Owner().ActiveInHierarchy()) continue;
+        EXPECT_FALSE(Box(*RectOf(other->Owner())).Meets(badge))
+            << button->Owner().Name() << " meets " << other->Owner().Name();
+      }
+    }
+    EXPECT_GE(badges, 1);
+    ui.HidePanel(panel->Name());
     RunSeconds(0.6);
   }
 }
