@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/ReplayFile.h"
 #include "app/StageTrial.h"
 #include "engine/assets/DataDirectory.h"
@@ -35,6 +36,7 @@
 #include "shell/BrawnManager.h"
 #include "shell/UIManager.h"
 #include "shell/panels/LostPanel.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace {
 
@@ -339,6 +341,65 @@ TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendi
     engine::Preferences::Close();
     engine::DataDirectory::Set({});
   }
+}
+
+// A stage played in a window on a slow and uneven machine (frames of 7 to 52 ms on a scripted
+// clock) keeps to real time, not slow motion, and the run it records replays at the fixed
+// frame time to the same end and the same pose at every physics step.
+TEST_F(ReplayTest, ARunPlayedOnUnevenFramesKeepsToRealTimeAndReplaysAtTheFixedFrameTime) {
+  const std::string stage = "Crosswalk";
+  AppOptions options;
+  options.headless = true;
+  options.scene = ShellScenes::Game;
+  options.stageOrder = FirstStageOrderOf(stage);
+  options.inputFile = (fs::path(QUORBELIN_REPLAYS_DIR) / (stage + ".txt")).string();
+  options.dataDir = (root / "uneven").string();
+  const double intervals[] = {0.030, 0.007, 0.052, 0.016, 0.041, 0.011};
+  double now = 0;
+  size_t reads = 0;
+  int steps = 0;
+  PoseTrack played;
+  RunReport end;
+  {
+    GameApp app(options);
+    app.SetClock([&] { return now += intervals[reads++ % std::size(intervals)]; });
+    ASSERT_EQ(app.Start(), 0);
+    while (app.Step() && steps < 3000) {
+      ++steps;
+      const auto* recorder = engine::GameObject::FindComponent<RunRecorder>();
+      end = RunReport::Capture(static_cast<uint64_t>(app.Frames()));
+      if (recorder && StageRunEnded(end)) {
+        played = recorder->Poses();
+        // The game's time kept to the clock's: every real second played 60 frames.
+        const double frames = static_cast<double>(app.Frames());
+        EXPECT_NEAR(frames, now * 60, 3);
+        EXPECT_LT(steps, frames * 0.7) << "a slow frame was made up by more frames";
+        break;
+      }
+    }
+    app.Finish();
+  }
+  engine::Preferences::Close();
+  engine::DataDirectory::Set({});
+  ASSERT_TRUE(StageRunEnded(end));
+  ASSERT_GT(played.Steps(), 100u);
+  std::string error;
+  const std::optional<RunReplay> replay = RunReplay::Parse(RunRecorder::LastRun(), stage, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->score, static_cast<int>(end.score));
+
+  PoseTrack again;
+  RunPacing::nextSeed = replay->seed;
+  StageTrialSettings settings = On(stage, "fixed");
+  settings.onFrame = [&](uint64_t) {
+    if (const auto* recorder = engine::GameObject::FindComponent<RunRecorder>())
+      again = recorder->Poses();
+  };
+  const RunReport fixed = RunStageScript(replay->Script(), stage, settings);
+  EXPECT_EQ(fixed.score, end.score);
+  EXPECT_EQ(fixed.run.state, end.run.state);
+  EXPECT_EQ(again.Steps(), played.Steps());
+  EXPECT_TRUE(again.values == played.values) << "the pose of every physics step";
 }
 
 }  // namespace
