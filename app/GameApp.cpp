@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/AssetLoaders.h"
@@ -48,6 +49,7 @@
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "ingame/RunPacing.h"
+#include "ingame/ShowMeSearch.h"
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
 #include "shell/ads/NativeAdRoutes.h"
@@ -259,6 +261,9 @@ int GameApp::Start() {
   NativeAdViews::Create();
 
   RegisterScenes();
+  // "Show me" on a stage without a run to show asks this program's stage bot for one.
+  std::error_code ownPath;
+  ShowMeSearch::program = std::filesystem::read_symlink("/proc/self/exe", ownPath).string();
   if (options_.watch) StageWatcher::Create();
   RunPacing::frameSeconds = 1.0 / options_.fps;
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
