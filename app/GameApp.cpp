@@ -291,7 +291,7 @@ bool GameApp::Step() {
   const bool realTime = (!options_.headless || clock_) && !options_.fixedFrameTime;
   const bool stageFrames = realTime && RunPacing::Lockstep();
   int frames = 1;
-  double delta = realTime ? now - s.last : frameTime;
+  double delta = frameTime;
   if (stageFrames) {
     // A stage runs on fixed frames, as many as real time has passed (StageFrameClock).
     if (!s.stageFrames) s.stageClock.Restart(s.last);
@@ -303,14 +303,19 @@ bool GameApp::Step() {
       now = Now();
       frames = s.stageClock.Due(now, frameTime);
     }
-    delta = frameTime;
-  } else if (options_.headless || options_.fixedFrameTime) {
-    delta = frameTime;
+    // The frame shown is the last one: --frames ends on a drawn frame.
+    if (options_.frames >= 0)
+      frames = static_cast<int>(std::min<int64_t>(frames, options_.frames - s.frame));
+  } else if (realTime && s.frame > 0) {
+    // Menus follow real time. The first frame does not: the time since the start is the
+    // setting up, and the clock of an input script or a replay counts it as one frame.
+    delta = now - s.last;
   }
   s.stageFrames = stageFrames;
   s.last = now;
   for (int i = 0; i < frames; ++i) {
-    s.runtime.Frame(delta);
+    // Frames that catch up draw nothing: only the one shown costs the drawing.
+    s.runtime.Frame(delta, i + 1 == frames);
     ++s.frame;
     if (EndOnSignal()) return false;
     const bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
@@ -320,7 +325,7 @@ bool GameApp::Step() {
       s.ended = true;
       return false;
     }
-    if (lastFrame || s.runtime.QuitRequested() || !RunPacing::Lockstep()) break;
+    if (s.runtime.QuitRequested()) break;
   }
   s.platform->Present();
   if (s.runtime.QuitRequested() || s.platform->QuitRequested()) s.ended = true;

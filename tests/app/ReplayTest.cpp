@@ -355,37 +355,31 @@ TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendi
   }
 }
 
-// A stage played in a window on a slow and uneven machine (frames of 7 to 52 ms on a scripted
-// clock) keeps to real time, not slow motion, and the run it records replays at the fixed
-// frame time to the same end and the same pose at every physics step.
-TEST_F(ReplayTest, ARunPlayedOnUnevenFramesKeepsToRealTimeAndReplaysAtTheFixedFrameTime) {
-  const std::string stage = "Crosswalk";
-  AppOptions options;
-  options.headless = true;
-  options.scene = ShellScenes::Game;
-  options.stageOrder = FirstStageOrderOf(stage);
-  options.inputFile = (fs::path(QUORBELIN_REPLAYS_DIR) / (stage + ".txt")).string();
-  options.dataDir = (root / "uneven").string();
-  const double intervals[] = {0.030, 0.007, 0.052, 0.016, 0.041, 0.011};
-  double now = 0;
-  size_t reads = 0;
-  int steps = 0;
-  PoseTrack played;
+// A stage played as a window plays it (real time) on a scripted clock of a slow and uneven
+// machine: frames of 7 to 52 ms.
+struct UnevenRun {
+  PoseTrack poses;  // every physics step of the run, as its recorder kept them
   RunReport end;
+  int steps = 0;       // the app's steps (one picture each)
+  double seconds = 0;  // on the clock
+  int64_t frames = 0;
+};
+UnevenRun PlayOnUnevenFrames(AppOptions options) {
+  options.headless = true;
+  const double intervals[] = {0.030, 0.007, 0.052, 0.016, 0.041, 0.011};
+  UnevenRun run;
+  size_t reads = 0;
   {
     GameApp app(options);
-    app.SetClock([&] { return now += intervals[reads++ % std::size(intervals)]; });
-    ASSERT_EQ(app.Start(), 0);
-    while (app.Step() && steps < 3000) {
-      ++steps;
+    app.SetClock([&] { return run.seconds += intervals[reads++ % std::size(intervals)]; });
+    EXPECT_EQ(app.Start(), 0);
+    while (app.Step() && run.steps < 3000) {
+      ++run.steps;
       const auto* recorder = engine::GameObject::FindComponent<RunRecorder>();
-      end = RunReport::Capture(static_cast<uint64_t>(app.Frames()));
-      if (recorder && StageRunEnded(end)) {
-        played = recorder->Poses();
-        // The game's time kept to the clock's: every real second played 60 frames.
-        const double frames = static_cast<double>(app.Frames());
-        EXPECT_NEAR(frames, now * 60, 3);
-        EXPECT_LT(steps, frames * 0.7) << "a slow frame was made up by more frames";
+      run.end = RunReport::Capture(static_cast<uint64_t>(app.Frames()));
+      run.frames = app.Frames();
+      if (recorder && StageRunEnded(run.end)) {
+        run.poses = recorder->Poses();
         break;
       }
     }
@@ -393,25 +387,52 @@ TEST_F(ReplayTest, ARunPlayedOnUnevenFramesKeepsToRealTimeAndReplaysAtTheFixedFr
   }
   engine::Preferences::Close();
   engine::DataDirectory::Set({});
-  ASSERT_TRUE(StageRunEnded(end));
-  ASSERT_GT(played.Steps(), 100u);
+  return run;
+}
+
+// Such a run keeps to real time, not slow motion, and the run it records replays at the
+// fixed frame time to the same end and the same pose at every physics step; the replay file
+// played on the uneven clock again plays the same run.
+TEST_F(ReplayTest, ARunPlayedOnUnevenFramesKeepsToRealTimeAndReplaysAtTheFixedFrameTime) {
+  const std::string stage = "Crosswalk";
+  AppOptions options;
+  options.scene = ShellScenes::Game;
+  options.stageOrder = FirstStageOrderOf(stage);
+  options.inputFile = (fs::path(QUORBELIN_REPLAYS_DIR) / (stage + ".txt")).string();
+  options.dataDir = (root / "uneven").string();
+  const UnevenRun played = PlayOnUnevenFrames(options);
+  ASSERT_TRUE(StageRunEnded(played.end));
+  ASSERT_GT(played.poses.Steps(), 100u);
+  // The game's time kept to the clock's: every second on it played 60 frames, a slow step
+  // making up with more frames.
+  EXPECT_NEAR(static_cast<double>(played.frames), played.seconds * 60, 3);
+  EXPECT_LT(played.steps, played.frames * 0.7);
   std::string error;
   const std::optional<RunReplay> replay = RunReplay::Parse(RunRecorder::LastRun(), stage, error);
   ASSERT_TRUE(replay) << error;
-  EXPECT_EQ(replay->score, static_cast<int>(end.score));
+  EXPECT_EQ(replay->score, static_cast<int>(played.end.score));
 
-  PoseTrack again;
+  PoseTrack fixedPoses;
   RunPacing::nextSeed = replay->seed;
   StageTrialSettings settings = On(stage, "fixed");
   settings.onFrame = [&](uint64_t) {
     if (const auto* recorder = engine::GameObject::FindComponent<RunRecorder>())
-      again = recorder->Poses();
+      fixedPoses = recorder->Poses();
   };
   const RunReport fixed = RunStageScript(replay->Script(), stage, settings);
-  EXPECT_EQ(fixed.score, end.score);
-  EXPECT_EQ(fixed.run.state, end.run.state);
-  EXPECT_EQ(again.Steps(), played.Steps());
-  EXPECT_TRUE(again.values == played.values) << "the pose of every physics step";
+  EXPECT_EQ(fixed.score, played.end.score);
+  EXPECT_EQ(fixed.run.state, played.end.run.state);
+  EXPECT_EQ(fixedPoses.Steps(), played.poses.Steps());
+  EXPECT_TRUE(fixedPoses.values == played.poses.values) << "the pose of every physics step";
+
+  const fs::path file = root / "uneven.txt";
+  std::ofstream(file) << replay->Text();
+  AppOptions again;
+  again.replayFile = file.string();
+  again.dataDir = (root / "again").string();
+  const UnevenRun replayed = PlayOnUnevenFrames(again);
+  EXPECT_EQ(replayed.end.score, played.end.score);
+  EXPECT_TRUE(replayed.poses.values == played.poses.values) << "--replay on uneven frames";
 }
 
 // The bot's answer is outside input: anything but one JSON object that found a run of this
