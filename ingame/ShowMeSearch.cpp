@@ -24,7 +24,8 @@ void ShowMeSearch::Start() {
   answer_.clear();
   std::string error;
   child_ = engine::ChildProcess::Start(
-      program, {"--bot", "--stage-order", std::to_string(stageOrder_), "--seed", "1"}, error);
+      program, {"--bot", "--stage-order", std::to_string(stageOrder_), "--seed", "1"}, error,
+      /*background=*/true);
   if (!child_) {
     Finish(State::Failed, error);
     return;

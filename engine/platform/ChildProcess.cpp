@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@ namespace engine {
 
 std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
                                                 const std::vector<std::string>& arguments,
-                                                std::string& error) {
+                                                std::string& error, bool background) {
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
     error = std::string("no pipe for ") + program + ": " + std::strerror(errno);
@@ -42,6 +43,7 @@ std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
     return std::nullopt;
   }
   ::fcntl(pipeEnds[0], F_SETFL, ::fcntl(pipeEnds[0], F_GETFL) | O_NONBLOCK);
+  if (background) ::setpriority(PRIO_PROCESS, static_cast<id_t>(pid), BackgroundNice);
   return ChildProcess(pid, pipeEnds[0]);
 }
 

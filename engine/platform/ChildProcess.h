@@ -14,9 +14,12 @@ namespace engine {
 class ChildProcess {
  public:
   // Starts `program` (a path) with `arguments`; nothing, with `error` set, when it cannot.
+  // `background`: it runs at a lower priority (nice BackgroundNice), so that on a busy
+  // machine it takes its time from what is left after the game's frames.
   static std::optional<ChildProcess> Start(const std::string& program,
                                            const std::vector<std::string>& arguments,
-                                           std::string& error);
+                                           std::string& error, bool background = false);
+  static constexpr int BackgroundNice = 10;
   ChildProcess(ChildProcess&& other) noexcept;
   ChildProcess& operator=(ChildProcess&& other) noexcept;
   ChildProcess(const ChildProcess&) = delete;

@@ -509,6 +509,8 @@ TEST_F(ShowMeSearchTest, ShowMeWithoutARunToShowPlaysTheBotsClearingRun) {
     std::string note;
     size_t fed = 0;
   } seen;
+  // A slow machine (a sanitizer build) may take long to search: the limit is raised for it.
+  ShowMeSearch::timeLimitSeconds = 150;
   StageTrialSettings settings = On(stage, "no-replay");
   settings.toTheLimit = true;
   settings.maxSeconds = 80;
@@ -527,8 +529,9 @@ TEST_F(ShowMeSearchTest, ShowMeWithoutARunToShowPlaysTheBotsClearingRun) {
       ++seen.framesLooking;
       seen.note = Caption(*card);
       EXPECT_FALSE(card->showMeBtn->interactable);
-      // The frames go on meanwhile; a little real time each lets the search finish.
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      // The frames go on meanwhile; a little real time each lets the search finish (up to
+      // the limit: 80 s of frames of 40 ms).
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     if (const ShowMePlayer* demo = engine::GameObject::FindComponent<ShowMePlayer>()) {
       seen.demoCleared |= now.run.state == InGameState::Clear;
