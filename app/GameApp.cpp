@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/AssetLoaders.h"
@@ -14,6 +15,7 @@
 #include "app/RunReport.h"
 #include "app/Scenes.h"
 #include "app/StageBot.h"
+#include "app/StageFrameClock.h"
 #include "app/StageTrial.h"
 #include "app/StageWatcher.h"
 #include "content/ads/NativeAdViews.h"
@@ -47,10 +49,11 @@
 #include "host/GamepadVibrator.h"
 #include "host/VibratorFactory.h"
 #include "ingame/RunPacing.h"
+#include "ingame/ShowMeSearch.h"
 #include "masterdata/DeviceLanguage.h"
 #include "masterdata/LanguageManager.h"
-#include "shell/scenes/ShellScenes.h"
 #include "shell/ads/NativeAdRoutes.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace {
 
@@ -79,6 +82,8 @@ struct GameApp::Session {
   double last = 0;
   int64_t frame = 0;
   bool ended = false;
+  StageFrameClock stageClock;  // while a stage runs in real time
+  bool stageFrames = false;    // the last step ran on it
 };
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -256,6 +261,9 @@ int GameApp::Start() {
   NativeAdViews::Create();
 
   RegisterScenes();
+  // "Show me" on a stage without a run to show asks this program's stage bot for one.
+  std::error_code ownPath;
+  ShowMeSearch::program = std::filesystem::read_symlink("/proc/self/exe", ownPath).string();
   if (options_.watch) StageWatcher::Create();
   RunPacing::frameSeconds = 1.0 / options_.fps;
   if (options_.stageOrder) StartAtStageOrder(*options_.stageOrder);
@@ -266,7 +274,7 @@ int GameApp::Start() {
     return Finish();
   }
   engine::SceneManager::Load(scene);
-  s.last = s.platform->Now();
+  s.last = Now();
   return 0;
 }
 
@@ -278,30 +286,58 @@ bool GameApp::Step() {
     s.ended = true;
     return false;
   }
-  double now = s.platform->Now();
+  double now = Now();
   const double frameTime = 1.0 / options_.fps;
-  if (RunPacing::Lockstep() && !options_.headless && !options_.fixedFrameTime &&
-      now < s.last + frameTime) {
-    // A stage runs on the fixed frame clock: a window keeps to its real pace.
-    std::this_thread::sleep_for(std::chrono::duration<double>(s.last + frameTime - now));
-    now = s.platform->Now();
+  const bool realTime = (!options_.headless || clock_) && !options_.fixedFrameTime;
+  const bool stageFrames = realTime && RunPacing::Lockstep();
+  int frames = 1;
+  double delta = frameTime;
+  if (stageFrames) {
+    // A stage runs on fixed frames, as many as real time has passed (StageFrameClock).
+    if (!s.stageFrames) s.stageClock.Restart(s.last);
+    frames = s.stageClock.Due(now, frameTime);
+    while (frames == 0) {
+      if (!clock_)
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(s.stageClock.WaitSeconds(frameTime)));
+      now = Now();
+      frames = s.stageClock.Due(now, frameTime);
+    }
+    // The frame shown is the last one: --frames ends on a drawn frame.
+    if (options_.frames >= 0)
+      frames = static_cast<int>(std::min<int64_t>(frames, options_.frames - s.frame));
+  } else if (realTime && s.frame > 0) {
+    // Menus follow real time. The first frame does not: the time since the start is the
+    // setting up, and the clock of an input script or a replay counts it as one frame.
+    delta = now - s.last;
   }
-  const bool fixed = options_.headless || options_.fixedFrameTime || RunPacing::Lockstep();
-  double delta = fixed ? frameTime : now - s.last;
+  s.stageFrames = stageFrames;
   s.last = now;
-  s.runtime.Frame(delta);
-  ++s.frame;
-  if (EndOnSignal()) return false;
-  bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
-  if (lastFrame && !options_.screenshot.empty() &&
-      !s.platform->SaveScreenshot(options_.screenshot)) {
-    exitCode_ = Fail(1, "could not write the screenshot " + options_.screenshot);
-    s.ended = true;
-    return false;
+  for (int i = 0; i < frames; ++i) {
+    // Frames that catch up draw nothing: only the one shown costs the drawing.
+    s.runtime.Frame(delta, i + 1 == frames);
+    ++s.frame;
+    if (EndOnSignal()) return false;
+    const bool lastFrame = options_.frames >= 0 && s.frame == options_.frames;
+    if (lastFrame && !options_.screenshot.empty() &&
+        !s.platform->SaveScreenshot(options_.screenshot)) {
+      exitCode_ = Fail(1, "could not write the screenshot " + options_.screenshot);
+      s.ended = true;
+      return false;
+    }
+    if (s.runtime.QuitRequested()) break;
   }
   s.platform->Present();
   if (s.runtime.QuitRequested() || s.platform->QuitRequested()) s.ended = true;
   return !s.ended;
+}
+
+void GameApp::SetClock(std::function<double()> clock) {
+  clock_ = std::move(clock);
+}
+
+double GameApp::Now() const {
+  return clock_ ? clock_() : session_->platform->Now();
 }
 
 bool GameApp::EndOnSignal() {

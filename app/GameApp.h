@@ -2,6 +2,7 @@
 // Owns the runtime and the devices for one run of the game: chooses the desktop or headless
 // platform, installs the systems in frame order, loads the first scene and runs the loop.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -27,12 +28,18 @@ class GameApp {
   int Finish();
   // Frames run so far.
   int64_t Frames() const;
+  // Reads real time (s) from `clock` instead of the platform, also headless, and paces the
+  // frames on it as a window does (without sleeping): for checks of windowed play on a
+  // scripted clock. Call before Start.
+  void SetClock(std::function<double()> clock);
 
  private:
   struct Session;
   // Ends the run once a termination signal was caught (Run catches them).
   bool EndOnSignal();
+  double Now() const;
   AppOptions options_;
   std::unique_ptr<Session> session_;
   int exitCode_ = 0;
+  std::function<double()> clock_;
 };

@@ -1,5 +1,6 @@
 #include "app/StageWatcher.h"
 
+#include <optional>
 #include <vector>
 
 #include "content/stages/StageLayouts.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LayoutLoader.h"
 #include "engine/ui/Canvas.h"
@@ -28,12 +30,22 @@ namespace {
 constexpr int ErrorCanvasOrder = 900;
 
 // The camera's placement, carried over a rebuild of the scene.
-struct CameraPlace {
-  engine::Vec3 position{0};
-  engine::Quat rotation{1, 0, 0, 0};
-  bool known = false;
-};
-CameraPlace carried;
+std::optional<engine::CameraPose> carried;
+
+// The rebuilt scene's camera starts where the old one was and travels from there to the
+// stage's shot, instead of cutting back to the start. Called once the scene is built, before
+// its first frame is drawn.
+void PlaceCarriedCamera() {
+  if (!carried) return;
+  if (auto* brain = engine::GameObject::FindComponent<engine::CameraBrain>()) {
+    brain->StartFrom(*carried);
+  } else if (auto* camera = engine::GameObject::FindComponent<engine::Camera>()) {
+    camera->OwnerTransform().SetPosition(carried->position);
+    camera->OwnerTransform().SetRotation(carried->rotation);
+    camera->SetFieldOfView(carried->fieldOfView);
+  }
+  carried.reset();
+}
 
 // Reads one layout file anew; the layout, or null with the reader's error in `error`.
 std::shared_ptr<engine::Prefab> ReadLayout(const std::string& path,
@@ -80,18 +92,17 @@ StageWatcher* StageWatcher::Create() {
   band->Owner().SetActive(false);
   auto* watcher = root->AddComponent<StageWatcher>();
   watcher->label_ = label;
+  watcher->loaded_ =
+      engine::SceneManager::AddLoadedListener([](engine::Scene&) { PlaceCarriedCamera(); });
   return watcher;
 }
 
+void StageWatcher::OnDestroy() {
+  engine::SceneManager::RemoveLoadedListener(loaded_);
+  carried.reset();
+}
+
 void StageWatcher::OnUpdate() {
-  const auto* run = engine::GameObject::FindComponent<InGameSceneVM>();
-  if (carried.known && run) {
-    if (auto* camera = engine::GameObject::FindComponent<engine::Camera>()) {
-      camera->OwnerTransform().SetPosition(carried.position);
-      camera->OwnerTransform().SetRotation(carried.rotation);
-    }
-    carried.known = false;
-  }
   const double now = engine::Time::RealTime();
   const bool key = engine::Input::GetKeyDown(ReloadKey);
   if (!key && now - lastLook_ < LookSeconds) return;
@@ -134,7 +145,8 @@ void StageWatcher::Look(bool force) {
   for (size_t i = 0; i < paths.size(); ++i)
     engine::ResourceStore::Default().Register(paths[i], {layouts[i], {}});
   if (auto* camera = engine::GameObject::FindComponent<engine::Camera>())
-    carried = {camera->OwnerTransform().Position(), camera->OwnerTransform().Rotation(), true};
+    carried = engine::CameraPose{camera->OwnerTransform().Position(),
+                                 camera->OwnerTransform().Rotation(), camera->FieldOfView()};
   ShowError("");
   ++reloads_;
   engine::Log::Info("--watch: " + paths[0] + " and " + paths[1] +

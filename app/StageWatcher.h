@@ -3,9 +3,10 @@
 // and background ("Stage/<StageName>.json", "Bg/<BgName>.json" under the asset folder) are
 // looked at twice a second, and on a change (or the key ReloadKey) read again, with the props
 // they include (the store forgets the files it read). When both read,
-// they replace the store's layouts and the scene is built again from them, the camera where it
-// was; when one does not, its error (file and field, as the layout reader names them) shows on
-// screen and the last good stage stays, until a later change reads.
+// they replace the store's layouts and the scene is built again from them, its camera starting
+// where the old one was and easing from there to the stage's shot; when one does not, its
+// error (file and field, as the layout reader names them) shows on screen and the last good
+// stage stays, until a later change reads.
 //
 // Lives on a persistent object of its own (Create), with its own canvas for the error.
 #include <filesystem>
@@ -34,6 +35,7 @@ class StageWatcher : public engine::Behaviour {
 
  protected:
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   void ShowError(const std::string& error);
@@ -43,4 +45,5 @@ class StageWatcher : public engine::Behaviour {
   std::string error_;
   double lastLook_ = 0;
   int reloads_ = 0;
+  int loaded_ = -1;  // the scene-loaded listener that places the carried camera
 };

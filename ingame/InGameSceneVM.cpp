@@ -22,6 +22,7 @@
 #include "ingame/RunRecorder.h"
 #include "ingame/SceneReload.h"
 #include "ingame/ShowMePlayer.h"
+#include "ingame/ShowMeSearch.h"
 #include "ingame/TimingPrompt.h"
 #include "persistence/BestRunStore.h"
 #include "persistence/SaveDataManager.h"
@@ -123,15 +124,31 @@ void InGameSceneVM::StartReplays() {
 
 void InGameSceneVM::OfferShowMe() {
   if (!UI || !_prop->Counts()) return;
-  std::optional<ShowMeRun> run = ShowMe::Find(_prop->Stage().StageName);
-  if (!run) {
+  const std::string& stage = _prop->Stage().StageName;
+  ShowMeRun failed;
+  failed.failedScore = Truncated(_prop->Player()->Score().Value());
+  failed.poseHeld = _prop->Player()->IsCheckPose().Value();
+  failed.bossFell = _prop->IsBossLoseBalance().Value();
+  UI->showMeSearch = nullptr;
+  if (std::optional<ShowMeRun> run = ShowMe::Find(stage)) {
+    run->failedScore = failed.failedScore;
+    run->poseHeld = failed.poseHeld;
+    run->bossFell = failed.bossFell;
+    UI->showMe = [run = std::move(*run)] { ShowMe::Play(run); };
+    return;
+  }
+  if (!ShowMeSearch::Available()) {
     UI->showMe = nullptr;
     return;
   }
-  run->failedScore = Truncated(_prop->Player()->Score().Value());
-  run->poseHeld = _prop->Player()->IsCheckPose().Value();
-  run->bossFell = _prop->IsBossLoseBalance().Value();
-  UI->showMe = [run = std::move(*run)] { ShowMe::Play(run); };
+  // No run to show yet: the stage bot looks for one when the player asks.
+  ShowMeSearch* search = Owner().GetComponent<ShowMeSearch>();
+  if (!search) search = Owner().AddComponent<ShowMeSearch>();
+  search->Init(stage, _prop->StageOrder().OrderId, std::move(failed));
+  UI->showMeSearch = search;
+  UI->showMe = [search = engine::Ref<ShowMeSearch>(search)] {
+    if (search) search->Start();
+  };
 }
 
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {

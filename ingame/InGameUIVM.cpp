@@ -5,6 +5,7 @@
 #include "foundation/AlphaFade.h"
 #include "ingame/ClearPanel.h"
 #include "ingame/ResultPanel.h"
+#include "ingame/ShowMeSearch.h"
 #include "ingame/TemplateText.h"
 #include "masterdata/NewLanguageManager.h"
 #include "shell/UIManager.h"
@@ -106,4 +107,16 @@ void InGameUIVM::ShowResultPanel(int clearScore, int nowScore, int highScore, bo
 
 void InGameUIVM::ShowClearPanel() {
   if (_clearPanel) _clearPanel->Show();
+}
+
+std::string InGameUIVM::ShowMeNote() const {
+  return showMeSearch ? showMeSearch->Note() : std::string();
+}
+
+bool InGameUIVM::ShowMeReady() const {
+  return !showMeSearch || showMeSearch->Note().empty();
+}
+
+void InGameUIVM::CancelShowMe() {
+  if (showMeSearch) showMeSearch->Cancel();
 }

@@ -26,6 +26,7 @@
 #include "shell/panels/IInGameUI.h"
 
 class ClearPanel;
+class ShowMeSearch;
 class TimingPrompt;
 class ResultPanel;
 class TutorialPanel;
@@ -46,6 +47,11 @@ class InGameUIVM : public Shared::MVVM::VM<InGameUIModel>, public IInGameUI {
   void ShowMe() override {
     if (showMe) showMe();
   }
+  // The bot's search behind showMe when the stage has no run to show; null otherwise.
+  engine::Ref<ShowMeSearch> showMeSearch;
+  std::string ShowMeNote() const override;
+  bool ShowMeReady() const override;
+  void CancelShowMe() override;
 
   engine::Ref<engine::UiLabel> _scoreText;
   engine::Ref<engine::UiLabel> _clearScoreText;

@@ -2,8 +2,9 @@
 // How the app paces frames for a stage run, and the seed the next run starts from.
 //
 // Lockstep: while a stage runs (a RunRecorder lives), every frame advances the game by the
-// same frameSeconds (the app's 1/fps; a window waits out the rest of the frame), so that the
-// run plays the same, bit for bit, when its replay is played again, in a window or headless.
+// same frameSeconds (the app's 1/fps; a window plays as many such frames as real time has
+// passed, app/StageFrameClock.h), so that the run plays the same, bit for bit, when its replay
+// is played again, in a window or headless.
 // nextSeed: a replay that is to be played seeds the random source at the start of the next
 // game scene with the seed its recording started from.
 // StartRun: the physics steps of a run keep the same place among its frames wherever in a

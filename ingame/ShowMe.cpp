@@ -1,5 +1,7 @@
 #include "ingame/ShowMe.h"
 
+#include <map>
+
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
@@ -17,25 +19,20 @@ std::optional<ShowMeRun>& Pending() {
   return pending;
 }
 
-// The committed replay: an input script of presses and releases on the replay clock, played
-// with the game's seed 1 at 60 frames per second, as the stage bot found it.
+std::map<std::string, ShowMeRun>& Found() {
+  static std::map<std::string, ShowMeRun> found;
+  return found;
+}
+
+// The committed replay: an input script of presses and releases on the replay clock, as the
+// stage bot found it.
 std::optional<ShowMeRun> CommittedReplay(const std::string& stage) {
   const std::filesystem::path file =
-      engine::ResourceStore::Default().Root() / ShowMe::ReplayFolder / (stage + ".txt");
+      engine::ResourceStore::Default().Root() / ShowMe::replayFolder / (stage + ".txt");
   std::string text, error;
   if (!engine::FileReader::Read(file, text, error, RunReplay::MaxBytes)) return std::nullopt;
-  engine::ScriptedInput script;
-  if (!script.LoadText(text, file.string(), error)) {
-    engine::Log::Warning("show me: " + error);
-    return std::nullopt;
-  }
-  ShowMeRun run;
-  run.stage = stage;
-  run.source = "replay";
-  for (const engine::ScriptedInput::Timed& t : script.Events()) {
-    if (t.event.name != "Space") continue;
-    run.events.push_back({t.time, t.event.kind == engine::InputEvent::Kind::KeyDown});
-  }
+  std::optional<ShowMeRun> run = ShowMe::FromScript(stage, "replay", text, file.string(), error);
+  if (!run) engine::Log::Warning("show me: " + error);
   return run;
 }
 
@@ -54,7 +51,28 @@ std::optional<ShowMeRun> ShowMe::Find(const std::string& stage) {
                        .events = replay->events};
     }
   }
-  return CommittedReplay(stage);
+  if (std::optional<ShowMeRun> committed = CommittedReplay(stage)) return committed;
+  if (auto found = Found().find(stage); found != Found().end()) return found->second;
+  return std::nullopt;
+}
+
+std::optional<ShowMeRun> ShowMe::FromScript(const std::string& stage, const std::string& source,
+                                            const std::string& text, const std::string& sourceName,
+                                            std::string& error) {
+  engine::ScriptedInput script;
+  if (!script.LoadText(text, sourceName, error)) return std::nullopt;
+  ShowMeRun run;
+  run.stage = stage;
+  run.source = source;
+  for (const engine::ScriptedInput::Timed& t : script.Events()) {
+    if (t.event.name != "Space") continue;
+    run.events.push_back({t.time, t.event.kind == engine::InputEvent::Kind::KeyDown});
+  }
+  return run;
+}
+
+void ShowMe::Remember(const ShowMeRun& run) {
+  Found()[run.stage] = run;
 }
 
 void ShowMe::Request(ShowMeRun run) {

@@ -294,7 +294,8 @@ void Runtime::NotifyApplicationPause(bool paused) {
       Guarded("a pause handler", [b, paused] { b->OnApplicationPause(paused); });
 }
 
-void Runtime::Frame(double realDelta) {
+void Runtime::Frame(double realDelta, bool draw) {
+  drawing_ = draw;
   engine::Clock& c = clock_;
   ++c.frameCount;
   c.unscaledDeltaTime = std::clamp(realDelta, 0.0, Clock::MaxFrameDelta);
@@ -336,6 +337,7 @@ void Runtime::Frame(double realDelta) {
 
   ForEachSystem(&EngineSystem::Render);
   ForEachSystem(&EngineSystem::EndFrame);
+  drawing_ = true;
 }
 
 }  // namespace engine

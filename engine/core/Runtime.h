@@ -41,8 +41,11 @@ class Runtime {
   static Runtime& Get();
   static bool Exists();
 
-  // Runs one frame that lasted `realDelta` seconds.
-  void Frame(double realDelta);
+  // Runs one frame that lasted `realDelta` seconds. `draw` false: the systems draw nothing this
+  // frame (Drawing()), all else runs as usual, as it does without a renderer; for frames that
+  // catch up with real time before the one that is shown.
+  void Frame(double realDelta, bool draw = true);
+  bool Drawing() const { return drawing_; }
   // Destroys every object now (disable and destroy handlers run) while the devices still
   // exist; the destructor does the same for what is left.
   void DestroyAllObjects();
@@ -187,6 +190,7 @@ class Runtime {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   bool quitRequested_ = false;
+  bool drawing_ = true;
   bool behavioursDirty_ = false;
 };
 

@@ -15,6 +15,14 @@ VirtualCamera* CameraBrain::Choose(const std::vector<VirtualCamera*>& cameras) {
   return best;
 }
 
+void CameraBrain::StartFrom(const CameraPose& pose) {
+  live_.Reset(nullptr);
+  hadShot_ = true;
+  blending_ = false;
+  output_ = pose;
+  Place();
+}
+
 void CameraBrain::Step(float dt, const std::vector<VirtualCamera*>& cameras) {
   VirtualCamera* chosen = Choose(cameras);
   if (!chosen) return;  // no shot: the camera stays where it is
@@ -40,6 +48,10 @@ void CameraBrain::Step(float dt, const std::vector<VirtualCamera*>& cameras) {
   } else {
     output_ = target;
   }
+  Place();
+}
+
+void CameraBrain::Place() {
   Transform& self = OwnerTransform();
   self.SetPosition(output_.position);
   self.SetRotation(output_.rotation);

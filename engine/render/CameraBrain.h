@@ -24,6 +24,10 @@ class CameraBrain : public CopyableComponent<CameraBrain> {
   // places the owner (and its Camera's field of view). Cameras must have been stepped first.
   void Step(float dt, const std::vector<VirtualCamera*>& cameras);
 
+  // Places the camera at `pose` now and makes the next shot a blend from it (no cut), as if
+  // the camera had been showing `pose`: a camera carried over a rebuild of its scene.
+  void StartFrom(const CameraPose& pose);
+
   VirtualCamera* Live() const { return live_.Get(); }
   bool IsBlending() const { return blending_; }
   // The placement given to the camera by the last Step.
@@ -34,6 +38,9 @@ class CameraBrain : public CopyableComponent<CameraBrain> {
   static VirtualCamera* Choose(const std::vector<VirtualCamera*>& cameras);
 
  private:
+  // Puts the owner (and its Camera's field of view) at output_.
+  void Place();
+
   float blendSeconds_ = 1;
   Ref<VirtualCamera> live_;
   bool hadShot_ = false;

@@ -24,7 +24,7 @@ void RenderSystem::LateUpdate() {
 }
 
 void RenderSystem::Render() {
-  if (!renderer_) return;
+  if (!renderer_ || !Runtime::Get().Drawing()) return;
   FrameTarget target = target_.value_or(FrameTarget{0, {Screen::Width(), Screen::Height()}});
   if (target.size.width <= 0 || target.size.height <= 0) return;
 

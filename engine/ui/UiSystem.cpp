@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiGraphic.h"
@@ -148,9 +149,10 @@ void UiSystem::Render() {
   const float dt = Time::UnscaledDeltaTime();
   for (const UiNode& n : layout_.Nodes())
     if (n.scrollView && n.scrollView->IsActiveAndEnabled()) n.scrollView->Tick(dt);
-  // Without a GL renderer nothing is shown: no second layout, no batch, no text shaping (and
-  // so no fonts or atlas are ever loaded). The next BeginFrame lays out before anyone reads it.
-  if (!renderer_) return;
+  // Without a GL renderer (or on a frame that draws nothing) nothing is shown: no second
+  // layout, no batch, no text shaping (and so no fonts or atlas are ever loaded). The next
+  // BeginFrame lays out before anyone reads it.
+  if (!renderer_ || !Runtime::Get().Drawing()) return;
   Layout();
   BuildBatch();
   renderer_->Draw(batch_, UiResources::Get().Atlas(), screen_);

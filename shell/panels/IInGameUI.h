@@ -2,6 +2,8 @@
 // What the shell's game, win and lose panels read of the in-game HUD's view-model, which lives
 // in the in-game layer (the shell never includes it). The view-model implements this interface
 // and sits on the scene object named ScriptsObject; the panels find it there.
+#include <string>
+
 class IInGameUI {
  public:
   static constexpr const char* ScriptsObject = "Scripts";
@@ -19,6 +21,13 @@ class IInGameUI {
   // run by itself, costing and counting nothing, and the lose card comes back. None here.
   virtual bool CanShowMe() const { return false; }
   virtual void ShowMe() {}
+  // A few words the card shows in place of "show me" while a run to show is being looked
+  // for ("Finding a run...") or after none was found; empty otherwise.
+  virtual std::string ShowMeNote() const { return {}; }
+  // Whether "show me" can be pressed now (not while looking, nor after the look failed).
+  virtual bool ShowMeReady() const { return true; }
+  // Stops looking for a run to show: the card was left.
+  virtual void CancelShowMe() {}
 
   // The view-model on the scene object "Scripts"; null when there is none.
   static IInGameUI* Find();

@@ -55,7 +55,22 @@ void LostPanel::ShowPanel() {
   ClientIdeSystem::Control(ClientIde::ReqOperate, 4);
 }
 
+void LostPanel::OnUpdate() {
+  if (!UI || !showMeBtn) return;
+  auto* caption = showMeBtn->Owner().GetComponentInChildren<engine::UiLabel>();
+  if (!caption) return;
+  if (showMeCaption_.empty()) {
+    showMeCaption_ = caption->Text();
+    // A note is longer than the caption: drawn smaller, so that it shows whole.
+    caption->minFontSize = caption->style.fontSize * NoteScale;
+  }
+  const std::string note = UI->ShowMeNote();
+  caption->SetText(note.empty() ? showMeCaption_ : note);
+  showMeBtn->interactable = UI->ShowMeReady();
+}
+
 void LostPanel::HidePanel(std::function<void()> cellBack) {
+  if (IInGameUI* ui = IInGameUI::Find()) ui->CancelShowMe();
   BasePanel::HidePanel(std::move(cellBack));
   AdShow::AdInGame();
 }

@@ -16,7 +16,9 @@ class LostPanel : public BasePanel {
 
   engine::Ref<engine::UiButton> restartBtn;
   engine::Ref<engine::UiButton> homeBtn;
-  // Shows a clearing run of the stage (IInGameUI::ShowMe); hidden when there is none.
+  // Shows a clearing run of the stage (IInGameUI::ShowMe); hidden when there is none. While
+  // one is looked for, or after none was found, its caption is IInGameUI::ShowMeNote and it
+  // takes no press; leaving the card stops the look.
   engine::Ref<engine::UiButton> showMeBtn;
   engine::Ref<engine::UiLabel> HighScore;
   engine::Ref<engine::UiLabel> TargetScore;
@@ -42,4 +44,11 @@ class LostPanel : public BasePanel {
   }
   void ShowMe();
   const char* Name() const override { return PanelName; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  static constexpr float NoteScale = 0.6f;  // the smallest size of a note, of the caption's
+  std::string showMeCaption_;               // the button's own caption
 };

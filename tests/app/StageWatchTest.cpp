@@ -15,6 +15,8 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "ingame/SceneReload.h"
 
 namespace {
@@ -103,6 +105,60 @@ TEST_F(StageWatchTest, AChangedLayoutIsRebuiltAndABrokenOneKeepsTheStageWithItsE
   EXPECT_TRUE(markKept) << "the last good stage stayed, also through a retry";
   EXPECT_NE(errorShown.find("Stage/FirstHop.json"), std::string::npos) << errorShown;
   EXPECT_NE(errorShown.find("position"), std::string::npos) << errorShown;
+}
+
+// The camera is carried over a rebuild: the rebuilt stage is first seen from where the camera
+// was (well down the run, far from the start's shot), and the camera travels from there to the
+// stage's shot without a cut; a plain retry, for comparison, cuts to the start's shot.
+TEST_F(StageWatchTest, TheCameraIsKeptAcrossARebuild) {
+  constexpr uint64_t ChangedAt = 100;
+  std::string moved = original;
+  moved.replace(moved.find("\"objects\": ["), 12,
+                "\"objects\": [\n    {\"name\": \"WatchMark\", \"position\": [0, 3, 0]},");
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "a changed layout" : "a retry");
+    StageWatcher* watcher = nullptr;
+    std::vector<engine::Vec3> places;  // the camera after each frame
+    std::vector<uint64_t> cameras;     // its object
+    StageTrialSettings settings;
+    settings.toTheLimit = true;
+    settings.maxSeconds = 2.5;
+    settings.onFrame = [&](uint64_t frame) {
+      const auto* camera = engine::GameObject::FindComponent<engine::Camera>();
+      places.push_back(camera ? camera->OwnerTransform().Position() : engine::Vec3(0));
+      cameras.push_back(camera ? camera->Owner().Id() : 0);
+      if (frame == 2) {
+        watcher = StageWatcher::Create();
+        watcher->Look(false);
+      }
+      if (frame == ChangedAt && watched) {
+        Save(moved, 2);
+        watcher->Look(false);
+      }
+      if (frame == ChangedAt && !watched) ReloadActiveScene();
+    };
+    // A hop, so that the camera has followed the character away from the start.
+    RunStageScript("0.5 press\n1.0 release\n", "hop", settings);
+    ASSERT_GT(places.size(), ChangedAt + 40);
+    const engine::Vec3 before = places[ChangedAt - 1];
+    const engine::Vec3 start = places[2];  // the start's shot
+    ASSERT_GT(glm::length(before - start), 0.3f) << "the camera moved off the start's shot";
+    ASSERT_NE(cameras[ChangedAt + 1], cameras[ChangedAt - 1]) << "the scene was rebuilt";
+    if (watched) {
+      EXPECT_EQ(watcher->Reloads(), 1);
+      EXPECT_LT(glm::length(places[ChangedAt] - before), 1e-4f)
+          << "the rebuilt stage's first frame is seen from where the camera was";
+      // Every frame after the rebuild moves the camera a little, from where it was to the
+      // start's shot, which it reaches once the blend is over.
+      float largest = glm::length(places[ChangedAt + 1] - before);
+      for (uint64_t f = ChangedAt + 2; f < places.size(); ++f)
+        largest = std::max(largest, glm::length(places[f] - places[f - 1]));
+      EXPECT_LT(largest, 0.1f) << "no cut";
+      EXPECT_LT(glm::length(places.back() - start), 0.05f);
+    } else {
+      EXPECT_LT(glm::length(places[ChangedAt + 2] - start), 0.05f) << "a retry cuts";
+    }
+  }
 }
 
 }  // namespace

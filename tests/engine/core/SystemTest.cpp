@@ -18,6 +18,30 @@ class CountingSystem : public EngineSystem {
 
 class OtherSystem : public EngineSystem {};
 
+// Writes down, at each of its hooks, whether the frame draws.
+class DrawingSystem : public EngineSystem {
+ public:
+  void FixedStep(float) override { ++steps; }
+  void Render() override { drawn.push_back(Runtime::Get().Drawing()); }
+  int steps = 0;
+  std::vector<bool> drawn;
+};
+
+// A frame that draws nothing runs every hook as usual (the systems look at Drawing() to
+// leave out the drawing), and the next frame draws again.
+TEST(EngineSystemTest, AFrameThatDrawsNothingRunsEverythingElse) {
+  Runtime runtime;
+  DrawingSystem system;
+  runtime.AddSystem(&system);
+  runtime.Frame(0.02, false);
+  runtime.Frame(0.02, false);
+  runtime.Frame(0.02);
+  EXPECT_EQ(system.drawn, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(system.steps, 3);
+  EXPECT_TRUE(runtime.Drawing()) << "between frames";
+  runtime.RemoveSystem(&system);
+}
+
 TEST(EngineSystemTest, ASystemThatIsDestroyedLeavesTheRuntime) {
   Runtime runtime;
   CountingSystem kept;

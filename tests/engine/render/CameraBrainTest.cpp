@@ -156,5 +156,19 @@ TEST(CameraPose, EaseInOutIsSymmetricFlatAtTheEndsAndClamped) {
   EXPECT_EQ(EaseInOut(3), 1);
 }
 
+TEST_F(CameraRig, ACameraStartedFromAPoseBlendsFromItToTheShot) {
+  brain_->SetBlendSeconds(1);
+  brain_->StartFrom({.position = {0, 5, 0}, .fieldOfView = 30});
+  EXPECT_EQ(CameraPosition(), Vec3(0, 5, 0));
+  EXPECT_FLOAT_EQ(brain_->Owner().GetComponent<Camera>()->FieldOfView(), 30);
+  Shot("shot", {10, 0, 0}, 1);
+  Frames(1);
+  EXPECT_TRUE(brain_->IsBlending()) << "no cut to the first shot";
+  EXPECT_LT(CameraPosition().x, 1.f);
+  Frames(10);
+  EXPECT_FALSE(brain_->IsBlending());
+  EXPECT_EQ(CameraPosition(), Vec3(10, 0, 0));
+}
+
 }  // namespace
 }  // namespace engine
