@@ -86,8 +86,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   panel->buttons = {&panel->playOneBtn->Owner(), &panel->levelBtn->Owner(),
                     &panel->privacyBtn->Owner(), &panel->moveBtn->Owner(),
                     &panel->settingBtn->Owner()};
-  Finish(built, panel);
-  return built.root;
+  return Finish(built, panel);
 }
 
 }  // namespace panels
