@@ -73,7 +73,7 @@ engine::GameObject* BuildLevelPanel(engine::Transform* parent) {
   panel->prevBtn->OwnerTransform().FindChild("Face")->FindChild("Icon")->SetLocalScale({-1, 1, 1});
   panel->nextBtn = RoundButton(c, "PageNext", {300, -440}, 120, SecondaryRole(), Glyph::Next);
   panel->pageText = BoldLine(c, -440, 300);
-  panel->unlockBtn = IconButton(c, "Unlock", {0, -590}, {680, 150}, ConfirmRole(),
+  panel->unlockBtn = IconButton(c, "Unlock", {0, -590}, {780, 150}, ConfirmRole(),
                                 Text("看视频解锁下一关", "Unlock the next level"), &VideoGlyph);
   panel->firstSelection = panel->levelButtons[0]->GetComponent<engine::UiButton>();
   return Finish(dialog, panel, panel->CloseBtn);
