@@ -14,7 +14,6 @@
 #include "rewards/shop/ShopPanel.h"
 #include "rewards/shop/SkinShopPanel.h"
 #include "rewards/shop/UnlockSkinShopPanel.h"
-#include "rewards/shop/WornOutfit.h"
 
 namespace panels {
 
@@ -194,13 +193,8 @@ engine::GameObject* BuildShopPanel(engine::Transform* parent) {
   // camera's picture), over a drawn one shown until the first picture comes.
   UiRect* stage = Rect(c, "Figure", {260, 470}, {380, 420});
   Image(stage, Color::Hex(0xe9f7ff), engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
-  const auto worn = [] {
-    const auto& skins = RewardCatalogue::Get().roleSkins;
-    const int n = WornOutfit::WornSkin();
-    return n < static_cast<int>(skins.size()) ? skins[n] : SkinLook{};
-  };
   UiRect* drawn = Fill(&stage->OwnerTransform(), "Drawn");
-  const MannequinPicture figure = Mannequin(&drawn->OwnerTransform(), {0, -20}, 1.1f, worn());
+  const MannequinPicture figure = Mannequin(&drawn->OwnerTransform(), {0, -20}, 1.1f, WornLook());
   auto* equip = drawn->Owner().AddComponent<WearEquip>();
   const std::pair<engine::Vec2, float> wearSpots[] = {
       {{0, 160}, 0.8f}, {{0, 104}, 0.55f}, {{0, 10}, 1.3f}, {{0, 172}, 0.6f}};
@@ -217,8 +211,8 @@ engine::GameObject* BuildShopPanel(engine::Transform* parent) {
   engine::UiImage* picture = Image(filmed, Color(1, 1, 1, 0), engine::ImageShape::RoundedRectangle);
   picture->acceptsPointer = false;
   const ShopFigure turning = BuildShopFigure(dialog.built.root, picture, &drawn->Owner());
-  panel->onWornChanged = [figure, worn, turning] {
-    figure.Paint(worn());
+  panel->onWornChanged = [figure, turning] {
+    figure.Paint(WornLook());
     turning.refresh();
   };
 
