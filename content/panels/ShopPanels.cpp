@@ -169,8 +169,8 @@ engine::GameObject* BuildUnlockSkinShopPanel(engine::Transform* parent) {
                   330 - static_cast<float>(i / 2) * 560.f};
     UiRect* tile = Tile(c, "Skin" + std::to_string(look.id), at, {380, 520});
     engine::Transform* t = &tile->OwnerTransform();
-    Mannequin(t, {0, 70}, 1.1f, look);
-    Label(Rect(t, "Name", {0, -140}, {340, 60}), ItemName(look.nameCh, look.name), BodySize, Slate);
+    Mannequin(t, {0, 85}, 1.1f, look);
+    Label(Rect(t, "Name", {0, -112}, {340, 56}), ItemName(look.nameCh, look.name), BodySize, Slate);
     auto* item = tile->Owner().AddComponent<UnlockSkinItem>();
     item->id = look.id;
     item->unlockBtn = IconButton(t, "Unlock", {0, -210}, {320, 100}, ConfirmRole(),
