@@ -145,6 +145,10 @@ std::string HostOverlay::VideoCountdown() const {
   return VideoShown() ? video_.countdown->Text() : std::string();
 }
 
+std::string HostOverlay::VideoTitle() const {
+  return VideoShown() ? video_.title->Text() : std::string();
+}
+
 std::string HostOverlay::PlacementName(const std::string& code) {
   static const std::map<std::string, std::string> names = {
       {"101", "dialog"},        {"102", "loading"}, {"103", "win"},        {"104", "lose"},

@@ -44,8 +44,9 @@ class HostOverlay : public engine::Behaviour {
   // Ends the playing video as skipped (the skip button).
   void SkipVideo();
   bool VideoShown() const;
-  // The countdown caption ("Reward in 3 s"); empty when no video plays.
+  // The countdown caption ("Reward in 3 s") and the title; empty when no video plays.
   std::string VideoCountdown() const;
+  std::string VideoTitle() const;
   engine::UiButton* VideoSkipButton() const { return video_.skip.Get(); }
   // The banner strip sits at the bottom edge, or at the top one (to keep clear of an ad there).
   void SetBannerAtTop(bool top);
