@@ -66,14 +66,18 @@ HostOverlay* HostOverlay::Create() {
 void HostOverlay::BuildVideo(engine::Transform* root) {
   using panels::Text;
   UiRect* screen = Fill(root, "Video");
-  Image(screen, Color(0.03f, 0.04f, 0.07f, 0.96f));  // takes the pointer: the game waits below
+  // Opaque, as a real video covers the screen; takes the pointer: the game waits below.
+  Image(screen, Color(0.03f, 0.04f, 0.07f, 1));
   video_.group = screen->Owner().AddComponent<engine::AlphaGroup>();
   video_.group->alpha = 0;
   video_.group->blocksPointer = false;
   video_.group->interactable = false;
   engine::Transform* s = &screen->OwnerTransform();
-  video_.title = Label(Rect(s, "Title", {0, 520}, {960, 90}), "", TitleSize, Color(1, 1, 1, 1));
+  // One line that shrinks to fit its box rather than wrap or clip.
+  video_.title = Label(Rect(s, "Title", {0, 520}, {960, 100}), "", TitleSize, Color(1, 1, 1, 1));
   video_.title->style.weight = engine::FontWeight::Bold;
+  video_.title->style.wrap = false;
+  video_.title->minFontSize = BodySize;
   // The "picture": a play triangle in a rounded square on a bright band.
   UiRect* film = Rect(s, "Film", {0, 120}, {960, 540});
   Image(film, Color::Hex(0x3d8bfd), engine::ImageShape::RoundedRectangle)->cornerRadius = 40;
@@ -90,7 +94,7 @@ void HostOverlay::BuildVideo(engine::Transform* root) {
   video_.bar->fillAmount = 0;
   video_.countdown =
       Label(Rect(s, "Countdown", {0, -320}, {960, 80}), "", BodySize, Color(1, 1, 1, 1));
-  video_.skip = MakePillButton(s, "Skip", {0, -520}, {420, 140}, DangerRole(),
+  video_.skip = MakePillButton(s, "Skip", {0, -520}, {560, 140}, DangerRole(),
                                Text("跳过（无奖励）", "Skip (no reward)"))
                     .button;
   engine::Ref<HostOverlay> self(this);
@@ -99,13 +103,13 @@ void HostOverlay::BuildVideo(engine::Transform* root) {
   });
 }
 
-void HostOverlay::PlayVideo(const std::string& tag, std::function<void(bool)> answer) {
+void HostOverlay::PlayVideo(const std::string&, std::function<void(bool)> answer) {
   // Built on first use: its picture would open the text and picture libraries in every run.
   if (!video_.group) BuildVideo(&OwnerTransform());
   video_.answer = std::move(answer);
   video_.endAt = engine::Time::UnscaledTime() + VideoSeconds;
   if (!video_.hold.Held()) video_.hold = GameTimeScale::Stop("RewardedVideo");
-  video_.title->SetText(panels::Text("激励视频", "Rewarded video") + "  ·  " + tag);
+  video_.title->SetText(panels::Text("看完视频即可领取奖励", "Watch to the end for your reward"));
   video_.group->alpha = 1;
   video_.group->blocksPointer = true;
   video_.group->interactable = true;
@@ -139,6 +143,10 @@ bool HostOverlay::VideoShown() const {
 
 std::string HostOverlay::VideoCountdown() const {
   return VideoShown() ? video_.countdown->Text() : std::string();
+}
+
+std::string HostOverlay::VideoTitle() const {
+  return VideoShown() ? video_.title->Text() : std::string();
 }
 
 std::string HostOverlay::PlacementName(const std::string& code) {

@@ -7,7 +7,7 @@
 // never holds the game or hides its buttons for long. One per run, kept across scene loads.
 //
 // A rewarded video is the one view that takes the pointer: a dark screen over everything with
-// the video's picture, a bar and a countdown of whole seconds, and a skip button, which is
+// a title, the video's picture, a bar and a countdown of whole seconds, and a skip button, which is
 // selected (and kept selected while it plays) so that Return, Space or the pad's submit skips
 // too. Played to the end it answers
 // watched (true); skipped it answers false. It runs on real time, so a paused game does not
@@ -38,13 +38,15 @@ class HostOverlay : public engine::Behaviour {
   // An "ADShowNative"-like placement with its code.
   void ShowBanner(const std::string& command, const std::string& code);
   void ShowInterstitial(const std::string& command);
-  // Plays the stand-in of the rewarded video `tag`; `answer` gets whether it was watched.
+  // Plays the stand-in of the rewarded video `tag` under a title for the player (the tag, the
+  // game's own name for the reward, is not shown); `answer` gets whether it was watched.
   void PlayVideo(const std::string& tag, std::function<void(bool watched)> answer);
   // Ends the playing video as skipped (the skip button).
   void SkipVideo();
   bool VideoShown() const;
-  // The countdown caption ("Reward in 3 s"); empty when no video plays.
+  // The countdown caption ("Reward in 3 s") and the title; empty when no video plays.
   std::string VideoCountdown() const;
+  std::string VideoTitle() const;
   engine::UiButton* VideoSkipButton() const { return video_.skip.Get(); }
   // The banner strip sits at the bottom edge, or at the top one (to keep clear of an ad there).
   void SetBannerAtTop(bool top);

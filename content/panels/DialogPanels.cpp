@@ -27,14 +27,11 @@ constexpr Vec2 HalfButton{340, 140};
 template <class Panel>
 engine::GameObject* YesNo(engine::Transform* parent, const std::string& title,
                           const std::string& body, const std::string& no, const std::string& yes) {
-  const DialogRoot dialog = BeginDialog(parent, Panel::PanelName, DialogSize, title, DangerRole());
-  auto* panel = dialog.built.root->AddComponent<Panel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] = BeginDialog<Panel>(parent, DialogSize, title, DangerRole());
   BodyText(c, {0, 60}, {760, 260}, body);
   panel->noBtn = IconButton(c, "No", {-190, -200}, HalfButton, SecondaryRole(), no);
   panel->yesBtn = IconButton(c, "Yes", {190, -200}, HalfButton, DangerRole(), yes);
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 }  // namespace
@@ -53,42 +50,30 @@ engine::GameObject* BuildLogoutPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildSidebarPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, SidebarPanel::PanelName, DialogSize,
-                                        Text("侧边栏", "Side bar"), SecondaryRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<SidebarPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<SidebarPanel>(parent, DialogSize, Text("侧边栏", "Side bar"), SecondaryRole());
   BodyText(c, {0, 60}, {760, 260},
            Text("从侧边栏进入游戏，更快回到赛场！",
                 "Open the game from the side bar to jump back in faster!"));
   panel->okBtm =
       IconButton(c, "Ok", {0, -200}, {520, 140}, ConfirmRole(), Text("去看看", "Take a look"));
-  panel->closeBtn = MakeCloseButton(c, {DialogSize.x / 2 - 40, DialogSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 engine::GameObject* BuildMsgPanel(engine::Transform* parent) {
-  const DialogRoot dialog =
-      BeginDialog(parent, MsgPanel::PanelName, DialogSize, Text("提示", "Notice"), SecondaryRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<MsgPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<MsgPanel>(parent, DialogSize, Text("提示", "Notice"), SecondaryRole());
   panel->message = BodyText(c, {0, 60}, {760, 260}, "");
   panel->okBtm = IconButton(c, "Ok", {0, -200}, {440, 140}, ConfirmRole(), Text("确定", "OK"));
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, TipsPanel::PanelName, {820, 760},
-                                        Text("恭喜获得", "You got"), ConfirmRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<TipsPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<TipsPanel>(parent, {820, 760}, Text("恭喜获得", "You got"), ConfirmRole());
   UiRect* glow = Rect(c, "Glow", {0, 110}, {300, 300});
   Image(glow, Color::Hex(0xfff4cc), engine::ImageShape::Circle)->acceptsPointer = false;
-  UiRect* prize = Rect(c, "Prize", {0, 110}, {160, 160});
-  panel->image = Image(prize, Color(1, 1, 1, 1));
-  panel->image->acceptsPointer = false;
-  panel->image->preserveAspect = true;
+  panel->image = Picture(c, "Prize", {0, 110}, 160, nullptr);
   engine::UiLabel* count = Label(Rect(c, "Count", {0, -100}, {600, 90}), "0", 64, Slate);
   count->style.weight = engine::FontWeight::Bold;
   panel->countText = count;
@@ -96,16 +81,12 @@ engine::GameObject* BuildTipsPanel(engine::Transform* parent) {
       IconButton(c, "Get", {0, -250}, {480, 140}, ConfirmRole(), Text("领取", "Collect"));
   panel->sprites[0] = CoinPrize();
   panel->sprites[1] = EnergyPrize();
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 engine::GameObject* BuildSettingPanel(engine::Transform* parent) {
-  constexpr Vec2 size{880, 900};
-  const DialogRoot dialog =
-      BeginDialog(parent, SettingPanel::PanelName, size, Text("设置", "Settings"), SecondaryRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<SettingPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<SettingPanel>(parent, {880, 900}, Text("设置", "Settings"), SecondaryRole());
   // A switch row: its caption, and the on and off buttons in one place at its right end.
   auto switchRow = [c](float y, const std::string& caption, const char* name,
                        engine::Ref<engine::UiButton>& on, engine::Ref<engine::UiButton>& off) {
@@ -124,9 +105,7 @@ engine::GameObject* BuildSettingPanel(engine::Transform* parent) {
       IconButton(c, "Exit", {0, -150}, {560, 130}, DangerRole(), Text("退出游戏", "Quit game"));
   panel->logoutBtn =
       IconButton(c, "Logout", {0, -310}, {560, 130}, SecondaryRole(), Text("注销账号", "Log out"));
-  panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 }  // namespace panels

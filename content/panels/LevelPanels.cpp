@@ -56,10 +56,8 @@ void VideoIcon(engine::Transform* parent, Vec2 at, float side) {
 }  // namespace
 
 engine::GameObject* BuildLevelPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, LevelPanel::PanelName, LevelCard,
-                                        Text("选择关卡", "Levels"), SecondaryRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<LevelPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<LevelPanel>(parent, LevelCard, Text("选择关卡", "Levels"), SecondaryRole());
   const int perPage = Columns * Rows;
   for (int first = 0; first < LevelCount; first += perPage) {
     UiRect* page = Rect(c, "Page" + std::to_string(first / perPage + 1), {0, 110},
@@ -75,31 +73,23 @@ engine::GameObject* BuildLevelPanel(engine::Transform* parent) {
   panel->prevBtn->OwnerTransform().FindChild("Face")->FindChild("Icon")->SetLocalScale({-1, 1, 1});
   panel->nextBtn = RoundButton(c, "PageNext", {300, -440}, 120, SecondaryRole(), Glyph::Next);
   panel->pageText = BoldLine(c, -440, 300);
-  const Glyph play = Glyph::Play;
-  panel->unlockBtn = IconButton(c, "Unlock", {0, -590}, {680, 150}, ConfirmRole(),
-                                Text("看视频解锁下一关", "Unlock the next level"), &play);
+  panel->unlockBtn = IconButton(c, "Unlock", {0, -590}, {780, 150}, ConfirmRole(),
+                                Text("看视频解锁下一关", "Unlock the next level"), &VideoGlyph);
   panel->firstSelection = panel->levelButtons[0]->GetComponent<engine::UiButton>();
-  panel->CloseBtn = MakeCloseButton(c, {LevelCard.x / 2 - 40, LevelCard.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->CloseBtn);
 }
 
 engine::GameObject* BuildUnlockPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, UnlockPanel::PanelName, UnlockCard,
-                                        Text("解锁关卡", "Unlock level"), ConfirmRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<UnlockPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<UnlockPanel>(parent, UnlockCard, Text("解锁关卡", "Unlock level"), ConfirmRole());
   panel->title = dialog.title;
   VideoIcon(c, {0, 150}, 200);
   panel->body = BodyText(
       c, {0, -50}, {760, 160},
       Text("观看一段视频，即可解锁下一关卡。", "Watch a short video to unlock the next level."));
-  const Glyph play = Glyph::Play;
   panel->unLockBtn = IconButton(c, "Watch", {0, -250}, {560, 150}, ConfirmRole(),
-                                Text("观看视频", "Watch video"), &play);
-  panel->closeBtn = MakeCloseButton(c, {UnlockCard.x / 2 - 40, UnlockCard.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+                                Text("观看视频", "Watch video"), &VideoGlyph);
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 }  // namespace panels

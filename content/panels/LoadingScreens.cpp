@@ -63,8 +63,7 @@ engine::GameObject* BuildLoading(engine::Transform* parent, bool withTitle) {
   auto* panel = built.root->AddComponent<Panel>();
   BuildBar(built.content, panel->bar);
   panel->bar.bgImg = background;
-  Finish(built, panel);
-  return built.root;
+  return Finish(built, panel);
 }
 
 }  // namespace

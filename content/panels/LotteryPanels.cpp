@@ -21,8 +21,6 @@ using namespace widgets;
 
 namespace {
 
-const Glyph VideoGlyph = Glyph::Play;
-
 // The picture of a prize: coins, brawns or (items) the gift.
 std::shared_ptr<const engine::UiSprite> PrizePicture(const Prize& prize) {
   switch (prize.kind) {
@@ -35,15 +33,6 @@ std::shared_ptr<const engine::UiSprite> PrizePicture(const Prize& prize) {
   }
 }
 
-engine::UiImage* Picture(engine::Transform* parent, const char* name, Vec2 at, float side,
-                         std::shared_ptr<const engine::UiSprite> sprite) {
-  engine::UiImage* image = Image(Rect(parent, name, at, {side, side}), Color(1, 1, 1, 1));
-  image->sprite = std::move(sprite);
-  image->preserveAspect = true;
-  image->acceptsPointer = false;
-  return image;
-}
-
 engine::UiLabel* Amount(engine::Transform* parent, Vec2 at, const std::string& text) {
   engine::UiLabel* label = Label(Rect(parent, "Amount", at, {200, 60}), text, BodySize, Slate);
   label->style.weight = engine::FontWeight::Bold;
@@ -53,11 +42,8 @@ engine::UiLabel* Amount(engine::Transform* parent, Vec2 at, const std::string& t
 }  // namespace
 
 engine::GameObject* BuildTurnPanel(engine::Transform* parent) {
-  const Vec2 size{960, 1400};
-  const DialogRoot dialog =
-      BeginDialog(parent, TurnPanel::PanelName, size, Text("幸运转盘", "Lucky wheel"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<TurnPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<TurnPanel>(parent, {960, 1400}, Text("幸运转盘", "Lucky wheel"), MainRole());
   const float radius = 380;
   UiRect* rim = Rect(c, "Rim", {0, 150}, {2 * radius + 40, 2 * radius + 40});
   Image(rim, Slate, engine::ImageShape::Circle)->shadowSoftness = 20;
@@ -95,17 +81,12 @@ engine::GameObject* BuildTurnPanel(engine::Transform* parent) {
       Label(Rect(&cost->OwnerTransform(), "Price", {30, 0}, {160, 60}), "X2", BodySize, Slate);
   panel->adDrawBtn = IconButton(c, "AdDraw", {220, -440}, {400, 140}, ConfirmRole(),
                                 Text("免费5次", "5 spins"), &VideoGlyph);
-  panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 engine::GameObject* BuildGirdPanel(engine::Transform* parent) {
-  const Vec2 size{960, 1400};
-  const DialogRoot dialog =
-      BeginDialog(parent, GirdPanel::PanelName, size, Text("九宫格", "Lucky grid"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<GirdPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<GirdPanel>(parent, {960, 1400}, Text("九宫格", "Lucky grid"), MainRole());
   panel->sprites[0] = CoinPrize();
   panel->sprites[1] = EnergyPrize();
   const auto& grid = RewardCatalogue::Get().grid;
@@ -135,17 +116,12 @@ engine::GameObject* BuildGirdPanel(engine::Transform* parent) {
                               Text("免费翻开", "Open for free"));
   panel->openBtn = IconButton(c, "Open", {0, -500}, {560, 150}, MainRole(),
                               Text("看视频翻开", "Watch to open"), &VideoGlyph);
-  panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 engine::GameObject* BuildDrawPanel(engine::Transform* parent) {
-  const Vec2 size{960, 1300};
-  const DialogRoot dialog =
-      BeginDialog(parent, DrawPanel::PanelName, size, Text("幸运抽奖", "Lucky draw"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<DrawPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<DrawPanel>(parent, {960, 1300}, Text("幸运抽奖", "Lucky draw"), MainRole());
   UiRect* ring = Rect(c, "Ring", {0, 120}, {900, 900});
   auto* lucky = ring->Owner().AddComponent<goLuckyDraw>();
   engine::Transform* r = &ring->OwnerTransform();
@@ -177,9 +153,7 @@ engine::GameObject* BuildDrawPanel(engine::Transform* parent) {
   panel->numTxt = Label(Rect(c, "Chances", {0, -420}, {400, 70}), "X0", BodySize, Slate);
   panel->getCountBtn = IconButton(c, "GetCount", {0, -530}, {560, 140}, ConfirmRole(),
                                   Text("看视频得5次", "Get 5 draws"), &VideoGlyph);
-  panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 }  // namespace panels

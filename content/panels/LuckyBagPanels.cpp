@@ -87,37 +87,28 @@ engine::GameObject* Event(engine::Transform* parent, const char* name, const cha
 }  // namespace
 
 engine::GameObject* BuildFDPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, FDPanel::PanelName, CardSize,
-                                        Text("幸运福袋", "Lucky bag"), DangerRole());
-  auto* panel = dialog.built.root->AddComponent<FDPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<FDPanel>(parent, CardSize, Text("幸运福袋", "Lucky bag"), DangerRole());
   for (int kind = 0; kind < 4; ++kind) panel->FdTypeObj[kind] = Presentation(c, kind);
   panel->fdContext = BodyText(c, {0, -80}, {800, 120}, "");
   panel->fdSlider = TapBar(c, -210);
   const PillButton open = MakePillButton(c, "Open", {0, -380}, {560, 160}, MainRole(), "OPEN");
   panel->openBtn = open.button;
   panel->fdBtnText = open.caption;
-  panel->closeBtn = MakeCloseButton(c, {CardSize.x / 2 - 40, CardSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 engine::GameObject* BuildQuorbelinFDPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, QuorbelinFDPanel::PanelName, {900, 700},
-                                        Text("连续点击", "Tap fast!"), DangerRole());
-  auto* panel = dialog.built.root->AddComponent<QuorbelinFDPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] = BeginDialog<QuorbelinFDPanel>(
+      parent, {900, 700}, Text("连续点击", "Tap fast!"), DangerRole());
   panel->fdSlider = TapBar(c, 100);
   panel->openBtn = IconButton(c, "Tap", {0, -120}, {560, 160}, MainRole(), Text("点 击", "TAP"));
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 engine::GameObject* BuildFDYPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, FDYPanel::PanelName, CardSize,
-                                        Text("福袋雨", "Lucky bag rain"), DangerRole());
-  auto* panel = dialog.built.root->AddComponent<FDYPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<FDYPanel>(parent, CardSize, Text("福袋雨", "Lucky bag rain"), DangerRole());
   UiRect* opening = Fill(c, "OpenForm");
   engine::Transform* o = &opening->OwnerTransform();
   panel->fdItem = Presentation(o, 0);
@@ -142,9 +133,7 @@ engine::GameObject* BuildFDYPanel(engine::Transform* parent) {
   panel->rainAnime = rain;
   panel->OpenForm = &opening->Owner();
   panel->FDYForm = &rainPage->Owner();
-  panel->closeBtn = MakeCloseButton(c, {CardSize.x / 2 - 40, CardSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 void RegisterLuckyBagPrefabs() {

@@ -5,6 +5,7 @@
 // two columns between them.
 #include "content/panels/MainPanelRecipe.h"
 
+#include "content/panels/HomeFigure.h"
 #include "content/panels/PanelKit.h"
 #include "content/panels/SaveFailureLine.h"
 #include "shell/panels/MainPanel.h"
@@ -77,6 +78,11 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   panel->moveBtn = IconButton(actions, "MoreGames", {230, -140}, {420, 120}, SecondaryRole(),
                               Text("更多游戏", "More games"));
   RewardEntries(panel, content, coins.root, energy.root);
+  // The character between the entry columns, clear of every button, its soles on the home
+  // picture's station roof on a 9:16 screen.
+  UiRect* stand = Rect(content, "Stand", {0, 870}, {0, 0});
+  stand->anchorMin = stand->anchorMax = {0.5f, 0};
+  HomeFigure::Build(&stand->OwnerTransform(), {0, 0}, 1.1f);
   panel->levelBtn = IconButton(actions, "Levels", {0, 330}, {560, 140}, SecondaryRole(),
                                Text("选择关卡", "Levels"));
   panel->settingBtn = RoundButton(&top->OwnerTransform(), "Settings", {430, -175}, 112,
@@ -86,8 +92,7 @@ engine::GameObject* BuildMainPanel(engine::Transform* parent) {
   panel->buttons = {&panel->playOneBtn->Owner(), &panel->levelBtn->Owner(),
                     &panel->privacyBtn->Owner(), &panel->moveBtn->Owner(),
                     &panel->settingBtn->Owner()};
-  Finish(built, panel);
-  return built.root;
+  return Finish(built, panel);
 }
 
 }  // namespace panels

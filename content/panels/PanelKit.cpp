@@ -32,11 +32,12 @@ PanelRoot BeginPanel(engine::Transform* parent, const std::string& name, bool di
   return {&root->Owner(), content};
 }
 
-void Finish(const PanelRoot& built, BasePanel* panel) {
+GameObject* Finish(const PanelRoot& built, BasePanel* panel) {
   panel->rectTransform = built.root->GetComponent<UiRect>();
   panel->formTransForm = built.content;
   panel->IsPortrait = true;
   built.root->SetActive(true);
+  return built.root;
 }
 
 DialogRoot BeginDialog(engine::Transform* parent, const std::string& name, Vec2 size,
@@ -48,7 +49,17 @@ DialogRoot BeginDialog(engine::Transform* parent, const std::string& name, Vec2 
   image->color = ribbon.face;
   image->gradientColor = ribbon.edge;
   engine::Transform* caption = band->OwnerTransform().FindChild("Title");
-  return {built, &card->OwnerTransform(), caption->Owner().GetComponent<engine::UiLabel>()};
+  return {built, &card->OwnerTransform(), caption->Owner().GetComponent<engine::UiLabel>(), size};
+}
+
+GameObject* Finish(const DialogRoot& dialog, BasePanel* panel) {
+  return Finish(dialog.built, panel);
+}
+
+GameObject* Finish(const DialogRoot& dialog, BasePanel* panel,
+                   engine::Ref<engine::UiButton>& close) {
+  close = MakeCloseButton(dialog.card, dialog.size / 2.f - Vec2(40));
+  return Finish(dialog, panel);
 }
 
 engine::UiLabel* BoldLine(engine::Transform* card, float y, float width, float fontSize) {
@@ -80,6 +91,15 @@ engine::UiImage* GlyphDisc(engine::Transform* parent, const std::string& name, V
 
 void ClearBadge(engine::Transform* card, float y) {
   GlyphDisc(card, "Badge", {0, y}, 220, ConfirmRole().face, Glyph::Check, 40)->shadowSoftness = 18;
+}
+
+engine::UiImage* Picture(engine::Transform* parent, const std::string& name, Vec2 at, float side,
+                         std::shared_ptr<const engine::UiSprite> sprite) {
+  engine::UiImage* image = Image(Rect(parent, name, at, {side, side}), Color(1, 1, 1, 1));
+  image->sprite = std::move(sprite);
+  image->preserveAspect = true;
+  image->acceptsPointer = false;
+  return image;
 }
 
 engine::UiLabel* BodyText(engine::Transform* parent, Vec2 at, Vec2 size, const std::string& text,

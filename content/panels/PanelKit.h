@@ -4,6 +4,7 @@
 // device's safe area), dialog cards with a ribbon title, pill buttons with an icon, and text in
 // the shell language. Recipes build the whole tree with the root inactive and then call
 // Finish, so the panel script wakes with every field set, as a loaded asset would.
+#include <memory>
 #include <string>
 
 #include "content/widgets/Icons.h"
@@ -29,8 +30,8 @@ struct PanelRoot {
 };
 // A panel named `name` filling `parent`; `dim` lays black at 55 % behind the content.
 PanelRoot BeginPanel(engine::Transform* parent, const std::string& name, bool dim);
-// Sets the base fields every panel shares and wakes the panel.
-void Finish(const PanelRoot& built, BasePanel* panel);
+// Sets the base fields every panel shares, wakes the panel and returns its root.
+engine::GameObject* Finish(const PanelRoot& built, BasePanel* panel);
 
 // A dimmed panel (see BeginPanel) with a white card of `size` centred in its content box under
 // a ribbon title in the `ribbon` role colours.
@@ -38,9 +39,29 @@ struct DialogRoot {
   PanelRoot built;
   engine::Transform* card;
   engine::UiLabel* title;  // on the ribbon
+  engine::Vec2 size;       // the card's, canvas units
 };
 DialogRoot BeginDialog(engine::Transform* parent, const std::string& name, engine::Vec2 size,
                        const std::string& title, widgets::Role ribbon);
+// A dialog (see BeginDialog) named after its panel script `Panel`, with the script added.
+template <class Panel>
+struct Dialog {
+  DialogRoot root;
+  Panel* panel;
+  engine::Transform* card;  // root.card
+};
+template <class Panel>
+Dialog<Panel> BeginDialog(engine::Transform* parent, engine::Vec2 size, const std::string& title,
+                          widgets::Role ribbon) {
+  const DialogRoot root = BeginDialog(parent, Panel::PanelName, size, title, ribbon);
+  return {root, root.built.root->template AddComponent<Panel>(), root.card};
+}
+// Finishes a dialog (see Finish) and returns its root.
+engine::GameObject* Finish(const DialogRoot& dialog, BasePanel* panel);
+// Lays the round close button at the card's top-right corner into `close`, last of the card's
+// children so it draws over them, then finishes the dialog and returns its root.
+engine::GameObject* Finish(const DialogRoot& dialog, BasePanel* panel,
+                           engine::Ref<engine::UiButton>& close);
 // A bold line of `width` centred at height `y` on a card, empty until set.
 engine::UiLabel* BoldLine(engine::Transform* card, float y, float width,
                           float fontSize = widgets::BodySize);
@@ -53,9 +74,15 @@ engine::UiImage* GlyphDisc(engine::Transform* parent, const std::string& name, e
                            float diameter, engine::Color colour, widgets::Glyph glyph, float inset);
 // The big green check disc of a cleared stage, centred at height `y` on a card.
 void ClearBadge(engine::Transform* card, float y);
+// A square picture of `side` at `at` showing `sprite` whole (in proportion), taking no pointer.
+engine::UiImage* Picture(engine::Transform* parent, const std::string& name, engine::Vec2 at,
+                         float side, std::shared_ptr<const engine::UiSprite> sprite);
 // A body text block on a card.
 engine::UiLabel* BodyText(engine::Transform* parent, engine::Vec2 at, engine::Vec2 size,
                           const std::string& text, float fontSize = widgets::BodySize);
+
+// The glyph of every button that plays a rewarded video.
+inline constexpr widgets::Glyph VideoGlyph = widgets::Glyph::Play;
 
 // A pill button with an optional glyph left of its caption.
 engine::UiButton* IconButton(engine::Transform* parent, const std::string& name, engine::Vec2 at,

@@ -20,17 +20,13 @@ using namespace widgets;
 namespace {
 
 constexpr Vec2 CardSize{880, 980};
-const Glyph VideoGlyph = Glyph::Play;
 
 // A big prize picture on a glow with its amount under it.
 void PrizeShow(engine::Transform* card, std::shared_ptr<const engine::UiSprite> picture,
                const std::string& amount) {
   UiRect* glow = Rect(card, "Glow", {0, 170}, {380, 380});
   Image(glow, Color::Hex(0xfff4cc), engine::ImageShape::Circle)->acceptsPointer = false;
-  engine::UiImage* prize = Image(Rect(card, "Prize", {0, 170}, {240, 240}), Color(1, 1, 1, 1));
-  prize->sprite = std::move(picture);
-  prize->preserveAspect = true;
-  prize->acceptsPointer = false;
+  Picture(card, "Prize", {0, 170}, 240, std::move(picture));
   engine::UiLabel* count = Label(Rect(card, "Amount", {0, -60}, {700, 100}), amount, 72, Slate);
   count->style.weight = engine::FontWeight::Bold;
 }
@@ -39,16 +35,13 @@ void PrizeShow(engine::Transform* card, std::shared_ptr<const engine::UiSprite> 
 template <class Panel>
 engine::GameObject* FreeReward(engine::Transform* parent, const std::string& title,
                                std::shared_ptr<const engine::UiSprite> picture, int amount) {
-  const DialogRoot dialog = BeginDialog(parent, Panel::PanelName, CardSize, title, ConfirmRole());
-  auto* panel = dialog.built.root->AddComponent<Panel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] = BeginDialog<Panel>(parent, CardSize, title, ConfirmRole());
   PrizeShow(c, std::move(picture), "+" + std::to_string(amount));
   panel->freeBtn = IconButton(c, "Free", {0, -220}, {600, 150}, ConfirmRole(),
                               Text("看视频免费领取", "Watch a video"), &VideoGlyph);
   panel->noBtn =
       IconButton(c, "No", {0, -390}, {420, 110}, SecondaryRole(), Text("不用了", "No thanks"));
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 }  // namespace
@@ -65,27 +58,20 @@ engine::GameObject* BuildBrawnPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildPackPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, PackPanel::PanelName, CardSize,
-                                        Text("新手礼包", "Gift pack"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<PackPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<PackPanel>(parent, CardSize, Text("新手礼包", "Gift pack"), MainRole());
   panel->itemSprite = GiftPrize();
   PrizeShow(c, panel->itemSprite,
             Text("体力", "Energy") + " +" + std::to_string(RewardCatalogue::Get().pack));
   BodyText(c, {0, -150}, {760, 80}, Text("每位玩家仅可领取一次", "One per player"), SmallSize);
   panel->getPackBtn = IconButton(c, "Get", {0, -270}, {600, 150}, ConfirmRole(),
                                  Text("看视频领取", "Watch to claim"), &VideoGlyph);
-  panel->closeBtn = MakeCloseButton(c, {CardSize.x / 2 - 40, CardSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 engine::GameObject* BuildSignPanel(engine::Transform* parent) {
-  const Vec2 size{960, 1240};
-  const DialogRoot dialog = BeginDialog(parent, SignPanel::PanelName, size,
-                                        Text("七日签到", "Daily sign-in"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<SignPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] =
+      BeginDialog<SignPanel>(parent, {960, 1240}, Text("七日签到", "Daily sign-in"), MainRole());
   const RewardCatalogue& prizes = RewardCatalogue::Get();
   for (int day = 0; day < SignCalendar::Days; ++day) {
     // Three tiles a row; the seventh day alone in the middle of the last row.
@@ -131,9 +117,7 @@ engine::GameObject* BuildSignPanel(engine::Transform* parent) {
     signedMark->Owner().SetActive(false);
     panel->checkInButtons.push_back(&tile->Owner());
   }
-  panel->closeBtn = MakeCloseButton(c, {size.x / 2 - 40, size.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 }  // namespace panels

@@ -14,7 +14,6 @@
 #include "rewards/shop/ShopPanel.h"
 #include "rewards/shop/SkinShopPanel.h"
 #include "rewards/shop/UnlockSkinShopPanel.h"
-#include "rewards/shop/WornOutfit.h"
 
 namespace panels {
 
@@ -27,12 +26,13 @@ namespace {
 
 constexpr Vec2 ShopSize{980, 1560};
 
-// The coin counter at the card's top left with a "+" that is the coin button.
-engine::UiLabel* CoinCounter(engine::Transform* card, engine::UiButton** plus) {
+// The coin counter at the card's top left into `value` with a "+" that is the coin button.
+void CoinCounter(engine::Transform* card, engine::Ref<engine::UiLabel>& value,
+                 engine::Ref<engine::UiButton>& plus) {
   CounterPill pill = MakeCounterPill(card, "Coins", {-230, ShopSize.y / 2 - 130}, 380);
   CoinIcon(pill.icon);
-  *plus = PlusButton(&pill.root->OwnerTransform(), "GetCoins", {190, 0}, 80);
-  return pill.value;
+  plus = PlusButton(&pill.root->OwnerTransform(), "GetCoins", {190, 0}, 80);
+  value = pill.value;
 }
 
 // A stat row: caption, grey track and the fill bar.
@@ -88,13 +88,9 @@ std::string ItemName(const std::string& zh, const std::string& en) {
 }  // namespace
 
 engine::GameObject* BuildGunShopPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, GunShopPanel::PanelName, ShopSize,
-                                        Text("枪械商店", "Gun shop"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<GunShopPanel>();
-  engine::Transform* c = dialog.card;
-  engine::UiButton* plus = nullptr;
-  panel->coins = CoinCounter(c, &plus);
-  panel->coinsBtn = plus;
+  const auto [dialog, panel, c] =
+      BeginDialog<GunShopPanel>(parent, ShopSize, Text("枪械商店", "Gun shop"), MainRole());
+  CoinCounter(c, panel->coins, panel->coinsBtn);
   const auto& guns = RewardCatalogue::Get().guns;
   for (const GunRecord& gun : guns) {
     UiRect* entry = Rect(c, "Gun" + std::to_string(gun.id), {0, 420}, {440, 240});
@@ -141,19 +137,13 @@ engine::GameObject* BuildGunShopPanel(engine::Transform* parent) {
     panel->shopTabs.emplace_back(tab, name);
     x += 300;
   }
-  panel->closeBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->closeBtn);
 }
 
 engine::GameObject* BuildSkinShopPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, SkinShopPanel::PanelName, ShopSize,
-                                        Text("皮肤商店", "Skin shop"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<SkinShopPanel>();
-  engine::Transform* c = dialog.card;
-  engine::UiButton* plus = nullptr;
-  panel->coins = CoinCounter(c, &plus);
-  panel->GetCoinsBtn = plus;
+  const auto [dialog, panel, c] =
+      BeginDialog<SkinShopPanel>(parent, ShopSize, Text("皮肤商店", "Skin shop"), MainRole());
+  CoinCounter(c, panel->coins, panel->GetCoinsBtn);
   const auto& skins = RewardCatalogue::Get().skins;
   UiRect* grid = Rect(c, "Grid", {0, -40}, {960, 1200});
   for (size_t i = 0; i < skins.size(); ++i) {
@@ -164,63 +154,47 @@ engine::GameObject* BuildSkinShopPanel(engine::Transform* parent) {
                              Mannequin(t, {0, 80}, 0.8f, look);
                            }));
   }
-  panel->CloseBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->CloseBtn);
 }
 
 engine::GameObject* BuildUnlockSkinShopPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, UnlockSkinShopPanel::PanelName, ShopSize,
-                                        Text("免费皮肤", "Free skins"), ConfirmRole());
-  auto* panel = dialog.built.root->AddComponent<UnlockSkinShopPanel>();
-  engine::Transform* c = dialog.card;
+  const auto [dialog, panel, c] = BeginDialog<UnlockSkinShopPanel>(
+      parent, ShopSize, Text("免费皮肤", "Free skins"), ConfirmRole());
   BodyText(c, {0, ShopSize.y / 2 - 140}, {820, 100},
            Text("看视频免费解锁皮肤", "Watch a video to unlock a skin"));
   const auto& skins = RewardCatalogue::Get().unlockSkins;
-  const Glyph video = Glyph::Play;
   for (size_t i = 0; i < skins.size(); ++i) {
     const SkinLook& look = skins[i];
     const Vec2 at{(static_cast<float>(i % 2) - 0.5f) * 420.f,
                   330 - static_cast<float>(i / 2) * 560.f};
     UiRect* tile = Tile(c, "Skin" + std::to_string(look.id), at, {380, 520});
     engine::Transform* t = &tile->OwnerTransform();
-    Mannequin(t, {0, 70}, 1.1f, look);
-    Label(Rect(t, "Name", {0, -140}, {340, 60}), ItemName(look.nameCh, look.name), BodySize, Slate);
+    Mannequin(t, {0, 85}, 1.1f, look);
+    Label(Rect(t, "Name", {0, -112}, {340, 56}), ItemName(look.nameCh, look.name), BodySize, Slate);
     auto* item = tile->Owner().AddComponent<UnlockSkinItem>();
     item->id = look.id;
     item->unlockBtn = IconButton(t, "Unlock", {0, -210}, {320, 100}, ConfirmRole(),
-                                 Text("解锁", "Unlock"), &video);
+                                 Text("解锁", "Unlock"), &VideoGlyph);
     item->unlockedBtn =
         IconButton(t, "Unlocked", {0, -210}, {320, 100}, SecondaryRole(), Text("穿上", "Wear"));
     item->unlockedBtn->Owner().SetActive(false);
     panel->skinItems.push_back(item);
   }
-  panel->CloseBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->CloseBtn);
 }
 
 engine::GameObject* BuildShopPanel(engine::Transform* parent) {
-  const DialogRoot dialog =
-      BeginDialog(parent, ShopPanel::PanelName, ShopSize, Text("角色商店", "Outfits"), MainRole());
-  auto* panel = dialog.built.root->AddComponent<ShopPanel>();
-  engine::Transform* c = dialog.card;
-  engine::UiButton* plus = nullptr;
-  panel->coins = CoinCounter(c, &plus);
-  panel->GetCoinsBtn = plus;
+  const auto [dialog, panel, c] =
+      BeginDialog<ShopPanel>(parent, ShopSize, Text("角色商店", "Outfits"), MainRole());
+  CoinCounter(c, panel->coins, panel->GetCoinsBtn);
   const RewardCatalogue& catalogue = RewardCatalogue::Get();
 
   // The figure in what is worn, beside the counter: the character itself, turning (a texture
   // camera's picture), over a drawn one shown until the first picture comes.
   UiRect* stage = Rect(c, "Figure", {260, 470}, {380, 420});
   Image(stage, Color::Hex(0xe9f7ff), engine::ImageShape::RoundedRectangle)->acceptsPointer = false;
-  const auto worn = [] {
-    const auto& skins = RewardCatalogue::Get().roleSkins;
-    const int n = WornOutfit::WornSkin();
-    return n < static_cast<int>(skins.size()) ? skins[n] : SkinLook{};
-  };
   UiRect* drawn = Fill(&stage->OwnerTransform(), "Drawn");
-  const MannequinPicture figure = Mannequin(&drawn->OwnerTransform(), {0, -20}, 1.1f, worn());
+  const MannequinPicture figure = Mannequin(&drawn->OwnerTransform(), {0, -20}, 1.1f, WornLook());
   auto* equip = drawn->Owner().AddComponent<WearEquip>();
   const std::pair<engine::Vec2, float> wearSpots[] = {
       {{0, 160}, 0.8f}, {{0, 104}, 0.55f}, {{0, 10}, 1.3f}, {{0, 172}, 0.6f}};
@@ -237,8 +211,8 @@ engine::GameObject* BuildShopPanel(engine::Transform* parent) {
   engine::UiImage* picture = Image(filmed, Color(1, 1, 1, 0), engine::ImageShape::RoundedRectangle);
   picture->acceptsPointer = false;
   const ShopFigure turning = BuildShopFigure(dialog.built.root, picture, &drawn->Owner());
-  panel->onWornChanged = [figure, worn, turning] {
-    figure.Paint(worn());
+  panel->onWornChanged = [figure, turning] {
+    figure.Paint(WornLook());
     turning.refresh();
   };
 
@@ -267,9 +241,7 @@ engine::GameObject* BuildShopPanel(engine::Transform* parent) {
   wear->Owner().SetActive(false);
   panel->RoleForm = &role->Owner();
   panel->WearForm = &wear->Owner();
-  panel->CloseBtn = MakeCloseButton(c, {ShopSize.x / 2 - 40, ShopSize.y / 2 - 40});
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel, panel->CloseBtn);
 }
 
 }  // namespace panels

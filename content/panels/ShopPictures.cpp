@@ -1,6 +1,7 @@
 #include "content/panels/ShopPictures.h"
 
 #include "content/widgets/Widgets.h"
+#include "rewards/shop/WornOutfit.h"
 
 namespace panels {
 
@@ -20,6 +21,12 @@ UiImage* Shape(engine::Transform* parent, const char* name, Vec2 at, Vec2 size, 
 }
 
 }  // namespace
+
+SkinLook WornLook() {
+  const auto& skins = RewardCatalogue::Get().roleSkins;
+  const int n = WornOutfit::WornSkin();
+  return n >= 0 && n < static_cast<int>(skins.size()) ? skins[n] : SkinLook{};
+}
 
 void MannequinPicture::Paint(const SkinLook& look) const {
   head->color = look.head;

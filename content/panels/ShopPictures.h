@@ -15,6 +15,8 @@ struct MannequinPicture {
 // A front view of the character in `look`, filling a 200 x 300 box at `at`.
 MannequinPicture Mannequin(engine::Transform* parent, engine::Vec2 at, float scale,
                            const SkinLook& look);
+// The look of the role skin worn now (WornOutfit::WornSkin; a default look when none is listed).
+SkinLook WornLook();
 // A side view of `gun` filling about 420 x 220 at `at`.
 void GunPicture(engine::Transform* parent, engine::Vec2 at, const GunRecord& gun);
 // Wear `wear.id` (0 hat, 1 glasses, 2 cape, 3 crown) in about 160 x 160 at `at`.

@@ -94,15 +94,12 @@ engine::GameObject* BuildGamePanel(engine::Transform* parent) {
   // Its click (mouse or finger) also raises the HUD's jump flag; the disc squashes when pressed.
   panel->jumpBtn1 = jump->Owner().AddComponent<engine::UiButton>();
   jump->Owner().SetTag(PointerPresses::ActionButtonTag);  // a press on it plays the character
-  Finish(built, panel);
-  return built.root;
+  return Finish(built, panel);
 }
 
 engine::GameObject* BuildPausePanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, PausePanel::PanelName, {860, 900},
-                                        Text("暂停", "Paused"), SecondaryRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<PausePanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<PausePanel>(parent, {860, 900}, Text("暂停", "Paused"), SecondaryRole());
   const Glyph play = Glyph::Play, retry = Glyph::Retry, home = Glyph::Home;
   panel->resumeBtn =
       IconButton(c, "Resume", {0, 180}, WideButton, ConfirmRole(), Text("继续", "Resume"), &play);
@@ -111,15 +108,12 @@ engine::GameObject* BuildPausePanel(engine::Transform* parent) {
   EnergyCostBadge(panel->restartBtn.Get());
   panel->homeBtn =
       IconButton(c, "Home", {0, -220}, WideButton, SecondaryRole(), Text("主页", "Home"), &home);
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 engine::GameObject* BuildWinPanel(engine::Transform* parent) {
-  const DialogRoot dialog = BeginDialog(parent, WinPanel::PanelName, WinCard,
-                                        Text("过关！", "Stage clear!"), ConfirmRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<WinPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<WinPanel>(parent, WinCard, Text("过关！", "Stage clear!"), ConfirmRole());
   ClearBadge(c, 240);
   panel->HighScore = BoldLine(c, 70, ScoreWidth);
   panel->TargetScore = BoldLine(c, -10, ScoreWidth);
@@ -137,15 +131,12 @@ engine::GameObject* BuildWinPanel(engine::Transform* parent) {
   panel->buttons = {&panel->nextBtn->Owner(), &panel->restartBtn->Owner(),
                     &panel->homeBtn->Owner()};
   SaveFailureLine(c, {0, -445}, 820);
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 engine::GameObject* BuildLostPanel(engine::Transform* parent) {
-  const DialogRoot dialog =
-      BeginDialog(parent, LostPanel::PanelName, LostCard, Text("失败了", "Failed"), DangerRole());
-  engine::Transform* c = dialog.card;
-  auto* panel = dialog.built.root->AddComponent<LostPanel>();
+  const auto [dialog, panel, c] =
+      BeginDialog<LostPanel>(parent, LostCard, Text("失败了", "Failed"), DangerRole());
   // From the top: the two score lines, the three checks, the advice in red just under them
   // and clear of the retry button's selection ring, retry, then home beside "show me". On a
   // stage without a boss its row is taken out and the card closes up (LostPanel).
@@ -177,8 +168,7 @@ engine::GameObject* BuildLostPanel(engine::Transform* parent) {
   panel->buttons = {&panel->restartBtn->Owner(), &panel->homeBtn->Owner(),
                     &panel->showMeBtn->Owner()};
   SaveFailureLine(c, {0, -488}, 820);
-  Finish(dialog.built, panel);
-  return dialog.built.root;
+  return Finish(dialog, panel);
 }
 
 engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
@@ -214,8 +204,7 @@ engine::GameObject* BuildNewTutorialPanel(engine::Transform* parent) {
         engine::FontWeight::Bold;
     panel->canvasGroupPages.push_back(pageGroup);
   }
-  Finish(built, panel);
-  return built.root;
+  return Finish(built, panel);
 }
 
 }  // namespace panels

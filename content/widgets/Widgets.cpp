@@ -87,6 +87,12 @@ UiRect* Card(engine::Transform* parent, Vec2 at, Vec2 size) {
   return card;
 }
 
+namespace {
+
+constexpr float RibbonTitleInset = 48;  // canvas units from each end of a ribbon to its title
+
+}  // namespace
+
 UiRect* Ribbon(UiRect* card, const std::string& title, float width) {
   UiRect* ribbon = Rect(&card->OwnerTransform(), "Ribbon", {0, 0}, {width, 132});
   ribbon->anchorMin = ribbon->anchorMax = {0.5f, 1};
@@ -97,7 +103,11 @@ UiRect* Ribbon(UiRect* card, const std::string& title, float width) {
   image->shadowSoftness = 16;
   image->shadowOffset = {0, -8};
   image->acceptsPointer = false;
-  CaptionOnColour(Fill(&ribbon->OwnerTransform(), "Title"), title, TitleSize);
+  // The title keeps clear of the ribbon's rounded ends, drawn smaller rather than reach them.
+  UiRect* titleRect = Fill(&ribbon->OwnerTransform(), "Title");
+  titleRect->SetOffsetMin({RibbonTitleInset, 0});
+  titleRect->SetOffsetMax({-RibbonTitleInset, 0});
+  CaptionOnColour(titleRect, title, TitleSize)->minFontSize = TitleSize * 0.7f;
   return ribbon;
 }
 
@@ -132,8 +142,13 @@ PillButton MakePillButton(engine::Transform* parent, const std::string& name, Ve
   button->look.hovered = Color(0.93f, 0.93f, 0.93f, 1);
   button->look.pressed = Color(0.8f, 0.8f, 0.8f, 1);
   button->look.disabled = Color(1, 1, 1, 1);  // the grey role already reads as disabled
-  UiLabel* caption = CaptionOnColour(Fill(&faceRect->OwnerTransform(), "Caption"), text,
-                                     std::min(BodySize, size.y * 0.4f));
+  // The caption keeps a quarter of the pill's height clear of each round end, drawn smaller
+  // (down to three quarters of its size) rather than reach them.
+  UiRect* captionRect = Fill(&faceRect->OwnerTransform(), "Caption");
+  captionRect->SetOffsetMin({size.y * 0.25f, 0});
+  captionRect->SetOffsetMax({-size.y * 0.25f, 0});
+  UiLabel* caption = CaptionOnColour(captionRect, text, std::min(BodySize, size.y * 0.4f));
+  caption->minFontSize = caption->style.fontSize * 0.75f;
   return {button, face, caption};
 }
 

@@ -34,6 +34,16 @@ bool IsClosing(char32_t c) {
   return closing.find(c) != std::u32string_view::npos;
 }
 
+// Sentence and clause ends, after which a moved line break reads best.
+bool IsClauseEnd(char32_t c) {
+  static constexpr std::u32string_view ends = U",.!?;，。、！？；…";
+  return ends.find(c) != std::u32string_view::npos;
+}
+
+bool IsLetter(char32_t c) {
+  return !IsSpace(c) && !IsClosing(c);
+}
+
 bool BreakAllowedBefore(const Item& prev, const Item& cur) {
   if (IsSpace(prev.cp)) return !IsSpace(cur.cp);
   if (IsClosing(cur.cp)) return false;
@@ -50,13 +60,57 @@ float LineWidth(const Line& line) {
   return w;
 }
 
+float Advance(Line::const_iterator begin, Line::const_iterator end) {
+  float w = 0;
+  for (auto i = begin; i != end; ++i) w += i->glyph.advance;
+  return w;
+}
+
+// A wrapped paragraph's last line holding a single letter or character (with its closing
+// punctuation) takes the end of the line above, so no character stands alone: from the last
+// clause end in that line's second half when one is there, else its last breakable piece; only
+// where the moved piece still fits `maxWidth` and leaves a letter above.
+void AvoidLoneLastLetter(std::vector<Line>& lines, size_t first, float maxWidth) {
+  if (lines.size() < first + 2) return;
+  Line& last = lines.back();
+  Line& above = lines[lines.size() - 2];
+  if (above.empty()) return;
+  if (std::count_if(last.begin(), last.end(), [](const Item& i) { return IsLetter(i.cp); }) != 1)
+    return;
+  const float lastWidth = Advance(last.begin(), last.end());
+  auto fits = [&](size_t k) {
+    return Advance(above.begin() + static_cast<long>(k), above.end()) + lastWidth <= maxWidth &&
+           std::any_of(above.begin(), above.begin() + static_cast<long>(k),
+                       [](const Item& i) { return IsLetter(i.cp); }) &&
+           std::any_of(above.begin() + static_cast<long>(k), above.end(),
+                       [](const Item& i) { return IsLetter(i.cp); });
+  };
+  size_t chosen = 0;
+  for (size_t k = above.size() - 1; k >= (above.size() + 1) / 2 && k > 0; --k)
+    if (IsClauseEnd(above[k - 1].cp) && BreakAllowedBefore(above[k - 1], above[k]) && fits(k)) {
+      chosen = k;
+      break;
+    }
+  for (size_t k = above.size() - 1; chosen == 0 && k > 0; --k)
+    if (BreakAllowedBefore(above[k - 1], above[k]) && IsLetter(above[k].cp)) {
+      if (fits(k)) chosen = k;
+      break;
+    }
+  if (chosen == 0) return;
+  last.insert(last.begin(), above.begin() + static_cast<long>(chosen), above.end());
+  above.resize(chosen);
+}
+
 // Splits the items of one paragraph into lines no wider than maxWidth pixels (<= 0: one line).
 void WrapParagraph(const Line& paragraph, float maxWidth, std::vector<Line>& lines) {
+  const size_t first = lines.size();
   Line line;
   float width = 0;
   size_t lastBreak = 0;  // index in `line` before which a break is allowed; 0: none
   for (const Item& item : paragraph) {
     const float advance = item.glyph.advance;
+    // A break before this item counts too, so a line fills up to the item that overflows it.
+    if (!line.empty() && BreakAllowedBefore(line.back(), item)) lastBreak = line.size();
     if (maxWidth > 0 && !line.empty() && !IsSpace(item.cp) && width + advance > maxWidth) {
       Line next;
       if (lastBreak > 0) {
@@ -67,13 +121,13 @@ void WrapParagraph(const Line& paragraph, float maxWidth, std::vector<Line>& lin
       line = std::move(next);
       width = 0;
       for (const Item& i : line) width += i.glyph.advance;
-      lastBreak = 0;
+      lastBreak = !line.empty() && BreakAllowedBefore(line.back(), item) ? line.size() : 0;
     }
-    if (!line.empty() && BreakAllowedBefore(line.back(), item)) lastBreak = line.size();
     line.push_back(item);
     width += advance;
   }
   lines.push_back(std::move(line));
+  if (maxWidth > 0) AvoidLoneLastLetter(lines, first, maxWidth);
 }
 
 struct Laid {

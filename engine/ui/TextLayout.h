@@ -1,8 +1,9 @@
 #pragma once
 // Lays a text out in a box: sizes in canvas units, glyphs at the pixel size the text will
 // have on screen (font size x pixels per unit, rounded), line breaks at "\n", wrapping at
-// spaces and between Chinese or Japanese characters (never before closing punctuation), a
-// word longer than the line broken between letters, the rich-text colour tag, alignment.
+// spaces and between Chinese or Japanese characters (never before closing punctuation, and never
+// leaving one character alone on a paragraph's last line), a word longer than the line broken
+// between letters, the rich-text colour tag, alignment.
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -56,7 +56,8 @@ TEST(HostOverlayTest, ATapClosesTheInterstitial) {
 namespace {
 
 // The stand-in rewarded video: a countdown of whole seconds, watched at its end, not watched
-// when skipped by its button; the skip button holds the selection while it plays.
+// when skipped by its button; the skip button holds the selection while it plays; its title
+// is the player's, not the reward tag.
 TEST(HostOverlayTest, AVideoCountsDownAndAnswersWatchedAtItsEndOrNotWhenSkipped) {
   engine::Runtime runtime;
   engine::UiSystem ui;
@@ -75,6 +76,9 @@ TEST(HostOverlayTest, AVideoCountsDownAndAnswersWatchedAtItsEndOrNotWhenSkipped)
   EXPECT_FALSE(GameTimeScale::Running()) << "the game stands while the video plays";
   EXPECT_NE(overlay->VideoCountdown().find("5"), std::string::npos) << overlay->VideoCountdown();
   EXPECT_EQ(ui.Selected(), overlay->VideoSkipButton());
+  const std::string title = overlay->VideoTitle();
+  EXPECT_FALSE(title.empty());
+  EXPECT_EQ(title.find("unLock"), std::string::npos) << "the reward tag is the game's, not a title";
   ui.ClearSelection();  // a move toward the screens below
   run(0.1);
   EXPECT_EQ(ui.Selected(), overlay->VideoSkipButton()) << "kept while the video plays";

@@ -1,6 +1,7 @@
 // The shops on their real recipes: buying with and without enough coins (the coin panel opens
 // when short and nothing is written), wearing one item at a time, the gun shop's first gun and
 // stat bars, the wears on a model, and stored records no screen could have written.
+#include "content/panels/HomeFigure.h"
 #include "engine/assets/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCamera.h"
@@ -13,6 +14,7 @@
 #include "rewards/shop/WearEquip.h"
 #include "rewards/shop/WornOutfit.h"
 #include "shell/dialogs/MsgPanel.h"
+#include "shell/panels/MainPanel.h"
 #include "shell/panels/UnlockPanel.h"
 #include "tests/rewards/RewardFixture.h"
 
@@ -202,6 +204,23 @@ TEST_F(ShopTest, TheOutfitShopFilmsTheCharacterTurningInWhatIsWornAndTakesItAway
   UIManager::Instance().HidePanel<ShopPanel>();
   RunSeconds(1);
   EXPECT_EQ(engine::GameObject::FindComponent<engine::TextureCamera>(), nullptr);
+}
+
+TEST_F(ShopTest, TheHomeScreensCharacterWearsTheRoleSkinWornNowAndChangesWithIt) {
+  MainPanel* home = Open<MainPanel>();
+  ASSERT_NE(home, nullptr);
+  auto* figure = home->Owner().GetComponentInChildren<panels::HomeFigure>();
+  ASSERT_NE(figure, nullptr);
+  auto body = [figure] {
+    engine::Transform* part = figure->OwnerTransform().FindChild("Mannequin")->FindChild("Body");
+    return part->Owner().GetComponent<engine::UiImage>()->color;
+  };
+  const auto& skins = RewardCatalogue::Get().roleSkins;
+  EXPECT_EQ(body(), skins[0].body) << "the classic skin before any purchase";
+  Preferences::SetInt("RunItemSkin3", 2);
+  Preferences::SetInt("CurrentSkinNum", 3);
+  RunFrames(1);
+  EXPECT_EQ(body(), skins[3].body) << "a skin worn in a shop over the home screen shows at once";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Draws the desktop host's pictures for "CustomizeImg": 1 the start screen (a day sky over a
 // platform with the mannequin mid-backflip), 2 the loading screen (a night sky over a city),
-// 3 the home screen (a station at dusk-blue day); and the pictures of its native ads (ads/: a
-// wide banner picture, a video frame, an icon and three small pictures of a made-up game).
-// Written as PNG files into the folder given:
+// 3 the home screen (a station at dusk-blue day, empty: the game draws its character there); and
+// the pictures of its native ads (ads/: a wide banner picture, a video frame, an icon and three
+// small pictures of a made-up game). Written as PNG files into the folder given:
 //   host_pictures assets/host
 // Everything is drawn here from the look's colours; run it again after changing it.
 #include <cmath>
@@ -155,7 +155,6 @@ void Home(Canvas& c) {
   c.Box(120, 560, 200, 574, Color::Hex(0xff8a3d));  // a bench
   c.Box(128, 574, 136, 600, Color::Hex(0x8a3d12));
   c.Box(184, 574, 192, 600, Color::Hex(0x8a3d12));
-  Figure(c, 300, 556, 0, 0, 1);
 }
 
 // The native ads' pictures: a made-up game, "Sky Jumper".

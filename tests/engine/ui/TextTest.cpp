@@ -105,13 +105,13 @@ TEST_F(TextLayoutTest, AFontAssetIsDrawnFirstAndTheGamesFacesFillInWhatItLacks) 
 TEST_F(TextLayoutTest, WrapsAtSpacesBetweenCjkCharactersAndNeverBeforeClosingPunctuation) {
   style.fontSize = 40;
   const float han = Advances(U"中", 40);
-  // Five Chinese characters per line, eleven characters: three lines.
-  EXPECT_EQ(
-      TextLayout::Build(glyphs, "一二三四五六七八九十百", style, {han * 5 + 1, 1000}, 1).lineCount,
-      3);
+  // Five Chinese characters per line, twelve characters: three lines.
+  EXPECT_EQ(TextLayout::Build(glyphs, "一二三四五六七八九十百千", style, {han * 5 + 1, 1000}, 1)
+                .lineCount,
+            3);
   // "。" may not start a line: the character before it moves down with it.
   const TextBlock kinsoku =
-      TextLayout::Build(glyphs, "一二三四五。", style, {han * 5 + 1, 1000}, 1);
+      TextLayout::Build(glyphs, "一二三四五。六", style, {han * 5 + 1, 1000}, 1);
   EXPECT_EQ(kinsoku.lineCount, 2);
   EXPECT_FLOAT_EQ(kinsoku.size.x, han * 4);
   // Latin wraps at the space; trailing spaces do not count toward a line's width.
@@ -125,6 +125,41 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBetweenCjkCharactersAndNeverBeforeClosingPun
   EXPECT_EQ(TextLayout::Build(glyphs, "a\nb\n\nc", style, {1000, 1000}, 1).lineCount, 4);
   style.wrap = false;
   EXPECT_EQ(TextLayout::Build(glyphs, "Hello world", style, {hello, 1000}, 1).lineCount, 1);
+}
+
+TEST_F(TextLayoutTest, NoCharacterStandsAloneOnAParagraphsLastLine) {
+  style.fontSize = 40;
+  style.align = TextAlign::Center;
+  const float han = Advances(U"中", 40);
+  struct Case {
+    const char* text;
+    float widthInHan;      // 0: the width of "Tap here to jum"
+    const char* expected;  // the same text broken by hand where the layout must break it
+  };
+  const Case cases[] = {
+      // The lone "吗？" pulls the second sentence down from the clause end.
+      {"注销后将退出当前账号。确定要注销吗？", 16, "注销后将退出当前账号。\n确定要注销吗？"},
+      // Without a clause end, one more character comes down.
+      {"一二三四五六七八九十百", 5, "一二三四五\n六七八九\n十百"},
+      {"一二三四五。", 5, "一二三\n四五。"},
+      // Only a paragraph's last line counts; a last line of two stays.
+      {"一二三四五六\n一二", 5, "一二三四\n五六\n一二"},
+      {"一二三四五六七", 5, "一二三四五\n六七"},
+      // A last Latin word of one letter takes the word before it along.
+      {"Tap here to jump a", 0, "Tap here to\njump a"},
+  };
+  const float jump = Advances(U"Tap here to jum", 40);
+  for (const Case& c : cases) {
+    const float width = c.widthInHan > 0 ? han * c.widthInHan + 1 : jump;
+    const TextBlock got = TextLayout::Build(glyphs, c.text, style, {width, 1000}, 1);
+    const TextBlock want = TextLayout::Build(glyphs, c.expected, style, {width, 1000}, 1);
+    EXPECT_EQ(got.lineCount, want.lineCount) << c.text;
+    ASSERT_EQ(got.glyphs.size(), want.glyphs.size()) << c.text;
+    for (size_t i = 0; i < got.glyphs.size(); ++i) {
+      EXPECT_EQ(got.glyphs[i].min, want.glyphs[i].min) << c.text << " glyph " << i;
+      EXPECT_EQ(got.glyphs[i].max, want.glyphs[i].max) << c.text << " glyph " << i;
+    }
+  }
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
