@@ -463,6 +463,9 @@ TEST(ShowMeSearchAnswer, OnlyAFoundRunOfTheStageWithPressesIsTaken) {
       {"a time not finite", R"({"found":true,"stage":"FirstHop","input":"nan press\n"})"},
       {"no press", R"({"found":true,"stage":"FirstHop","input":"0.5 key-down R\n"})"},
       {"two answers", good + good},
+      {"nested deep", std::string(ShowMeSearch::MaxAnswerBytes / 2, '[') +
+                          std::string(ShowMeSearch::MaxAnswerBytes / 2, ']')},
+      {"a NUL inside", std::string(good).insert(5, 1, '\0')},
   };
   for (const auto& [what, text] : refused) {
     SCOPED_TRACE(what);
