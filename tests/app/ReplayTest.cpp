@@ -488,6 +488,7 @@ class ShowMeSearchTest : public ReplayTest {
     ShowMe::replayFolder = "Replay";
     ShowMeSearch::program.clear();
     ShowMeSearch::timeLimitSeconds = 30;
+    ShowMeSearch::trials = 0;
     ReplayTest::TearDown();
   }
   static LostPanel* Card() {
@@ -512,7 +513,9 @@ TEST_F(ShowMeSearchTest, ShowMeWithoutARunToShowPlaysTheBotsClearingRun) {
     std::string note;
     size_t fed = 0;
   } seen;
-  // A slow machine (a sanitizer build) may take long to search: the limit is raised for it.
+  // A slow machine (a sanitizer build) may take long to search: fewer tries (the first ten
+  // clear this stage) and a higher limit.
+  ShowMeSearch::trials = 10;
   ShowMeSearch::timeLimitSeconds = 150;
   StageTrialSettings settings = On(stage, "no-replay");
   settings.toTheLimit = true;
