@@ -1,6 +1,7 @@
 #include "ingame/ShowMeSearch.h"
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "masterdata/NewLanguageManager.h"
@@ -23,9 +24,10 @@ void ShowMeSearch::Start() {
   if (state_ == State::Looking) return;
   answer_.clear();
   std::string error;
-  child_ = engine::ChildProcess::Start(
-      program, {"--bot", "--stage-order", std::to_string(stageOrder_), "--seed", "1"}, error,
-      /*background=*/true);
+  std::vector<std::string> arguments = {"--bot", "--stage-order", std::to_string(stageOrder_),
+                                        "--seed", "1"};
+  if (trials > 0) arguments.insert(arguments.end(), {"--trials", std::to_string(trials)});
+  child_ = engine::ChildProcess::Start(program, arguments, error, /*background=*/true);
   if (!child_) {
     Finish(State::Failed, error);
     return;

@@ -26,6 +26,7 @@ class ShowMeSearch : public engine::Behaviour {
   // The game's own program; empty: no search (the card then offers no "show me").
   static inline std::string program;
   static inline double timeLimitSeconds = 30;
+  static inline int trials = 0;  // tries of the bot; 0: its own default
 
   static bool Available() { return !program.empty(); }
 

@@ -24,6 +24,7 @@ void Check(bool passed, const engine::Ref<engine::GameObject>& passedMark,
 
 void LostPanel::Init() {
   UI = IInGameUI::Find();
+  uiComponent_ = dynamic_cast<engine::Component*>(UI);
   ResultTexts::Fill(UI, HighScore.Get(), TargetScore.Get());
   Check(firstBool, firstTrue, firstFalse);
   Check(!secondBool, secondTrue, secondFalse);
@@ -55,8 +56,13 @@ void LostPanel::ShowPanel() {
   ClientIdeSystem::Control(ClientIde::ReqOperate, 4);
 }
 
+IInGameUI* LostPanel::LiveUI() const {
+  return uiComponent_ ? UI : nullptr;
+}
+
 void LostPanel::OnUpdate() {
-  if (!UI || !showMeBtn) return;
+  IInGameUI* ui = LiveUI();
+  if (!ui || !showMeBtn) return;
   auto* caption = showMeBtn->Owner().GetComponentInChildren<engine::UiLabel>();
   if (!caption) return;
   if (showMeCaption_.empty()) {
@@ -64,13 +70,13 @@ void LostPanel::OnUpdate() {
     // A note is longer than the caption: drawn smaller, so that it shows whole.
     caption->minFontSize = caption->style.fontSize * NoteScale;
   }
-  const std::string note = UI->ShowMeNote();
+  const std::string note = ui->ShowMeNote();
   caption->SetText(note.empty() ? showMeCaption_ : note);
-  showMeBtn->interactable = UI->ShowMeReady();
+  showMeBtn->interactable = ui->ShowMeReady();
 }
 
 void LostPanel::HidePanel(std::function<void()> cellBack) {
-  if (IInGameUI* ui = IInGameUI::Find()) ui->CancelShowMe();
+  if (IInGameUI* ui = LiveUI()) ui->CancelShowMe();
   BasePanel::HidePanel(std::move(cellBack));
   AdShow::AdInGame();
 }
@@ -84,5 +90,5 @@ void LostPanel::GoHome() {
 }
 
 void LostPanel::ShowMe() {
-  if (UI) UI->ShowMe();
+  if (IInGameUI* ui = LiveUI()) ui->ShowMe();
 }

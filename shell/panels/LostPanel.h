@@ -49,6 +49,10 @@ class LostPanel : public BasePanel {
   void OnUpdate() override;
 
  private:
+  // UI while its scene lives: the card is kept across scene loads and may outlive it.
+  IInGameUI* LiveUI() const;
+
+  engine::Ref<engine::Component> uiComponent_;
   static constexpr float NoteScale = 0.6f;  // the smallest size of a note, of the caption's
   std::string showMeCaption_;               // the button's own caption
 };

@@ -463,6 +463,9 @@ TEST(ShowMeSearchAnswer, OnlyAFoundRunOfTheStageWithPressesIsTaken) {
       {"a time not finite", R"({"found":true,"stage":"FirstHop","input":"nan press\n"})"},
       {"no press", R"({"found":true,"stage":"FirstHop","input":"0.5 key-down R\n"})"},
       {"two answers", good + good},
+      {"nested deep", std::string(ShowMeSearch::MaxAnswerBytes / 2, '[') +
+                          std::string(ShowMeSearch::MaxAnswerBytes / 2, ']')},
+      {"a NUL inside", std::string(good).insert(5, 1, '\0')},
   };
   for (const auto& [what, text] : refused) {
     SCOPED_TRACE(what);
@@ -485,6 +488,7 @@ class ShowMeSearchTest : public ReplayTest {
     ShowMe::replayFolder = "Replay";
     ShowMeSearch::program.clear();
     ShowMeSearch::timeLimitSeconds = 30;
+    ShowMeSearch::trials = 0;
     ReplayTest::TearDown();
   }
   static LostPanel* Card() {
@@ -509,7 +513,9 @@ TEST_F(ShowMeSearchTest, ShowMeWithoutARunToShowPlaysTheBotsClearingRun) {
     std::string note;
     size_t fed = 0;
   } seen;
-  // A slow machine (a sanitizer build) may take long to search: the limit is raised for it.
+  // A slow machine (a sanitizer build) may take long to search: fewer tries (the first ten
+  // clear this stage) and a higher limit.
+  ShowMeSearch::trials = 10;
   ShowMeSearch::timeLimitSeconds = 150;
   StageTrialSettings settings = On(stage, "no-replay");
   settings.toTheLimit = true;

@@ -117,7 +117,8 @@ TEST_F(StageWatchTest, TheCameraIsKeptAcrossARebuild) {
                 "\"objects\": [\n    {\"name\": \"WatchMark\", \"position\": [0, 3, 0]},");
   for (const bool watched : {true, false}) {
     SCOPED_TRACE(watched ? "a changed layout" : "a retry");
-    StageWatcher* watcher = nullptr;
+    StageWatcher* watcher = nullptr;  // lives as long as the run
+    int reloads = -1;
     std::vector<engine::Vec3> places;  // the camera after each frame
     std::vector<uint64_t> cameras;     // its object
     StageTrialSettings settings;
@@ -136,6 +137,7 @@ TEST_F(StageWatchTest, TheCameraIsKeptAcrossARebuild) {
         watcher->Look(false);
       }
       if (frame == ChangedAt && !watched) ReloadActiveScene();
+      if (frame == ChangedAt + 5) reloads = watcher->Reloads();
     };
     // A hop, so that the camera has followed the character away from the start.
     RunStageScript("0.5 press\n1.0 release\n", "hop", settings);
@@ -145,7 +147,7 @@ TEST_F(StageWatchTest, TheCameraIsKeptAcrossARebuild) {
     ASSERT_GT(glm::length(before - start), 0.3f) << "the camera moved off the start's shot";
     ASSERT_NE(cameras[ChangedAt + 1], cameras[ChangedAt - 1]) << "the scene was rebuilt";
     if (watched) {
-      EXPECT_EQ(watcher->Reloads(), 1);
+      EXPECT_EQ(reloads, 1);
       EXPECT_LT(glm::length(places[ChangedAt] - before), 1e-4f)
           << "the rebuilt stage's first frame is seen from where the camera was";
       // Every frame after the rebuild moves the camera a little, from where it was to the
