@@ -154,8 +154,9 @@ void InGameSceneVM::OfferShowMe() {
 void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
   VM::Init(std::move(prop));
   if (!BuildStage()) return;
-  // From the first frame of the run: the character may squat before play starts.
-  if (UI && UI->_timingPrompt && _prop->StageOrder().OrderId <= LastTimingPromptOrder)
+  // From the first frame of the run: the character may squat before play starts. A
+  // demonstration teaches with its own marks, so the prompts stay silent there.
+  if (UI && UI->_timingPrompt && !_showMe && _prop->StageOrder().OrderId <= LastTimingPromptOrder)
     UI->_timingPrompt->Follow(_player.Get());
   if (_prop->FailCount() > 0 || _prop->StageOrder().OrderId != 0) {
     _prop->SetPlaying();

@@ -19,8 +19,9 @@ using engine::Color;
 using engine::UiRect;
 using engine::Vec2;
 
-// Above the in-game HUD and the shell's panels, under the template screens and the fade.
-constexpr int MarksCanvasOrder = 15;
+// Above the in-game HUD (0), under the shell's panels (10): a pause card opened during the
+// demonstration covers the marks.
+constexpr int MarksCanvasOrder = 5;
 const Color PressColour = Color::Hex(0xffb020);
 const Color ReleaseColour = Color::Hex(0x3d8bff);
 

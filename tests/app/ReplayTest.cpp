@@ -28,6 +28,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/GhostSetting.h"
 #include "ingame/InGameSceneVM.h"
 #include "ingame/RunGhost.h"
@@ -35,6 +36,7 @@
 #include "ingame/RunRecorder.h"
 #include "ingame/ShowMePlayer.h"
 #include "ingame/ShowMeSearch.h"
+#include "ingame/TimingPrompt.h"
 #include "persistence/BestRunStore.h"
 #include "persistence/PlatformDataPathProvider.h"
 #include "player/PlayerViewModel.h"
@@ -312,6 +314,7 @@ TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendi
     struct Seen {
       Counts counts;
       bool asked = false, demoCleared = false, flashed = false, backOnTheCard = false;
+      bool prompted = false, marksOverPanels = false;
       size_t ticks = 0, events = 0, fed = 0;
     } seen;
     StageTrialSettings settings = On("SofaFlip", data);
@@ -329,6 +332,13 @@ TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendi
       }
       if (const ShowMePlayer* demo = engine::GameObject::FindComponent<ShowMePlayer>()) {
         seen.demoCleared |= now.run.state == InGameState::Clear;
+        // The marks alone teach the demonstration, under any card opened over it.
+        const auto* prompt = engine::GameObject::FindComponent<TimingPrompt>();
+        seen.prompted |= prompt && prompt->Shown() != TimingCue::None;
+        const engine::Canvas* marks = demo->Strip()->Owner().GetComponentInParent<engine::Canvas>();
+        const engine::Canvas* panels =
+            lost ? lost->Owner().GetComponentInParent<engine::Canvas>() : nullptr;
+        seen.marksOverPanels |= marks && panels && marks->sortOrder >= panels->sortOrder;
         seen.flashed |= demo->FlashText() == "Press";
         seen.fed = demo->Fed();
         seen.ticks = demo->Strip()->OwnerTransform().ChildCount() - 1;  // and the cursor
@@ -351,6 +361,8 @@ TEST_F(ReplayTest, ShowMeOnTheLoseCardPlaysAClearingRunAndComesBackWithoutSpendi
     EXPECT_EQ(seen.fed, shown->events.size());
     EXPECT_EQ(seen.ticks, shown->events.size());
     EXPECT_TRUE(seen.backOnTheCard);
+    EXPECT_FALSE(seen.prompted) << "a timing prompt spoke over the demonstration";
+    EXPECT_FALSE(seen.marksOverPanels) << "the marks draw over the shell's cards";
     ExpectCounts("SofaFlip", data, seen.counts);
   }
 }
