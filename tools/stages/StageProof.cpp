@@ -5,7 +5,8 @@
 //                                             clears, and the widest windows
 //   stage_proof find ORDER [TRIALS] [SEED]    the stage bot's tries; of those that clear, the
 //                                             one whose ±20 ms neighbourhood clears most,
-//                                             printed as a replay file
+//                                             moved to the middle of what clears within
+//                                             ±40 ms, then ±100 ms; printed as a replay file
 //   stage_proof scores ORDER FILE [HALF]      the grid's runs, one per line: the score of each
 //                                             run that ended with the pose held (whatever the
 //                                             clear score), -1 for the others; for choosing a
@@ -389,13 +390,16 @@ int main(int argc, char** argv) {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     candidates.resize(std::min<size_t>(candidates.size(), 8));
-    auto clearsAround = [&](const FlipTiming& centre) {
+    // Of a (2 half + 1)^2 grid of tuck and open-up 20 ms apart around the centre, the runs
+    // that clear; an open-up that would come before its tuck counts as not clearing.
+    auto clearsAround = [&](const FlipTiming& centre, int half = 2) {
       int n = 0;
-      for (int i = -2; i <= 2; ++i)
-        for (int j = -2; j <= 2; ++j) {
+      for (int i = -half; i <= half; ++i)
+        for (int j = -half; j <= half; ++j) {
           FlipTiming t = centre;
           if (t.tuckAt >= 0) t.tuckAt += 0.02 * i;
           if (t.openAt >= 0) t.openAt += 0.02 * j;
+          if (t.openAt >= 0 && t.openAt <= t.tuckAt) continue;
           n += counts(t);
         }
       return n;
@@ -406,20 +410,24 @@ int main(int argc, char** argv) {
                           [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
     // The winner's tuck and open-up then move 20 ms at a time toward the middle of what clears,
     // while a move clears more of the grid around it (at most 12 moves) and the centre itself
-    // still clears.
-    for (int move = 0; move < 12; ++move) {
-      Candidate next = best;
-      for (double FlipTiming::*at : {&FlipTiming::tuckAt, &FlipTiming::openAt})
-        for (double slip : {-0.02, 0.02}) {
-          Candidate c = best;
-          if (c.timing.*at < 0) continue;
-          c.timing.*at += slip;
-          if (!counts(c.timing)) continue;
-          c.score = clearsAround(c.timing);
-          if (c.score > next.score) next = c;
-        }
-      if (next.score == best.score) break;
-      best = next;
+    // still clears: first over the ±40 ms grid, then over ±100 ms, the reach of a player's
+    // slips that the proof table measures.
+    for (int half : {2, 5}) {
+      best.score = clearsAround(best.timing, half);
+      for (int move = 0; move < 12; ++move) {
+        Candidate next = best;
+        for (double FlipTiming::*at : {&FlipTiming::tuckAt, &FlipTiming::openAt})
+          for (double slip : {-0.02, 0.02}) {
+            Candidate c = best;
+            if (c.timing.*at < 0) continue;
+            c.timing.*at += slip;
+            if (!counts(c.timing)) continue;
+            c.score = clearsAround(c.timing, half);
+            if (c.score > next.score) next = c;
+          }
+        if (next.score == best.score) break;
+        best = next;
+      }
     }
     const RunReport report = RunStageTrial(best.timing, settings);
     std::printf("# %s at stage order %d, found by the stage bot (%d tries, seed %llu).\n",
