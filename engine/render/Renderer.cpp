@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
 
@@ -55,13 +56,19 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, const RendererSet
       ShaderProgram::Create((std::string(Shaders::InstancedHead) + Shaders::DepthVertex).c_str(),
                             Shaders::DepthFragment, error);
   if (!r->depth_) return nullptr;
-  r->skyProgram_ = ShaderProgram::Create(Shaders::SkyVertex, Shaders::SkyFragment, error);
+  const std::string skyHead = "#version 300 es\n";
+  r->skyProgram_ =
+      ShaderProgram::Create(Shaders::SkyVertex, (skyHead + Shaders::SkyFragment).c_str(), error);
   if (!r->skyProgram_) return nullptr;
+  r->starryProgram_ = ShaderProgram::Create(
+      Shaders::SkyVertex, (skyHead + "#define STARS\n" + Shaders::SkyFragment).c_str(), error);
+  if (!r->starryProgram_) return nullptr;
   r->shadowMap_ = std::make_unique<ShadowMap>(settings.shadowMapResolution);
   glGenVertexArrays(1, &r->skyVertexArray_);
   r->surfaces_[plain]->CountInto(&r->stats_);
   r->depth_->CountInto(&r->stats_);
   r->skyProgram_->CountInto(&r->stats_);
+  r->starryProgram_->CountInto(&r->stats_);
   return r;
 }
 
@@ -417,7 +424,9 @@ bool Renderer::ReachesFog(const BoundingSphere& bounds) const {
 void Renderer::SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect) {
   // Each program keeps its own values, so a write only happens when the frame changed them.
   p.Set(p.Uniform("uViewProjection"), camera_.ViewProjection(aspect));
-  p.Set(p.Uniform("uLightViewProjection"), lightViewProjection);
+  // From the light's clip cube (-1..1) to the map's texture coordinates and depth (0..1).
+  const Mat4 toMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  p.Set(p.Uniform("uLightToMap"), toMap * lightViewProjection);
   p.Set(p.Uniform("uToLight"), -glm::normalize(light_.direction));
   p.Set(p.Uniform("uLightColor"), Scaled(light_.color, light_.intensity));
   p.Set(p.Uniform("uAmbientSky"), Scaled(light_.ambientSky, light_.ambientIntensity));
@@ -451,7 +460,7 @@ void Renderer::DrawSky(float aspect) {
   glDepthFunc(GL_LEQUAL);  // only where no surface was drawn
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  ShaderProgram& p = *skyProgram_;
+  ShaderProgram& p = sky_.starDensity > 0 ? *starryProgram_ : *skyProgram_;
   Use(p);
   p.Set(p.Uniform("uInverseViewProjection"), inverse);
   p.Set(p.Uniform("uTop"), Scaled(sky_.top));

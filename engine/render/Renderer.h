@@ -127,6 +127,7 @@ class Renderer {
   std::array<bool, SurfaceFeature::Count> surfaceFailed_{};
   std::unique_ptr<ShaderProgram> depth_;
   std::unique_ptr<ShaderProgram> skyProgram_;
+  std::unique_ptr<ShaderProgram> starryProgram_;  // the sky's with stars
   std::unique_ptr<ShadowMap> shadowMap_;
   unsigned skyVertexArray_ = 0;
   struct Meshes {
