@@ -13,6 +13,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/StarField.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, const RendererSet
       ShaderProgram::Create(Shaders::SkyVertex, (skyHead + Shaders::SkyFragment).c_str(), error);
   if (!r->skyProgram_) return nullptr;
   r->starryProgram_ = ShaderProgram::Create(
-      Shaders::SkyVertex, (skyHead + "#define STARS\n" + Shaders::SkyFragment).c_str(), error);
+      Shaders::StarVertex, (skyHead + "#define STARS\n" + Shaders::SkyFragment).c_str(), error);
   if (!r->starryProgram_) return nullptr;
   r->shadowMap_ = std::make_unique<ShadowMap>(settings.shadowMapResolution);
   glGenVertexArrays(1, &r->skyVertexArray_);
@@ -460,17 +461,34 @@ void Renderer::DrawSky(float aspect) {
   glDepthFunc(GL_LEQUAL);  // only where no surface was drawn
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  ShaderProgram& p = sky_.starDensity > 0 ? *starryProgram_ : *skyProgram_;
+  ShaderProgram& p = *skyProgram_;
   Use(p);
   p.Set(p.Uniform("uInverseViewProjection"), inverse);
   p.Set(p.Uniform("uTop"), Scaled(sky_.top));
   p.Set(p.Uniform("uHorizon"), Scaled(sky_.horizon));
-  p.Set(p.Uniform("uStarDensity"), sky_.starDensity);
   glBindVertexArray(skyVertexArray_);
   boundMesh_ = nullptr;
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.draws;
   ++stats_.triangles;
+  // Then each patch where a star may glow again, with the star field: the same colour where
+  // none glows.
+  if (sky_.starDensity != starsDensity_) {
+    starsDensity_ = sky_.starDensity;
+    MeshData quads = StarField::Quads(starsDensity_);
+    stars_ = quads.indices.empty() ? nullptr : std::make_unique<GpuMesh>(quads);
+  }
+  if (stars_) {
+    ShaderProgram& s = *starryProgram_;
+    Use(s);
+    s.Set(s.Uniform("uViewProjection"), directions.ViewProjection(aspect));
+    s.Set(s.Uniform("uTop"), Scaled(sky_.top));
+    s.Set(s.Uniform("uHorizon"), Scaled(sky_.horizon));
+    s.Set(s.Uniform("uStarDensity"), sky_.starDensity);
+    stars_->Draw();
+    ++stats_.draws;
+    stats_.triangles += static_cast<std::uint64_t>(stars_->Triangles());
+  }
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }

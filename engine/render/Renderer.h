@@ -127,7 +127,9 @@ class Renderer {
   std::array<bool, SurfaceFeature::Count> surfaceFailed_{};
   std::unique_ptr<ShaderProgram> depth_;
   std::unique_ptr<ShaderProgram> skyProgram_;
-  std::unique_ptr<ShaderProgram> starryProgram_;  // the sky's with stars
+  std::unique_ptr<ShaderProgram> starryProgram_;  // the sky's with stars, over stars_
+  std::unique_ptr<GpuMesh> stars_;                // StarField::Quads of starsDensity_; null: none
+  float starsDensity_ = 0;
   std::unique_ptr<ShadowMap> shadowMap_;
   unsigned skyVertexArray_ = 0;
   struct Meshes {

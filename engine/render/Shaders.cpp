@@ -174,8 +174,20 @@ void main() {
 }
 )";
 
-// Follows a "#version 300 es" line, and "#define STARS" for a sky with stars (a sky without
-// pays nothing for them).
+// The star field's quads (StarField): directions from the eye, drawn at the far plane.
+const char* const StarVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+out vec3 vDirection;
+void main() {
+  vDirection = aPosition;
+  gl_Position = (uViewProjection * vec4(aPosition, 1.0)).xyww;
+}
+)";
+
+// Follows a "#version 300 es" line, and "#define STARS" for the star field's program: the
+// gradient everywhere, stars only drawn over the patches StarField finds for them, so the
+// rest of the sky pays nothing for the star field.
 const char* const SkyFragment = R"(
 precision highp float;
 in vec3 vDirection;
