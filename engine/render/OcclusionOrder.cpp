@@ -14,6 +14,14 @@ bool EyeOnSideOf(const BoundingBox& a, const BoundingBox& b, Vec3 eye) {
   return false;
 }
 
+// Whether the boxes share inner points: no axis plane lies between them. Only then may faces
+// of one lie flush on faces of the other over an area.
+bool Overlap(const BoundingBox& a, const BoundingBox& b) {
+  for (int k = 0; k < 3; ++k)
+    if (a.high[k] <= b.low[k] || b.high[k] <= a.low[k]) return false;
+  return true;
+}
+
 }  // namespace
 
 bool OcclusionOrder::Before(const BoundingBox& front, const BoundingBox& back, Vec3 eye) {
@@ -33,7 +41,7 @@ const std::vector<unsigned>& OcclusionOrder::FrontToBack(const std::vector<Bound
   placed_.assign(n, 0);
   for (size_t a = 0; a < n; ++a)
     for (size_t b = 0; b < n; ++b)
-      if (a != b && Before(boxes[a], boxes[b], eye)) {
+      if (a != b && (Overlap(boxes[a], boxes[b]) ? a < b : Before(boxes[a], boxes[b], eye))) {
         before_[a * n + b] = 1;
         ++waiting_[b];
       }

@@ -22,6 +22,8 @@ const BoundingBox Hedge{{-4, 0, -20}, {-3, 1, 20}};
 const BoundingBox Hill{{-60, -6, -14}, {-34, 8, 14}};
 const BoundingBox Block{{-3, 0, -3}, {3, 9, 3}};
 const BoundingBox RoofFlushOnBlock{{-2, 8.8f, -2}, {2, 9, 2}};
+const BoundingBox CopingOnBlock{{2.8f, 9, -3}, {3, 9.2f, 3}};
+const BoundingBox StripOnBlockSide{{3, 4, -2}, {3.05f, 5, 2}};
 
 TEST(OcclusionOrder, EachLargeItemGoesBeforeWhatItMayHide) {
   const Case cases[] = {
@@ -30,6 +32,10 @@ TEST(OcclusionOrder, EachLargeItemGoesBeforeWhatItMayHide) {
       {"the nearer of two boxes side by side first", {Hill, Lawn}, {10, 3, 0}, {1, 0}},
       {"nothing between them: as submitted", {Block, RoofFlushOnBlock}, {10, 12, 0}, {0, 1}},
       {"nothing between them: as submitted", {RoofFlushOnBlock, Block}, {10, 12, 0}, {0, 1}},
+      {"overlapping: as submitted, though the block waits for more",
+       {Block, RoofFlushOnBlock, CopingOnBlock, StripOnBlockSide},
+       {10, 12, 0},
+       {2, 3, 0, 1}},
       {"path before the hedge it hides from this side", {Hedge, PathOnLawn}, {10, 3, 0}, {1, 0}},
       {"the hedge first from behind it", {PathOnLawn, Hedge}, {-8, 3, 0}, {1, 0}},
   };
