@@ -32,4 +32,12 @@ BoundingSphere Transformed(const BoundingSphere& local, const Mat4& world) {
   return {Vec3(world * Vec4(local.centre, 1)), local.radius * scale};
 }
 
+BoundingBox Transformed(const BoundingBox& local, const Mat4& world) {
+  const Vec3 centre = Vec3(world * Vec4((local.low + local.high) * 0.5f, 1));
+  const Vec3 half = (local.high - local.low) * 0.5f;
+  Vec3 reach(0);
+  for (int c = 0; c < 3; ++c) reach += glm::abs(Vec3(world[c])) * half[c];
+  return {centre - reach, centre + reach};
+}
+
 }  // namespace engine

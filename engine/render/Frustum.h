@@ -13,6 +13,11 @@ struct BoundingSphere {
   float radius = 0;  // m
 };
 
+// An axis-aligned box: the least and greatest corner (m).
+struct BoundingBox {
+  Vec3 low{0}, high{0};
+};
+
 class Frustum {
  public:
   // Planes of everything `viewProjection` maps inside GL's clip cube.
@@ -31,5 +36,7 @@ class Frustum {
 
 // The world-space sphere around a mesh's local sphere placed by `world` (scale included).
 BoundingSphere Transformed(const BoundingSphere& local, const Mat4& world);
+// The world-space axis-aligned box around a local box placed by `world`.
+BoundingBox Transformed(const BoundingBox& local, const Mat4& world);
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 
 GpuMesh::GpuMesh(const MeshData& data)
-    : indexCount_(static_cast<int>(data.indices.size())), bounds_(data.Bounds()) {
+    : indexCount_(static_cast<int>(data.indices.size())),
+      bounds_(data.Bounds()),
+      extent_(data.Extent()) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);

@@ -18,6 +18,7 @@ class GpuMesh {
   void Draw(bool bind = true, int instances = 1) const;
   int Triangles() const { return indexCount_ / 3; }
   const BoundingSphere& Bounds() const { return bounds_; }
+  const BoundingBox& Extent() const { return extent_; }
 
  private:
   unsigned vertexArray_ = 0;
@@ -25,6 +26,7 @@ class GpuMesh {
   unsigned indexBuffer_ = 0;
   int indexCount_ = 0;
   BoundingSphere bounds_;
+  BoundingBox extent_;
 };
 
 }  // namespace engine

@@ -105,14 +105,20 @@ int MeshData::SegmentsFor(float radius, float detail) {
   return std::clamp((whole + 3) / 4 * 4, MinSegments, MaxSegments);
 }
 
+BoundingBox MeshData::Extent() const {
+  if (vertices.empty()) return {};
+  BoundingBox box{vertices.front().position, vertices.front().position};
+  for (const MeshVertex& v : vertices) {
+    box.low = glm::min(box.low, v.position);
+    box.high = glm::max(box.high, v.position);
+  }
+  return box;
+}
+
 BoundingSphere MeshData::Bounds() const {
   if (vertices.empty()) return {};
-  Vec3 low = vertices.front().position, high = low;
-  for (const MeshVertex& v : vertices) {
-    low = glm::min(low, v.position);
-    high = glm::max(high, v.position);
-  }
-  BoundingSphere sphere{(low + high) * 0.5f, 0};
+  const BoundingBox box = Extent();
+  BoundingSphere sphere{(box.low + box.high) * 0.5f, 0};
   for (const MeshVertex& v : vertices)
     sphere.radius = std::max(sphere.radius, glm::length(v.position - sphere.centre));
   return sphere;

@@ -36,6 +36,8 @@ struct MeshData {
   static constexpr int MinSegments = 8, MaxSegments = 24;
   // The sphere around every vertex (centre of the bounding box).
   BoundingSphere Bounds() const;
+  // The axis-aligned box around every vertex.
+  BoundingBox Extent() const;
 
   static MeshData Box(Vec3 size);
   static MeshData Sphere(float radius, int segments = 24, int rings = 14);

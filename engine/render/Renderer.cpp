@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/StarField.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -55,13 +57,19 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, const RendererSet
       ShaderProgram::Create((std::string(Shaders::InstancedHead) + Shaders::DepthVertex).c_str(),
                             Shaders::DepthFragment, error);
   if (!r->depth_) return nullptr;
-  r->skyProgram_ = ShaderProgram::Create(Shaders::SkyVertex, Shaders::SkyFragment, error);
+  const std::string skyHead = "#version 300 es\n";
+  r->skyProgram_ =
+      ShaderProgram::Create(Shaders::SkyVertex, (skyHead + Shaders::SkyFragment).c_str(), error);
   if (!r->skyProgram_) return nullptr;
+  r->starryProgram_ = ShaderProgram::Create(
+      Shaders::StarVertex, (skyHead + "#define STARS\n" + Shaders::SkyFragment).c_str(), error);
+  if (!r->starryProgram_) return nullptr;
   r->shadowMap_ = std::make_unique<ShadowMap>(settings.shadowMapResolution);
   glGenVertexArrays(1, &r->skyVertexArray_);
   r->surfaces_[plain]->CountInto(&r->stats_);
   r->depth_->CountInto(&r->stats_);
   r->skyProgram_->CountInto(&r->stats_);
+  r->starryProgram_->CountInto(&r->stats_);
   return r;
 }
 
@@ -78,6 +86,7 @@ MeshId Renderer::Mesh(const ShapeDesc& shape) {
   m.surface = std::make_unique<GpuMesh>(MeshData::Build(shape));
   if (shape.shape != Shape::Box && shape.shape != Shape::Plane)
     m.caster = std::make_unique<GpuMesh>(MeshData::Build(shape, MeshData::ShadowDetail));
+  m.closed = shape.shape != Shape::Plane;
   auto id = static_cast<MeshId>(meshes_.size());
   meshByShape_.emplace(shape, id);
   return id;
@@ -140,11 +149,13 @@ void Renderer::Submit(const DrawItem& item) {
     warnedNonFinite_ = true;
     return;
   }
-  Queued& queued = items_.emplace_back(Queued{item, 0, {}});
+  Queued& queued = items_.emplace_back(Queued{item, 0, 0, {}, {}});
   Material& material = queued.item.material;
   if (material.texture == 0 && material.picture) material.texture = TextureOf(*material.picture);
   queued.features = SurfaceShader::FeaturesOf(material);
-  queued.bounds = Transformed(meshes_[item.mesh - 1].surface->Bounds(), item.world);
+  const GpuMesh& mesh = *meshes_[item.mesh - 1].surface;
+  queued.bounds = Transformed(mesh.Bounds(), item.world);
+  queued.box = Transformed(mesh.Extent(), item.world);
 }
 
 ShaderProgram* Renderer::Surface(unsigned features) {
@@ -193,6 +204,10 @@ void Renderer::Render(const FrameTarget& target) {
     CameraView lightView = ShadowMap::Fit(camera_, aspect, light_.direction, light_.shadowDistance,
                                           shadowMap_->Resolution());
     lightViewProjection = lightView.ViewProjection(1);
+    // Two taps softness texels apart, each reading a bilinear square, on texels that cover a
+    // caster's outline to within one texel.
+    const float texel = 2 * lightView.orthoSize / static_cast<float>(shadowMap_->Resolution());
+    shadowReach_ = (light_.shadowSoftness + 3) * texel;
     DrawShadowMap(lightViewProjection, view);
   }
   DrawSurfaces(target, lightViewProjection, shadows, view);
@@ -214,6 +229,7 @@ void Renderer::DrawShadowMap(const Mat4& lightViewProjection, const Frustum& vie
     else
       ++stats_.culled;
   }
+  casters_ = order_;
   // Depth only: the order changes nothing but how often a mesh is bound.
   std::sort(order_.begin(), order_.end(),
             [&](unsigned a, unsigned b) { return items_[a].item.mesh < items_[b].item.mesh; });
@@ -222,15 +238,23 @@ void Renderer::DrawShadowMap(const Mat4& lightViewProjection, const Frustum& vie
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  // Both faces cast, so thin planes and open shapes still shadow; the receiver bias in the
-  // surface shader keeps lit faces free of acne.
-  glDisable(GL_CULL_FACE);
+  // A closed shape's nearest surface toward the light is always a face turned to it, so only
+  // those are drawn (the map is the same, at half the texels); open shapes (planes) cast
+  // with both faces. The receiver bias in the surface shader keeps lit faces free of acne.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  bool culling = false;
+  glDisable(GL_CULL_FACE);
   Use(*depth_);
   int wvp = depth_->Uniform("uWorldViewProjection");
   std::array<Mat4, Shaders::MaxInstances> placed;
   for (size_t k = 0; k < order_.size();) {
     const MeshId mesh = items_[order_[k]].item.mesh;
+    if (meshes_[mesh - 1].closed != culling) {
+      culling = !culling;
+      culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
     int n = 0;
     for (; k < order_.size() && n < Shaders::MaxInstances && items_[order_[k]].item.mesh == mesh;
          ++k)
@@ -263,6 +287,7 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
 
   const float aspect =
       static_cast<float>(target.size.width) / static_cast<float>(target.size.height);
+  const Frustum map(lightViewProjection);
   // Opaque items first, grouped; then blended ones in submission order.
   for (int pass = 0; pass < 2; ++pass) {
     const bool blended = pass == 1;
@@ -275,6 +300,13 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
       else
         ++stats_.culled;
     }
+    // Shadow taps only for items a shadow of this map can reach, fog only for items reaching
+    // beyond its start: elsewhere both leave every pixel as it is.
+    for (unsigned i : order_) {
+      Queued& q = items_[i];
+      q.drawn = SurfaceShader::ForFrame(q.features, shadows && ReceivesShadow(i, map),
+                                        fog_.enabled && ReachesFog(q.bounds));
+    }
     if (blended) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -286,15 +318,15 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
     std::array<Mat4, 2 * Shaders::MaxInstances> placements;  // world, normal matrix each
     for (size_t k = 0; k < order_.size();) {
       const Queued& q = items_[order_[k]];
-      const auto key = GroupKey(q.features, q.item.material, q.item.mesh);
+      const auto key = GroupKey(q.drawn, q.item.material, q.item.mesh);
       int n = 0;
       for (; k < order_.size() && n < Shaders::MaxInstances; ++k, ++n) {
         const Queued& next = items_[order_[k]];
-        if (n > 0 && GroupKey(next.features, next.item.material, next.item.mesh) != key) break;
+        if (n > 0 && GroupKey(next.drawn, next.item.material, next.item.mesh) != key) break;
         placements[2 * n] = next.item.world;
         placements[2 * n + 1] = Mat4(glm::transpose(glm::inverse(glm::mat3(next.item.world))));
       }
-      ShaderProgram* p = Surface(SurfaceShader::ForFrame(q.features, shadows, fog_.enabled));
+      ShaderProgram* p = Surface(q.drawn);
       if (!p) continue;
       if (bound_ != p) {
         Use(*p);
@@ -315,27 +347,29 @@ void Renderer::DrawSurfaces(const FrameTarget& target, const Mat4& lightViewProj
 }
 
 void Renderer::SortOpaque() {
-  // Large items (grounds, walls, buildings: LargeRadius and up) go last, in submission order,
-  // so that the depth test spares shading what smaller things hide of them, and faces flush
-  // with another (equal depths keep the first drawn) show as the layouts submit them. The
-  // smaller ones go before them in groups of one program, material and mesh (one draw, no
-  // uniform changes), nearest item first inside; groups by how far their nearest item reaches
-  // behind (depth of its centre plus its radius).
+  // Large items (grounds, walls, buildings: LargeRadius and up) go last, so that the depth
+  // test spares shading what smaller things hide of them, each before the large items it may
+  // hide (OcclusionOrder: a ground after what stands on it, a hill after the lawn before it);
+  // large items neither way keep their submission order, so of faces flush with one another
+  // (equal depths keep the first drawn) the same one shows. The smaller ones go first in
+  // groups of one program, material and mesh (one draw, no uniform changes), nearest item
+  // first inside; groups by how far their nearest item reaches behind (depth of its centre
+  // plus its radius).
   constexpr float LargeRadius = 4;  // m
   const Vec3 forward = camera_.Forward();
-  sorted_.clear();
+  large_.clear();
   size_t small = 0;
   for (unsigned i : order_) {
     items_[i].depth = glm::dot(items_[i].bounds.centre - camera_.position, forward);
     if (items_[i].bounds.radius < LargeRadius)
       order_[small++] = i;
     else
-      sorted_.push_back(i);
+      large_.push_back(i);
   }
   order_.resize(small);
   auto key = [&](unsigned i) {
     const Queued& q = items_[i];
-    return GroupKey(q.features, q.item.material, q.item.mesh);
+    return GroupKey(q.drawn, q.item.material, q.item.mesh);
   };
   std::sort(order_.begin(), order_.end(), [&](unsigned a, unsigned b) {
     return std::pair(key(a), items_[a].depth) < std::pair(key(b), items_[b].depth);
@@ -352,17 +386,48 @@ void Renderer::SortOpaque() {
   }
   std::stable_sort(groups_.begin(), groups_.end(),
                    [](const Group& a, const Group& b) { return a.reach < b.reach; });
-  const size_t large = sorted_.size();
+  largeBoxes_.clear();
+  for (unsigned i : large_) largeBoxes_.push_back(items_[i].box);
+  // An orthographic camera sees along parallel rays: its eye stands far behind.
+  const Vec3 eye = camera_.projection == Projection::Orthographic
+                       ? camera_.position - forward * 1e6f
+                       : camera_.position;
+  const std::vector<unsigned>& large = occlusion_.FrontToBack(largeBoxes_, eye);
+  sorted_.clear();
   for (const Group& g : groups_)
     sorted_.insert(sorted_.end(), order_.begin() + g.first, order_.begin() + g.first + g.count);
-  std::rotate(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(large), sorted_.end());
+  for (unsigned k : large) sorted_.push_back(large_[k]);
   order_.swap(sorted_);
+}
+
+bool Renderer::ReceivesShadow(unsigned index, const Frustum& map) const {
+  const Queued& r = items_[index];
+  if (!(r.features & SurfaceFeature::Shadowed) || !map.Touches(r.bounds)) return false;
+  // A receiver drawn into the map may shadow itself; any other is shadowed only where a
+  // caster's sphere, swept along the light, comes within the taps' reach of it.
+  const Vec3 travel = glm::normalize(light_.direction);
+  const float reach = shadowReach_ + r.bounds.radius;
+  for (unsigned c : casters_) {
+    if (c == index) return true;
+    const BoundingSphere& s = items_[c].bounds;
+    const Vec3 toReceiver = r.bounds.centre - s.centre;
+    const Vec3 off = toReceiver - travel * std::max(glm::dot(toReceiver, travel), 0.f);
+    const float limit = reach + s.radius;
+    if (glm::dot(off, off) <= limit * limit) return true;
+  }
+  return false;
+}
+
+bool Renderer::ReachesFog(const BoundingSphere& bounds) const {
+  return glm::length(bounds.centre - camera_.position) + bounds.radius > fog_.start;
 }
 
 void Renderer::SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect) {
   // Each program keeps its own values, so a write only happens when the frame changed them.
   p.Set(p.Uniform("uViewProjection"), camera_.ViewProjection(aspect));
-  p.Set(p.Uniform("uLightViewProjection"), lightViewProjection);
+  // From the light's clip cube (-1..1) to the map's texture coordinates and depth (0..1).
+  const Mat4 toMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  p.Set(p.Uniform("uLightToMap"), toMap * lightViewProjection);
   p.Set(p.Uniform("uToLight"), -glm::normalize(light_.direction));
   p.Set(p.Uniform("uLightColor"), Scaled(light_.color, light_.intensity));
   p.Set(p.Uniform("uAmbientSky"), Scaled(light_.ambientSky, light_.ambientIntensity));
@@ -401,12 +466,29 @@ void Renderer::DrawSky(float aspect) {
   p.Set(p.Uniform("uInverseViewProjection"), inverse);
   p.Set(p.Uniform("uTop"), Scaled(sky_.top));
   p.Set(p.Uniform("uHorizon"), Scaled(sky_.horizon));
-  p.Set(p.Uniform("uStarDensity"), sky_.starDensity);
   glBindVertexArray(skyVertexArray_);
   boundMesh_ = nullptr;
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.draws;
   ++stats_.triangles;
+  // Then each patch where a star may glow again, with the star field: the same colour where
+  // none glows.
+  if (sky_.starDensity != starsDensity_) {
+    starsDensity_ = sky_.starDensity;
+    MeshData quads = StarField::Quads(starsDensity_);
+    stars_ = quads.indices.empty() ? nullptr : std::make_unique<GpuMesh>(quads);
+  }
+  if (stars_) {
+    ShaderProgram& s = *starryProgram_;
+    Use(s);
+    s.Set(s.Uniform("uViewProjection"), directions.ViewProjection(aspect));
+    s.Set(s.Uniform("uTop"), Scaled(sky_.top));
+    s.Set(s.Uniform("uHorizon"), Scaled(sky_.horizon));
+    s.Set(s.Uniform("uStarDensity"), sky_.starDensity);
+    stars_->Draw();
+    ++stats_.draws;
+    stats_.triangles += static_cast<std::uint64_t>(stars_->Triangles());
+  }
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }

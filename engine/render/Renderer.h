@@ -17,6 +17,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
+#include "engine/render/OcclusionOrder.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Shape.h"
 #include "engine/render/Sky.h"
@@ -87,8 +88,8 @@ class Renderer {
   // surfaces, then the sky behind them. Items with a non-finite matrix are skipped; items
   // outside the camera's view are not drawn, casters whose shadow cannot reach the view are
   // not drawn into the map. Opaque items: small ones in groups of one program, material and
-  // mesh (one instanced draw each), near first, then large ones in submission order
-  // (SortOpaque); blended ones after them in submission order.
+  // mesh (one instanced draw each), near first, then large ones each before those it may
+  // hide (SortOpaque); blended ones after them in submission order.
   void Render(const FrameTarget& target);
   // What the last Render asked of the driver.
   const RenderStats& Stats() const { return stats_; }
@@ -97,7 +98,9 @@ class Renderer {
   struct Queued {
     DrawItem item;
     unsigned features = 0;  // SurfaceShader::FeaturesOf(item.material)
+    unsigned drawn = 0;     // the features of this frame's program (DrawSurfaces)
     BoundingSphere bounds;  // world space
+    BoundingBox box;        // world space
     float depth = 0;        // m of the centre along the camera's view, set when sorting
   };
 
@@ -111,6 +114,10 @@ class Renderer {
   void Use(ShaderProgram& program);
   // Orders the opaque items in order_ for drawing.
   void SortOpaque();
+  // Whether any pixel of the item can fall in a shadow of this frame's map.
+  bool ReceivesShadow(unsigned index, const Frustum& map) const;
+  // Whether any point of the sphere lies beyond where the fog begins.
+  bool ReachesFog(const BoundingSphere& bounds) const;
   void SetFrameUniforms(ShaderProgram& p, const Mat4& lightViewProjection, float aspect);
   void SetMaterialUniforms(ShaderProgram& p, const Material& m);
   // Draws `instances` copies of a mesh: its surface form, or its coarser caster form.
@@ -120,11 +127,15 @@ class Renderer {
   std::array<bool, SurfaceFeature::Count> surfaceFailed_{};
   std::unique_ptr<ShaderProgram> depth_;
   std::unique_ptr<ShaderProgram> skyProgram_;
+  std::unique_ptr<ShaderProgram> starryProgram_;  // the sky's with stars, over stars_
+  std::unique_ptr<GpuMesh> stars_;                // StarField::Quads of starsDensity_; null: none
+  float starsDensity_ = 0;
   std::unique_ptr<ShadowMap> shadowMap_;
   unsigned skyVertexArray_ = 0;
   struct Meshes {
     std::unique_ptr<GpuMesh> surface;
     std::unique_ptr<GpuMesh> caster;  // facets for the shadow map's texels; null: the surface's
+    bool closed = true;               // encloses its inside: only faces toward the light cast
   };
   std::vector<Meshes> meshes_;  // MeshId - 1
   std::map<ShapeDesc, MeshId> meshByShape_;
@@ -136,13 +147,18 @@ class Renderer {
   FogSettings fog_;
   SkySettings sky_;
   std::vector<Queued> items_;
-  std::vector<unsigned> order_;  // indices into items_ of this pass, reused across frames
+  std::vector<unsigned> order_;    // indices into items_ of this pass, reused across frames
+  std::vector<unsigned> casters_;  // indices into items_ drawn into this frame's shadow map
+  float shadowReach_ = 0;          // m: how far from a caster's outline the map's taps can shadow
   struct Group {
     float reach;            // m: the least depth + radius of its items
     unsigned first, count;  // its run in order_
   };
-  std::vector<Group> groups_;     // SortOpaque's, reused
-  std::vector<unsigned> sorted_;  // SortOpaque's, reused
+  std::vector<Group> groups_;            // SortOpaque's, reused
+  std::vector<unsigned> sorted_;         // SortOpaque's, reused
+  std::vector<unsigned> large_;          // SortOpaque's, reused
+  std::vector<BoundingBox> largeBoxes_;  // SortOpaque's, reused
+  OcclusionOrder occlusion_;
   RenderStats stats_;
   const ShaderProgram* bound_ = nullptr;  // the program in use during a Render
   const GpuMesh* boundMesh_ = nullptr;    // the vertex array bound during a Render

@@ -28,8 +28,8 @@ out vec3 vNormal;
 out vec2 vUv;
 #endif
 #ifdef SHADOWED
-uniform mat4 uLightViewProjection;
-out vec4 vLight;
+uniform mat4 uLightToMap;  // world to the map's texture coordinates and depth, 0..1
+out vec3 vLight;
 #endif
 void main() {
   vec4 world = uPlacement[2 * gl_InstanceID] * vec4(aPosition, 1.0);
@@ -43,7 +43,7 @@ void main() {
   vUv = aUv;
 #endif
 #ifdef SHADOWED
-  vLight = uLightViewProjection * world;
+  vLight = (uLightToMap * world).xyz;  // the light's lens is orthographic: w stays 1
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -98,12 +98,12 @@ uniform float uEmission;
 #endif
 
 #ifdef SHADOWED
-in vec4 vLight;
+in vec3 vLight;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uShadowSoftness;
 float Shadow(vec3 n, vec3 l) {
-  vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
+  vec3 s = vLight;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, l), 0.0, 1.0);
   s.z -= uShadowTexel * (1.5 + 6.0 * slope);
@@ -174,25 +174,42 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = R"(#version 300 es
+// The star field's quads (StarField): directions from the eye, drawn at the far plane.
+const char* const StarVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+out vec3 vDirection;
+void main() {
+  vDirection = aPosition;
+  gl_Position = (uViewProjection * vec4(aPosition, 1.0)).xyww;
+}
+)";
+
+// Follows a "#version 300 es" line, and "#define STARS" for the star field's program: the
+// gradient everywhere, stars only drawn over the patches StarField finds for them, so the
+// rest of the sky pays nothing for the star field.
+const char* const SkyFragment = R"(
 precision highp float;
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
-uniform float uStarDensity;
 out vec4 fragColor;
 
+#ifdef STARS
+uniform float uStarDensity;
 float Hash(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
   p *= 17.0;
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
+#endif
 
 void main() {
   vec3 d = normalize(vDirection);
   float up = clamp(d.y, 0.0, 1.0);
   vec3 colour = mix(uHorizon, uTop, pow(up, 0.55));
-  if (uStarDensity > 0.0 && d.y > 0.08) {
+#ifdef STARS
+  if (d.y > 0.08) {
     vec3 p = d * 90.0;
     vec3 cell = floor(p);
     float h = Hash(cell);
@@ -202,6 +219,7 @@ void main() {
       colour = mix(colour, vec3(1.0, 0.98, 0.9), glow * smoothstep(0.08, 0.3, d.y));
     }
   }
+#endif
   fragColor = vec4(colour, 1.0);
 }
 )";

@@ -17,5 +17,6 @@ extern const char* const DepthVertex;  // also after InstancedHead
 extern const char* const DepthFragment;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
+extern const char* const StarVertex;
 
 }  // namespace engine::Shaders

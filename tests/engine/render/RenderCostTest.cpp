@@ -111,5 +111,23 @@ TEST_F(OffscreenRender, AMaterialThatReceivesNoShadowStaysLitInAShadow) {
   EXPECT_GT(Luminance(PixelAt(Draw(), camera, inShadow)), shaded + 0.1f);
 }
 
+TEST_F(OffscreenRender, AShadowFallsOnAGroundThatCastsNoneFarFromItsCentre) {
+  // Only receivers within a caster's swept reach pay for shadow taps: the ground's centre is
+  // far from the box, its edge is not, and the box's shadow must still show there.
+  CameraView camera = LookingAt({24, 4, -6}, {24, 0, 2});
+  renderer_->SetCamera(camera);
+  DrawItem ground;
+  ground.mesh = renderer_->Mesh(ShapeDesc::Box({60, 1, 60}));
+  ground.material.color = Ground;
+  ground.world = glm::translate(Mat4(1), Vec3{0, -0.5f, 0});
+  ground.castsShadow = false;
+  renderer_->Submit(ground);
+  Add(ShapeDesc::Box({2, 2, 2}), Blue, {24, 1, 0});
+  const Image frame = Draw();
+  const float shaded = Luminance(PixelAt(frame, camera, {25.3f, 0, 0.2f}));
+  const float lit = Luminance(PixelAt(frame, camera, {23.2f, 0, -1.5f}));
+  EXPECT_LT(shaded + 0.1f, lit);
+}
+
 }  // namespace
 }  // namespace engine::test
