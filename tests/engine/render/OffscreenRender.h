@@ -34,6 +34,14 @@ class OffscreenRender : public ::testing::Test {
     context_.reset();
   }
 
+  // A camera at `from` looking at `at`.
+  static CameraView Looking(Vec3 from, Vec3 at) {
+    CameraView camera;
+    camera.position = from;
+    camera.rotation = CameraView::LookRotation(at - from);
+    return camera;
+  }
+
   Image Draw() {
     renderer_->Render({target_->Id(), Size});
     return target_->ReadPixels();

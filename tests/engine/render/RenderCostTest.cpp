@@ -13,18 +13,11 @@ namespace {
 const Color Ground = Color::Hex(0xc8d4a0);
 const Color Blue = Color::Hex(0x3d8bfd);
 
-CameraView LookingAt(Vec3 from, Vec3 at) {
-  CameraView camera;
-  camera.position = from;
-  camera.rotation = CameraView::LookRotation(at - from);
-  return camera;
-}
-
 TEST_F(OffscreenRender, ItemsOutOfViewAreNotDrawnAndOneMaterialOnOneMeshIsOneDraw) {
   LightSettings light;
   light.shadows = false;
   renderer_->SetLight(light);
-  renderer_->SetCamera(LookingAt({0, 2, -10}, {0, 0, 0}));
+  renderer_->SetCamera(Looking({0, 2, -10}, {0, 0, 0}));
   for (int i = 0; i < 20; ++i) Add(ShapeDesc::Box(), Blue, {-4.f + 0.4f * i, 0, 0});
   for (int i = 0; i < 10; ++i) Add(ShapeDesc::Box(), Blue, {0, 0, -20.f - i});  // behind
   Add(ShapeDesc::Sphere(), Ground, {200, 0, 0});                                // aside
@@ -48,7 +41,7 @@ TEST_F(OffscreenRender, ACasterOutsideTheViewStillShadowsWhatTheViewShows) {
   LightSettings light;
   light.direction = glm::normalize(Vec3{1, -1, 0});
   renderer_->SetLight(light);
-  CameraView camera = LookingAt({0, 6, -0.01f}, {0, 0, 0});
+  CameraView camera = Looking({0, 6, -0.01f}, {0, 0, 0});
   renderer_->SetCamera(camera);
   Add(ShapeDesc::Plane(40, 40), Ground, {0, 0, 0});
   Add(ShapeDesc::Box({2, 0.5f, 2}), Blue, {-9, 9, 0});   // over the ground, out of view
@@ -94,7 +87,7 @@ TEST(SurfaceFeatures, AMaterialAsksOnlyForTheWorkItShows) {
 }
 
 TEST_F(OffscreenRender, AMaterialThatReceivesNoShadowStaysLitInAShadow) {
-  CameraView camera = LookingAt({0, 4, -10}, {0, 0, 2});
+  CameraView camera = Looking({0, 4, -10}, {0, 0, 2});
   renderer_->SetCamera(camera);
   DrawItem ground;
   ground.mesh = renderer_->Mesh(ShapeDesc::Plane(60, 60));
@@ -114,7 +107,7 @@ TEST_F(OffscreenRender, AMaterialThatReceivesNoShadowStaysLitInAShadow) {
 TEST_F(OffscreenRender, AShadowFallsOnAGroundThatCastsNoneFarFromItsCentre) {
   // Only receivers within a caster's swept reach pay for shadow taps: the ground's centre is
   // far from the box, its edge is not, and the box's shadow must still show there.
-  CameraView camera = LookingAt({24, 4, -6}, {24, 0, 2});
+  CameraView camera = Looking({24, 4, -6}, {24, 0, 2});
   renderer_->SetCamera(camera);
   DrawItem ground;
   ground.mesh = renderer_->Mesh(ShapeDesc::Box({60, 1, 60}));

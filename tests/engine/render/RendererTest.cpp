@@ -31,13 +31,6 @@ Color UpFacing(Color base, const LightSettings& light, bool shadowed) {
           channel(base.b, light.ambientSky.b, light.color.b)};
 }
 
-CameraView Looking(Vec3 from, Vec3 at) {
-  CameraView camera;
-  camera.position = from;
-  camera.rotation = CameraView::LookRotation(at - from);
-  return camera;
-}
-
 TEST_F(OffscreenRender, DayFrameShowsSkyLitGroundAndTheBoxShadow) {
   CameraView camera = Looking({0, 4, -10}, {0, 0, 2});
   renderer_->SetCamera(camera);
